@@ -1,0 +1,156 @@
+#include "platform/resources/Resources.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "platform/core/Log.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+static std::vector<std::string>& rootList() {
+    static std::vector<std::string> roots = [] {
+        std::vector<std::string> r;
+        if (const char* env = std::getenv("TIDY_ASSETS")) r.emplace_back(env);
+#ifdef TIDY_BUILD_ASSETS_DIR
+        r.emplace_back(TIDY_BUILD_ASSETS_DIR);
+#endif
+        r.emplace_back(std::string(TIDY_SOURCE_DIR) + "/assets");
+        return r;
+    }();
+    return roots;
+}
+
+static std::map<std::string, Sprite>& spriteCache() {
+    static std::map<std::string, Sprite> cache;
+    return cache;
+}
+
+void Resources::setRoots(std::vector<std::string> roots) {
+    rootList() = std::move(roots);
+    clearCache();
+}
+
+const std::vector<std::string>& Resources::roots() { return rootList(); }
+
+static bool safeRelative(const std::string& path) {
+    // Resource paths come from scene data: keep them inside the roots.
+    if (path.empty() || path[0] == '/' || path.find('\\') != std::string::npos) return false;
+    for (auto& part : fs::path(path))
+        if (part == "..") return false;
+    return true;
+}
+
+std::string Resources::locateFile(const std::string& relative) {
+    if (!safeRelative(relative)) return {};
+    for (auto& root : rootList()) {
+        std::error_code ec;
+        fs::path p = fs::path(root) / relative;
+        if (fs::is_regular_file(p, ec)) return p.string();
+    }
+    return {};
+}
+
+std::string Resources::locate(const std::string& path, std::initializer_list<const char*> extensions) {
+    for (const char* ext : extensions)
+        if (auto f = locateFile("resources/" + path + ext); !f.empty()) return f;
+    return {};
+}
+
+Sprite Resources::loadPictureFile(const std::string& file, const std::string& name) {
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) {
+        Log::warning("picture \"" + file + "\" could not be read: " + IMG_GetError());
+        return nullptr;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);  // bytes R,G,B,A
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+        Log::warning("picture \"" + file + "\" could not be converted: " + SDL_GetError());
+        return nullptr;
+    }
+    std::vector<uint8_t> pixels(size_t(rgba->w) * rgba->h * 4);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(pixels.data() + size_t(y) * rgba->w * 4, static_cast<uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch,
+                    size_t(rgba->w) * 4);
+    Sprite s = makeSprite(name, rgba->w, rgba->h, std::move(pixels));
+    SDL_FreeSurface(rgba);
+    return s;
+}
+
+Sprite Resources::sprite(const std::string& path) {
+    auto& cache = spriteCache();
+    if (auto it = cache.find(path); it != cache.end()) return it->second;
+    std::string file = locate(path, {".png", ".jpg"});
+    Sprite s;
+    if (file.empty()) {
+        Log::warning("missing picture \"" + path + "\"");
+    } else {
+        s = loadPictureFile(file, path);
+        // Nine-slice borders live beside the picture: "name.png.json" {"border":[l,b,r,t], "pixelsPerUnit":..}
+        if (s) {
+            std::ifstream meta(file + ".json");
+            if (meta) {
+                auto j = nlohmann::json::parse(meta, nullptr, false);
+                if (j.is_object()) {
+                    if (j.contains("border") && j["border"].is_array() && j["border"].size() == 4) {
+                        auto& b = j["border"];
+                        if (b[0].is_number() && b[1].is_number() && b[2].is_number() && b[3].is_number()) {
+                            s->borderLeft = b[0].get<float>();
+                            s->borderBottom = b[1].get<float>();
+                            s->borderRight = b[2].get<float>();
+                            s->borderTop = b[3].get<float>();
+                        }
+                    }
+                    if (j.contains("pixelsPerUnit") && j["pixelsPerUnit"].is_number() && j["pixelsPerUnit"].get<float>() > 0)
+                        s->pixelsPerUnit = j["pixelsPerUnit"].get<float>();
+                } else {
+                    Log::warning("picture settings \"" + file + ".json\" are not a JSON object; ignored");
+                }
+            }
+        }
+    }
+    cache[path] = s;  // a miss is remembered too, so it is logged once
+    return s;
+}
+
+std::optional<std::string> Resources::text(const std::string& path) {
+    std::string file = locate(path, {".txt", ".json", ""});
+    if (file.empty()) {
+        Log::warning("missing text resource \"" + path + "\"");
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::optional<nlohmann::json> Resources::json(const std::string& path) {
+    std::string file = locate(path, {".json"});
+    if (file.empty()) {
+        Log::warning("missing resource \"" + path + "\"");
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
+    auto j = nlohmann::json::parse(in, nullptr, false);
+    if (j.is_discarded()) {
+        Log::error("resource \"" + file + "\" is not valid JSON");
+        return std::nullopt;
+    }
+    return j;
+}
+
+bool Resources::exists(const std::string& path) { return !locate(path, {".png", ".jpg", ".json", ".txt", ".ogg", ".wav"}).empty(); }
+
+void Resources::clearCache() { spriteCache().clear(); }
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// Resources by path, as the game names them: "Level Images/7", "Plimsy/3", "MergeItems/2".
+// A path maps onto a file below one of the resource roots (the build's generated assets first, then
+// the source tree's assets/resources): pictures are .png, templates and data .json, clips .ogg/.wav.
+// Missing resources log a warning and give an empty result; nothing here throws.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/resources/Sprite.h"
+
+namespace engine {
+
+class Resources {
+public:
+    // Roots are searched in order. By default: $TIDY_ASSETS if set, then the build tree's generated
+    // assets, then the source tree's assets.
+    static void setRoots(std::vector<std::string> roots);
+    static const std::vector<std::string>& roots();
+
+    // The file behind a resource path with one of the given extensions, or empty.
+    static std::string locate(const std::string& path, std::initializer_list<const char*> extensions);
+    // A file below the asset roots by its relative name ("scenes/Home.json"), or empty.
+    static std::string locateFile(const std::string& relative);
+
+    static Sprite sprite(const std::string& path);            // cached; null when missing
+    static std::optional<std::string> text(const std::string& path);
+    static std::optional<nlohmann::json> json(const std::string& path);  // logs parse errors
+    static bool exists(const std::string& path);
+    static void clearCache();
+
+    // Decodes a PNG (or any picture SDL_image reads) from a file; null and a log line on failure.
+    static Sprite loadPictureFile(const std::string& file, const std::string& name);
+};
+
+}  // namespace engine
