@@ -40,9 +40,12 @@ struct DrawCommand {
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
     // Text: the box is the node's rectangle as four corners (bottom left, top left, top right, bottom right).
+    // boxSize is the rectangle's own size, in which the text is laid out at style.fontSize; the corners may
+    // be scaled and rotated from it (a punch-scaled label grows as a picture, it does not reflow).
     std::string text;
     TextStyle style;
     Vec2 corners[4];
+    Vec2 boxSize;
     // PushClip: axis-aligned clip rectangle. PushMask: children are clipped to `texture`'s alpha
     // drawn over `corners`.
     Rect clip;
@@ -54,7 +57,8 @@ public:
     // A quad over four corners (bottom left, top left, top right, bottom right) with a texture rectangle.
     void quad(const Sprite& texture, const Vec2 corners[4], Color color, Rect uv = {0, 0, 1, 1});
     void triangles(const Sprite& texture, std::vector<Vertex> vertices, std::vector<uint32_t> indices);
-    void text(std::string text, const TextStyle& style, const Vec2 corners[4]);
+    // boxSize defaults to the corners' own lengths (an unscaled box).
+    void text(std::string text, const TextStyle& style, const Vec2 corners[4], Vec2 boxSize = {});
     void pushClip(Rect clip);
     void pushMask(const Sprite& shape, const Vec2 corners[4]);
     void pop();
