@@ -1,0 +1,57 @@
+# The art build step. Art is authored under assets/art and drawn into the build tree's
+# assets/resources, which Resources searches before the source tree:
+#  - every assets/art/<path>.svg becomes resources/<path>.png (a sidecar <path>.svg.json gives the
+#    size and nine-slice borders, and then resources/<path>.png.json is written too);
+#  - every item of assets/art/items.json becomes resources/Items/<name>.png and its place-marker
+#    silhouette resources/Items/<name>_shadow.png, baked from the Noto Color Emoji font.
+# One command per picture, so only what changed is redrawn and Ninja draws in parallel.
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+set(ART_SOURCE_DIR ${CMAKE_SOURCE_DIR}/assets/art)
+set(ART_OUTPUT_DIR ${CMAKE_BINARY_DIR}/assets/resources)
+set(ART_RASTERISE ${CMAKE_SOURCE_DIR}/tools/art/rasterise.cmake)
+
+file(GLOB_RECURSE ART_SVGS CONFIGURE_DEPENDS RELATIVE ${ART_SOURCE_DIR} ${ART_SOURCE_DIR}/*.svg)
+# Globbed so that adding or removing a sidecar reconfigures (the outputs change).
+file(GLOB_RECURSE ART_SIDECARS CONFIGURE_DEPENDS ${ART_SOURCE_DIR}/*.svg.json)
+set(ART_OUTPUTS)
+foreach(svg IN LISTS ART_SVGS)
+  string(REGEX REPLACE "\\.svg$" ".png" png "${svg}")
+  set(inputs ${ART_SOURCE_DIR}/${svg} ${ART_RASTERISE})
+  set(outputs ${ART_OUTPUT_DIR}/${png})
+  if(EXISTS ${ART_SOURCE_DIR}/${svg}.json)
+    list(APPEND inputs ${ART_SOURCE_DIR}/${svg}.json)
+    list(APPEND outputs ${ART_OUTPUT_DIR}/${png}.json)
+  endif()
+  add_custom_command(OUTPUT ${outputs}
+    COMMAND ${CMAKE_COMMAND} -DRSVG=${RSVG_CONVERT} -DSVG=${ART_SOURCE_DIR}/${svg} -DPNG=${ART_OUTPUT_DIR}/${png}
+            -P ${ART_RASTERISE}
+    DEPENDS ${inputs}
+    COMMENT "Drawing ${png}" VERBATIM)
+  list(APPEND ART_OUTPUTS ${outputs})
+endforeach()
+
+set(ART_ITEMS ${ART_SOURCE_DIR}/items.json)
+set(ART_EMOJI_FONT /usr/share/fonts/truetype/noto/NotoColorEmoji.ttf)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ART_ITEMS})
+file(READ ${ART_ITEMS} items_text)
+string(JSON item_count ERROR_VARIABLE items_error LENGTH "${items_text}")
+if(items_error)
+  message(FATAL_ERROR "${ART_ITEMS} is not a JSON object of item names to emoji: ${items_error}")
+endif()
+set(ITEM_OUTPUTS)
+math(EXPR last_item "${item_count} - 1")
+foreach(i RANGE ${last_item})
+  string(JSON name MEMBER "${items_text}" ${i})
+  list(APPEND ITEM_OUTPUTS ${ART_OUTPUT_DIR}/Items/${name}.png ${ART_OUTPUT_DIR}/Items/${name}_shadow.png)
+endforeach()
+
+add_executable(bake_emoji tools/emoji/bake_emoji.cpp)
+target_link_libraries(bake_emoji PRIVATE PkgConfig::SDL2 nlohmann_json::nlohmann_json)
+add_custom_command(OUTPUT ${ITEM_OUTPUTS}
+  COMMAND bake_emoji ${ART_ITEMS} ${ART_EMOJI_FONT} ${ART_OUTPUT_DIR}/Items
+  DEPENDS bake_emoji ${ART_ITEMS}
+  COMMENT "Baking ${item_count} emoji items" VERBATIM)
+
+add_custom_target(art ALL DEPENDS ${ART_OUTPUTS} ${ITEM_OUTPUTS})
+add_dependencies(tidyup art)
+add_dependencies(unit_tests art)
