@@ -1,0 +1,25 @@
+#pragma once
+// A throw-away asset folder for tests: files written under it are what Resources finds while it lives.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+class TempAssets {
+public:
+    TempAssets();
+    ~TempAssets();
+    TempAssets(const TempAssets&) = delete;
+    TempAssets& operator=(const TempAssets&) = delete;
+
+    // Writes assets/<relative> ("scenes/Demo.json", "resources/Box.json").
+    void write(const std::string& relative, const std::string& text) const;
+    const std::filesystem::path& root() const { return root_; }
+
+private:
+    std::filesystem::path root_;
+    std::vector<std::string> previousRoots_;
+};
+
+}  // namespace testsupport
