@@ -50,6 +50,9 @@ public:
     virtual void lateUpdate() {}
     virtual void onDisable() {}
     virtual void onDestroy() {}
+    // The application went to the background (paused) or came back; the window lost or regained focus.
+    virtual void onApplicationPause(bool paused) {}
+    virtual void onApplicationFocus(bool focused) {}
 
     // --- delayed calls by name, in scaled game time
     void invoke(std::string name, float delay, std::function<void()> call);

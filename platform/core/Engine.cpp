@@ -154,6 +154,27 @@ void Engine::runDestroys() {
     }
 }
 
+template <class Call>
+static void eachListening(SceneManager& scenes, Call call) {
+    std::vector<Weak<Component>> listeners;
+    for (Node* root : scenes.roots()) {
+        std::vector<Component*> list;
+        root->getAllInChildren<Component>(list);
+        for (Component* c : list) listeners.emplace_back(c);
+    }
+    // A listener may destroy or disable others; each is checked just before it is called.
+    for (auto& w : listeners)
+        if (Component* c = w.get(); c && c->alive() && c->started() && c->isActiveAndEnabled()) call(*c);
+}
+
+void Engine::notifyApplicationPause(bool paused) {
+    eachListening(scenes_, [&](Component& c) { c.onApplicationPause(paused); });
+}
+
+void Engine::notifyApplicationFocus(bool focused) {
+    eachListening(scenes_, [&](Component& c) { c.onApplicationFocus(focused); });
+}
+
 void Engine::notifyDestroyed(Node& n) {
     for (auto* s : subsystems_) s->nodeDestroyed(n);
 }

@@ -78,6 +78,11 @@ public:
     void notifyDestroyed(Node& n);
     void notifyDestroyed(Component& c);
 
+    // The host reports application state at once (a minimised game runs no frames): every active,
+    // enabled component that has started hears it.
+    void notifyApplicationPause(bool paused);
+    void notifyApplicationFocus(bool focused);
+
     bool quitRequested() const { return quit_; }
     void requestQuit() { quit_ = true; }
 
