@@ -1,0 +1,164 @@
+#include "platform/files/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/core/Log.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+bool Files::exists(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && fs::exists(path, ec);
+}
+
+bool Files::remove(const std::string& path) {
+    std::error_code ec;
+    fs::remove(path, ec);
+    if (ec) {
+        Log::error("Files: cannot delete " + path + ": " + ec.message());
+        return false;
+    }
+    return true;
+}
+
+bool Files::createFolder(const std::string& folder) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec || !fs::is_directory(folder, ec)) {
+        Log::error("Files: cannot create folder " + folder + (ec ? ": " + ec.message() : ""));
+        return false;
+    }
+    return true;
+}
+
+static bool writeAll(int fd, const uint8_t* data, size_t size) {
+    while (size > 0) {
+        ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        size -= size_t(n);
+    }
+    return true;
+}
+
+bool Files::writeBytes(const std::string& path, std::span<const uint8_t> bytes) {
+    if (path.empty()) {
+        Log::error("Files: write to an empty path refused");
+        return false;
+    }
+    fs::path target(path);
+    if (target.has_parent_path() && !createFolder(target.parent_path().string())) return false;
+
+    static std::atomic<unsigned> counter{0};
+    std::string temp = path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        Log::error("Files: cannot write " + path + ": " + std::strerror(errno));
+        return false;
+    }
+    bool ok = writeAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+    int err = errno;
+    ok = (::close(fd) == 0) && ok;
+    if (ok && std::rename(temp.c_str(), path.c_str()) != 0) {
+        ok = false;
+        err = errno;
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        Log::error("Files: cannot write " + path + ": " + std::strerror(err));
+    }
+    return ok;
+}
+
+bool Files::writeText(const std::string& path, std::string_view text) {
+    return writeBytes(path, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+}
+
+std::optional<std::vector<uint8_t>> Files::readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Log::warning("Files: cannot read " + path);
+        return std::nullopt;
+    }
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        Log::error("Files: read of " + path + " failed");
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+std::optional<std::string> Files::readText(const std::string& path) {
+    auto bytes = readBytes(path);
+    if (!bytes) return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
+}
+
+bool Files::matches(std::string_view name, std::string_view pattern) {
+    // Iterative wildcard match with backtracking to the last '*'.
+    size_t n = 0, p = 0, star = std::string_view::npos, mark = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
+            ++n;
+            ++p;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            star = p++;
+            mark = n;
+        } else if (star != std::string_view::npos) {
+            p = star + 1;
+            n = ++mark;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+}
+
+std::vector<std::string> Files::list(const std::string& folder, std::string_view pattern) {
+    std::vector<std::string> found;
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) return found;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeEc;
+        if (!it->is_regular_file(typeEc)) continue;
+        if (matches(it->path().filename().string(), pattern)) found.push_back(it->path().string());
+    }
+    if (ec) Log::error("Files: cannot list " + folder + ": " + ec.message());
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+bool Files::copy(const std::string& from, const std::string& to) {
+    auto bytes = readBytes(from);
+    if (!bytes) return false;
+    return writeBytes(to, *bytes);
+}
+
+std::string Files::join(const std::string& folder, std::string_view name) {
+    fs::path rel(name);
+    bool safe = !name.empty() && !rel.is_absolute() && name.find('\0') == std::string_view::npos;
+    for (auto& part : rel)
+        if (part == "..") safe = false;
+    if (!safe) {
+        Log::error("Files: refused path '" + std::string(name) + "' below " + folder);
+        return {};
+    }
+    return (fs::path(folder) / rel).lexically_normal().string();
+}
+
+}  // namespace engine

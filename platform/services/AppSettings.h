@@ -1,0 +1,27 @@
+#pragma once
+// The product's facts, read from assets/settings.json at start-up so that no game code carries them:
+// name, version, identifier, the store's web host, the feedback address, the maker's page links and
+// the installed-package list the desktop reports. Every field is validated; a missing or broken file,
+// or a bad field, logs a line and keeps the built-in value (the same values the shipped file holds).
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+struct AppSettings {
+    std::string productName = "Tidy Up";
+    std::string version = "1.0.0";
+    std::string identifier = "com.tidystudio.tidyup";
+    std::string storeHost = "play.google.com";
+    std::string feedbackAddress = "feedback@tidystudio.com";
+    std::string makerPageWeb = "https://www.facebook.com/tidystudio";
+    std::string makerPageApp = "https://m.facebook.com/tidystudio";  // opened when the social app is installed
+    std::vector<std::string> installedPackages;
+
+    static AppSettings load(const std::string& file);
+    static AppSettings fromJson(const nlohmann::json& json, const std::string& source);
+};
+
+}  // namespace engine

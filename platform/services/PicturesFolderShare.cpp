@@ -1,0 +1,77 @@
+#include "platform/services/PicturesFolderShare.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/core/Log.h"
+#include "platform/files/Files.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+static std::string homeFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) return pw->pw_dir;
+    return "/tmp";
+}
+
+// The XDG_PICTURES_DIR line of user-dirs.dirs: XDG_PICTURES_DIR="$HOME/Pictures".
+static std::string userDirsPictures(const std::string& home) {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    fs::path file = (config && *config ? fs::path(config) : fs::path(home) / ".config") / "user-dirs.dirs";
+    std::ifstream in(file);
+    const std::string key = "XDG_PICTURES_DIR=\"";
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind(key, 0) != 0) continue;
+        std::string value = line.substr(key.size());
+        if (value.empty() || value.back() != '"') return {};
+        value.pop_back();
+        if (value.rfind("$HOME", 0) == 0) value = home + value.substr(5);
+        return value.empty() || value[0] != '/' ? std::string() : value;
+    }
+    return {};
+}
+
+std::string PicturesFolderShare::defaultPicturesFolder() {
+    if (const char* env = std::getenv("XDG_PICTURES_DIR"); env && env[0] == '/') return env;
+    std::string home = homeFolder();
+    if (std::string fromConfig = userDirsPictures(home); !fromConfig.empty()) return fromConfig;
+    return (fs::path(home) / "Pictures").string();
+}
+
+std::string PicturesFolderShare::freeName(const std::string& folder, const std::string& name) {
+    fs::path base = fs::path(name).filename();
+    fs::path candidate = fs::path(folder) / base;
+    for (int n = 2; Files::exists(candidate.string()); ++n)
+        candidate = fs::path(folder) / (base.stem().string() + " (" + std::to_string(n) + ")" + base.extension().string());
+    return candidate.string();
+}
+
+PicturesFolderShare::PicturesFolderShare(Engine& engine, PackageQuery& packages, std::string picturesFolder)
+    : ShareService(engine, packages), folder_(std::move(picturesFolder)) {}
+
+ShareService::Outcome PicturesFolderShare::deliver(const ShareRequest& request) {
+    std::error_code ec;
+    if (request.file.empty() || !fs::is_regular_file(request.file, ec)) {
+        Log::error("Share: no file to share at '" + request.file + "'");
+        return {ShareResult::NotShared, request.targetPackage, {}};
+    }
+    if (!Files::createFolder(folder_)) {
+        Log::error("Share: the pictures folder " + folder_ + " cannot be made");
+        return {ShareResult::NotShared, request.targetPackage, {}};
+    }
+    std::string target = freeName(folder_, request.file);
+    if (!Files::copy(request.file, target)) {
+        Log::error("Share: copying " + request.file + " to " + target + " failed");
+        return {ShareResult::NotShared, request.targetPackage, {}};
+    }
+    Log::info("Share: saved " + target);
+    return {ShareResult::Shared, request.targetPackage, {{"copiedTo", target}}};
+}
+
+}  // namespace engine
