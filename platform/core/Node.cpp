@@ -234,8 +234,10 @@ void Node::setLocalPosition(Vec3 p) {
 
 Affine Node::localMatrix() const {
     Vec3 lp = localPosition();
-    float sx = scale_.x * std::cos(euler_.y * kDeg2Rad);
-    float sy = scale_.y * std::cos(euler_.x * kDeg2Rad);
+    // Most nodes are not turned at all: skip the trigonometry (tweens and hit tests ask often).
+    float sx = euler_.y == 0 ? scale_.x : scale_.x * std::cos(euler_.y * kDeg2Rad);
+    float sy = euler_.x == 0 ? scale_.y : scale_.y * std::cos(euler_.x * kDeg2Rad);
+    if (euler_.z == 0) return {sx, 0, 0, sy, lp.x, lp.y};
     return Affine::trs(lp.xy(), euler_.z, {sx, sy});
 }
 
@@ -259,7 +261,8 @@ void Node::setPosition(Vec3 p) {
         return;
     }
     Vec2 local = par->worldToLocal().apply(p.xy());
-    float pz = par->position().z;
+    float pz = 0;  // the parent's world z, without walking its matrices a second time
+    for (const Node* n = par; n; n = n->parent()) pz += n->position_.z;
     setLocalPosition({local.x, local.y, p.z - pz});
 }
 

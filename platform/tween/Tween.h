@@ -4,6 +4,7 @@
 //   Tween::value(0, 0.75f, 1, [this](float a) { fade(a); }).ease(Ease::Linear).owner(this);
 // Targets are taken when the tween is created; start values when it starts (after its delay).
 // Give `.owner(this)` whenever a callback reaches into a component, so it dies with it.
+// The host installs the manager once: engine.emplace<TweenManager>().
 #include <functional>
 
 #include "platform/core/Math.h"

@@ -82,7 +82,7 @@ TweenRecord& TweenManager::create(TweenKind kind, Node* node, float duration) {
     std::fill(std::begin(r.to), std::end(r.to), 0.0f);
     r.node.reset(node);
     if (node) ++perNode_[node];
-    live_.push_back(slot);
+    live_.push_back(&r);
     return r;
 }
 
@@ -98,16 +98,14 @@ void TweenManager::cancel(uint32_t slot, uint32_t generation) {
 
 void TweenManager::cancelAll(const Node* node) {
     if (!isTweening(node)) return;
-    for (uint32_t slot : live_) {
-        TweenRecord& r = slots_[slot];
-        if (r.live() && r.node.rawUnchecked() == node) kill(r);
-    }
+    for (TweenRecord* r : live_)
+        if (r->live() && r->node.rawUnchecked() == node) kill(*r);
 }
 
 bool TweenManager::isTweening(const Node* node) const { return node && perNode_.contains(node); }
 
 size_t TweenManager::liveCount() const {
-    return size_t(std::count_if(live_.begin(), live_.end(), [&](uint32_t s) { return slots_[s].live(); }));
+    return size_t(std::count_if(live_.begin(), live_.end(), [](const TweenRecord* r) { return r->live(); }));
 }
 
 void TweenManager::afterDeferred(Engine& engine) {
@@ -120,7 +118,7 @@ void TweenManager::step(float deltaTime, float unscaledDeltaTime) {
     // Tweens created by callbacks during this step begin with the next one.
     const size_t count = live_.size();
     for (size_t i = 0; i < count; ++i) {
-        TweenRecord& r = slots_[live_[i]];
+        TweenRecord& r = *live_[i];
         if (r.live()) advance(r, r.ignoreTimeScale ? unscaledDeltaTime : deltaTime);
     }
     releaseDead();
@@ -188,8 +186,8 @@ void TweenManager::takeOverRunning(TweenRecord& r) {
     auto it = perNode_.find(r.node.rawUnchecked());
     if (it == perNode_.end() || it->second < 2) return;
     const bool keepsBase = r.kind >= TweenKind::PunchScale;
-    for (uint32_t slot : live_) {
-        TweenRecord& other = slots_[slot];
+    for (TweenRecord* candidate : live_) {
+        TweenRecord& other = *candidate;
         if (&other == &r || other.state != TweenRecord::State::Running) continue;
         if (other.node.rawUnchecked() != r.node.rawUnchecked() || !takesOver(other.kind, r.kind)) continue;
         if (keepsBase) std::copy(std::begin(other.from), std::end(other.from), r.from);
@@ -247,8 +245,8 @@ void TweenManager::kill(TweenRecord& r) {
 }
 
 void TweenManager::releaseDead() {
-    std::erase_if(live_, [&](uint32_t slot) {
-        TweenRecord& r = slots_[slot];
+    std::erase_if(live_, [&](TweenRecord* record) {
+        TweenRecord& r = *record;
         if (r.state != TweenRecord::State::Dead) return false;
         r.state = TweenRecord::State::Free;
         ++r.generation;
@@ -259,7 +257,7 @@ void TweenManager::releaseDead() {
         r.onUpdateVec3 = nullptr;
         r.onUpdateColor = nullptr;
         r.onComplete = nullptr;
-        free_.push_back(slot);
+        free_.push_back(r.slot);
         return true;
     });
 }

@@ -51,7 +51,7 @@ private:
     bool callbacksAllowed(const TweenRecord& r) const { return !r.hasOwner || r.owner; }
 
     std::deque<TweenRecord> slots_;
-    std::vector<uint32_t> live_;  // slots waiting or running, in creation order
+    std::vector<TweenRecord*> live_;  // waiting, running or just ended, in creation order
     std::vector<uint32_t> free_;
     std::unordered_map<const Node*, int> perNode_;  // live tweens per node
 };

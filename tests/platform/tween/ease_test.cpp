@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/tween/Ease.h"
+#include "platform/tween/EaseField.h"
 
 using namespace engine;
 
@@ -57,4 +58,26 @@ TEST(EaseShape, CurvesHaveTheirCharacter) {
 TEST(EaseShape, UnknownNamesAreRefused) {
     EXPECT_EQ(easeFromName("easeOutWobble"), std::nullopt);
     EXPECT_EQ(easeFromName(""), std::nullopt);
+}
+
+namespace {
+struct NoReferences : LoadContext {
+    void deferNode(const Json&, std::function<void(Node*)>) override {}
+};
+}  // namespace
+
+TEST(EaseField, SceneDataNamesACurveByNameOrNumber) {
+    NoReferences ctx;
+    std::string error;
+    Ease e = Ease::Linear;
+    EXPECT_TRUE(FieldCodec<Ease>::read(Json("easeInOutBack"), e, ctx, error));
+    EXPECT_EQ(e, Ease::InOutBack);
+    EXPECT_TRUE(FieldCodec<Ease>::read(Json(int(Ease::Spring)), e, ctx, error));
+    EXPECT_EQ(e, Ease::Spring);
+    for (const Json& bad : {Json("easeOutWobble"), Json(kEaseCount), Json(-1), Json(0.5), Json::array()}) {
+        e = Ease::OutBounce;
+        EXPECT_FALSE(FieldCodec<Ease>::read(bad, e, ctx, error)) << bad.dump();
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(e, Ease::OutBounce);  // left as it was
+    }
 }
