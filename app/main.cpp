@@ -1,1 +1,43 @@
-int main(int argc, char** argv) { return 0; }
+// The game's entry point: read the launch options, build the engine, open the first scene and run
+// the headless or windowed host, with or without the automation driver.
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/driver/Driver.h"
+#include "platform/host/Bootstrap.h"
+#include "platform/host/HeadlessHost.h"
+#include "platform/host/LaunchOptions.h"
+
+int main(int argc, char** argv) {
+    using namespace engine;
+    const std::string program = argc > 0 ? argv[0] : "tidyup";
+    std::string error;
+    auto options = LaunchOptions::parse(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc), error);
+    if (!options) {
+        std::cerr << program << ": " << error << "\n";
+        return 2;
+    }
+    if (options->help) {
+        std::cout << LaunchOptions::usage(program);
+        return 0;
+    }
+
+    auto engine = Bootstrap::build(*options);
+    if (!Bootstrap::startScene(*engine, options->scene)) return 1;
+
+    // Answers are the only thing on stdout; each goes out whole, at once.
+    Driver driver(*engine, [](const std::string& line) {
+        std::fwrite(line.data(), 1, line.size(), stdout);
+        std::fputc('\n', stdout);
+        std::fflush(stdout);
+    });
+    if (!options->headless) {
+        Log::error("this build has no window yet; run with --headless");
+        return 1;
+    }
+    HeadlessHost host(*engine);
+    return host.run(options->drive ? &driver : nullptr, std::cin);
+}

@@ -1,0 +1,257 @@
+#include "platform/driver/Driver.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/core/Log.h"
+#include "platform/driver/DriverSpace.h"
+#include "platform/driver/NodeInspector.h"
+
+namespace engine {
+
+namespace {
+
+// A command's arguments were wrong; the message becomes its error answer.
+struct CommandError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+constexpr int kMaxFrames = 1'000'000;
+constexpr double kMaxSeconds = 3600;
+
+double number(const nlohmann::json& c, const char* key, double low, double high) {
+    if (!c.contains(key)) throw CommandError(std::string("\"") + key + "\" is missing");
+    const auto& v = c[key];
+    if (!v.is_number() || !std::isfinite(v.get<double>()))
+        throw CommandError(std::string("\"") + key + "\" must be a number");
+    double d = v.get<double>();
+    if (d < low || d > high)
+        throw CommandError(std::string("\"") + key + "\" must be from " + std::to_string(low) + " to " + std::to_string(high));
+    return d;
+}
+
+Vec2 point(const nlohmann::json& c, const char* key) {
+    const auto& v = c.contains(key) ? c[key] : nlohmann::json();
+    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number() ||
+        !std::isfinite(v[0].get<double>()) || !std::isfinite(v[1].get<double>()))
+        throw CommandError(std::string("\"") + key + "\" must be [x, y]");
+    return {v[0].get<float>(), v[1].get<float>()};
+}
+
+Vec2 xy(const nlohmann::json& c) {
+    // Points may lie off screen (a drag that leaves the canvas), but not absurdly far.
+    return {float(number(c, "x", -1e5, 1e5)), float(number(c, "y", -1e5, 1e5))};
+}
+
+std::string text(const nlohmann::json& c, const char* key) {
+    const auto& v = c[key];
+    if (!v.is_string()) throw CommandError(std::string("\"") + key + "\" must be a string");
+    return v.get<std::string>();
+}
+
+// Nodes of the loaded scene and of the objects that survive loads, depth first.
+template <class F>
+void eachNode(Node& n, const F& visit) {
+    if (!n.alive()) return;
+    visit(n);
+    for (size_t i = 0; i < n.childCount(); ++i) eachNode(*n.child(i), visit);
+}
+
+}  // namespace
+
+Driver::Driver(Engine& engine, Writer write) : engine_(engine), write_(std::move(write)) {
+    commands_ = {{"step", &Driver::step}, {"wait", &Driver::wait}, {"scene", &Driver::scene},
+                 {"find", &Driver::find}, {"tree", &Driver::tree}, {"down", &Driver::down},
+                 {"move", &Driver::move}, {"up", &Driver::up},     {"tap", &Driver::tap},
+                 {"drag", &Driver::drag}, {"key", &Driver::key},   {"quit", &Driver::quit}};
+}
+
+void Driver::answer(Json reply) {
+    // Node names and texts come from data: never let bad UTF-8 break the answer line.
+    write_(reply.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+void Driver::submit(std::string_view line) {
+    Json c = Json::parse(line, nullptr, false);
+    if (c.is_discarded() || !c.is_object()) {
+        answer({{"ok", false}, {"error", "expected one JSON object per line"}});
+        return;
+    }
+    if (!c.contains("cmd") || !c["cmd"].is_string()) {
+        answer({{"ok", false}, {"error", "\"cmd\" is missing"}});
+        return;
+    }
+    const std::string name = c["cmd"].get<std::string>();
+    auto it = commands_.find(name);
+    if (it == commands_.end()) {
+        answer({{"ok", false}, {"error", "unknown command \"" + name + "\""}});
+        return;
+    }
+    try {
+        work_ = (this->*(it->second))(c);
+    } catch (const CommandError& e) {
+        answer({{"ok", false}, {"error", name + ": " + e.what()}});
+        return;
+    }
+    framesRun_ = 0;
+    working_ = true;
+    if (work_.frames.empty() && !(work_.more && work_.more())) {
+        working_ = false;
+        answer(work_.finish());
+    }
+}
+
+void Driver::beforeFrame() {
+    if (!working_ || work_.frames.empty()) return;
+    for (const InputEvent& e : work_.frames.front()) engine_.input().push(e);
+}
+
+void Driver::afterFrame() {
+    if (!working_) return;
+    ++framesRun_;
+    if (!work_.frames.empty()) work_.frames.pop_front();
+    if (!work_.frames.empty()) return;
+    if (work_.more && work_.more() && framesRun_ < kMaxFrames) return;
+    working_ = false;
+    answer(work_.finish());
+}
+
+void Driver::gameQuit() {
+    if (working_) {
+        working_ = false;
+        Json reply = work_.finish();
+        reply["quit"] = true;
+        answer(reply);
+    }
+    quit_ = true;
+}
+
+Driver::Json Driver::clock() const {
+    return {{"ok", true}, {"frame", engine_.time().frameCount}, {"time", engine_.time().time}};
+}
+
+Driver::Work Driver::now(Json reply) const {
+    Work w;
+    w.finish = [reply = std::move(reply)] { return reply; };
+    return w;
+}
+
+Driver::Work Driver::frames(std::deque<std::vector<InputEvent>> list) const {
+    Work w;
+    w.frames = std::move(list);
+    w.finish = [this] { return clock(); };
+    return w;
+}
+
+InputEvent Driver::pointer(InputEvent::Type type, Vec2 driverPoint) {
+    InputEvent e{type, canvasFromDriver(driverPoint)};
+    return e;
+}
+
+// --- the clock
+
+Driver::Work Driver::step(const Json& c) {
+    int n = c.contains("frames") ? int(number(c, "frames", 0, kMaxFrames)) : 1;
+    return frames(std::deque<std::vector<InputEvent>>(size_t(n)));
+}
+
+Driver::Work Driver::wait(const Json& c) {
+    // Real (unscaled) seconds, so a paused game can still be waited on.
+    double seconds = number(c, "seconds", 0, kMaxSeconds);
+    double until = engine_.time().unscaledTime + seconds - engine_.time().fixedDeltaTime * 0.5;
+    Work w = frames({});
+    w.more = [this, until] { return engine_.time().unscaledTime < until; };
+    return w;
+}
+
+// --- looking at the game
+
+Driver::Work Driver::scene(const Json&) { return now({{"ok", true}, {"scene", engine_.scenes().activeName()}}); }
+
+Driver::Work Driver::find(const Json& c) {
+    static const char* keys[] = {"path", "name", "tag", "text", "component", "onClick"};
+    std::vector<std::pair<std::string, std::string>> wanted;
+    for (const char* k : keys)
+        if (c.contains(k)) wanted.emplace_back(k, text(c, k));
+    if (wanted.empty()) throw CommandError("give at least one of path, name, tag, text, component, onClick");
+    bool all = c.contains("all") && c["all"].is_boolean() && c["all"].get<bool>();
+
+    Json found = Json::array();
+    auto matches = [&](const Json& d) {
+        for (auto& [key, value] : wanted) {
+            if (key == "component" || key == "onClick") {
+                bool any = false;
+                if (d.contains(key == "component" ? "components" : "onClick"))
+                    for (auto& entry : d[key == "component" ? "components" : "onClick"]) {
+                        if (!entry.is_string()) continue;
+                        const std::string s = entry.get<std::string>();
+                        // onClick matches "Home.OpenSettingPnl" by its full name or by the operation alone.
+                        any |= s == value || (key == "onClick" && s.size() > value.size() &&
+                                              s.compare(s.size() - value.size(), value.size(), value) == 0 &&
+                                              s[s.size() - value.size() - 1] == '.');
+                    }
+                if (!any) return false;
+            } else if (!d.contains(key) || d[key] != value) {
+                return false;
+            }
+        }
+        return true;
+    };
+    for (Node* root : engine_.scenes().roots())
+        eachNode(*root, [&](Node& n) {
+            if (!all && !n.activeInHierarchy()) return;
+            Json d = NodeInspector::describe(n);
+            if (matches(d)) found.push_back(std::move(d));
+        });
+    return now({{"ok", true}, {"nodes", std::move(found)}});
+}
+
+Driver::Work Driver::tree(const Json&) {
+    Json nodes = Json::array();
+    for (Node* root : engine_.scenes().roots()) nodes.push_back(NodeInspector::describeTree(*root));
+    return now({{"ok", true}, {"nodes", std::move(nodes)}});
+}
+
+// --- input: each event rides on a frame of its own
+
+Driver::Work Driver::down(const Json& c) { return frames({{pointer(InputEvent::Type::PointerDown, xy(c))}}); }
+Driver::Work Driver::move(const Json& c) { return frames({{pointer(InputEvent::Type::PointerMove, xy(c))}}); }
+Driver::Work Driver::up(const Json& c) { return frames({{pointer(InputEvent::Type::PointerUp, xy(c))}}); }
+
+Driver::Work Driver::tap(const Json& c) {
+    Vec2 p = xy(c);
+    return frames({{pointer(InputEvent::Type::PointerDown, p)}, {pointer(InputEvent::Type::PointerUp, p)}});
+}
+
+Driver::Work Driver::drag(const Json& c) {
+    Vec2 from = point(c, "from"), to = point(c, "to");
+    double seconds = c.contains("seconds") ? number(c, "seconds", 0, 60) : 0.5;
+    int steps = std::max(1, int(std::lround(seconds / engine_.time().fixedDeltaTime)));
+    std::deque<std::vector<InputEvent>> list;
+    list.push_back({pointer(InputEvent::Type::PointerDown, from)});
+    for (int i = 1; i <= steps; ++i) {
+        float t = float(i) / float(steps);
+        list.push_back({pointer(InputEvent::Type::PointerMove, from + (to - from) * t)});
+    }
+    list.push_back({pointer(InputEvent::Type::PointerUp, to)});
+    return frames(std::move(list));
+}
+
+Driver::Work Driver::key(const Json& c) {
+    static const std::map<std::string, Key, std::less<>> names{
+        {"escape", Key::Escape}, {"back", Key::Escape}, {"enter", Key::Enter}, {"space", Key::Space},
+        {"backspace", Key::Backspace}, {"left", Key::Left}, {"right", Key::Right}, {"up", Key::Up}, {"down", Key::Down}};
+    if (!c.contains("key")) throw CommandError("\"key\" is missing");
+    auto it = names.find(text(c, "key"));
+    if (it == names.end()) throw CommandError("unknown key \"" + text(c, "key") + "\" (escape, enter, space, backspace, left, right, up, down)");
+    InputEvent pressed{InputEvent::Type::KeyDown, {}}, released{InputEvent::Type::KeyUp, {}};
+    pressed.key = released.key = it->second;
+    return frames({{pressed}, {released}});
+}
+
+Driver::Work Driver::quit(const Json&) {
+    quit_ = true;
+    return now({{"ok", true}});
+}
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#pragma once
+// The automation driver: one JSON command per line in, exactly one JSON answer per line out
+// ({"ok":true, ...} or {"ok":false,"error":"..."}). Commands that need frames (step, wait, pointer and
+// key input) run over the host's next frames and answer once those frames ran; the others answer at
+// once, between frames. The README lists every command.
+//
+// A host drives it like this:
+//   if (!driver.busy()) driver.submit(nextLine);   // headless: blocks for the line; windowed: if one came
+//   driver.beforeFrame(); engine.frame(dt); driver.afterFrame();
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
+
+namespace engine {
+
+class Driver {
+public:
+    using Json = nlohmann::ordered_json;  // answers keep "ok" first
+    using Writer = std::function<void(const std::string& line)>;
+
+    Driver(Engine& engine, Writer write);
+
+    // Takes one command line. Must not be called while busy().
+    void submit(std::string_view line);
+    // A command is waiting for frames.
+    bool busy() const { return working_; }
+    // Delivers the input events of the frame about to run.
+    void beforeFrame();
+    // Counts the frame that ran; answers the command once its frames are done.
+    void afterFrame();
+    // The game asked to quit: answer what is pending and stop.
+    void gameQuit();
+    bool quitRequested() const { return quit_; }
+
+private:
+    // What a command does: frames to run (each with the input events it carries), then, while `more`
+    // says so, further frames; then `finish` makes the answer.
+    struct Work {
+        std::deque<std::vector<InputEvent>> frames;
+        std::function<bool()> more;
+        std::function<Json()> finish;
+    };
+    using Command = Work (Driver::*)(const Json&);
+
+    void answer(Json reply);
+    Json clock() const;
+    Work now(Json reply) const;
+    Work frames(std::deque<std::vector<InputEvent>> frames) const;
+    static InputEvent pointer(InputEvent::Type type, Vec2 driverPoint);
+
+    Work step(const Json& c);
+    Work wait(const Json& c);
+    Work scene(const Json& c);
+    Work find(const Json& c);
+    Work tree(const Json& c);
+    Work down(const Json& c);
+    Work move(const Json& c);
+    Work up(const Json& c);
+    Work tap(const Json& c);
+    Work drag(const Json& c);
+    Work key(const Json& c);
+    Work quit(const Json& c);
+
+    Engine& engine_;
+    Writer write_;
+    std::map<std::string, Command, std::less<>> commands_;
+    Work work_;
+    bool working_ = false;
+    bool quit_ = false;
+    int framesRun_ = 0;
+};
+
+}  // namespace engine

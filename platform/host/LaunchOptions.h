@@ -1,0 +1,37 @@
+#pragma once
+// The game's command line. Bad values give a message naming the flag; the caller prints it on
+// stderr and exits with status 2.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace engine {
+
+enum class AdsAvailability { None, Video, Interstitial, Both };
+
+struct LaunchOptions {
+    bool headless = false;       // no window; the software renderer draws off screen
+    bool drive = false;          // automation driver on stdin / stdout
+    bool fullscreen = false;
+    bool help = false;
+    std::string dataDir;         // the save store and other persistent files; empty: the user's data folder
+    std::optional<uint64_t> seed;
+    std::string scene = "Home";
+    int windowWidth = 540, windowHeight = 960;
+    AdsAvailability ads = AdsAvailability::Both;
+    std::optional<Rect> safeArea;  // reference pixels, origin top left
+    float fixedDt = 1.0f / 60.0f;  // the headless host's step
+
+    // Parses argv without the program name. On failure returns nothing and sets error.
+    static std::optional<LaunchOptions> parse(const std::vector<std::string>& args, std::string& error);
+    static std::string usage(const std::string& program);
+    // $XDG_DATA_HOME/tidyup, else ~/.local/share/tidyup, else ./data.
+    static std::string defaultDataDir();
+    // The folder to use: --data-dir or the default.
+    std::string dataFolder() const { return dataDir.empty() ? defaultDataDir() : dataDir; }
+};
+
+}  // namespace engine

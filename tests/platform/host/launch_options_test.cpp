@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "platform/host/LaunchOptions.h"
+
+using namespace engine;
+
+TEST(LaunchOptions, ReadsEveryFlag) {
+    std::string error;
+    auto o = LaunchOptions::parse({"--headless", "--drive", "--data-dir", "/tmp/d", "--seed=42", "--scene", "Goods sort",
+                                   "--window", "720x1280", "--fullscreen", "--ads", "video", "--safe-area", "0,80,1080,1760",
+                                   "--fixed-dt", "0.02"},
+                                  error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->headless && o->drive && o->fullscreen);
+    EXPECT_EQ(o->dataFolder(), "/tmp/d");
+    EXPECT_EQ(o->seed, 42u);
+    EXPECT_EQ(o->scene, "Goods sort");
+    EXPECT_EQ(o->windowWidth, 720);
+    EXPECT_EQ(o->windowHeight, 1280);
+    EXPECT_EQ(o->ads, AdsAvailability::Video);
+    EXPECT_EQ(*o->safeArea, Rect(0, 80, 1080, 1760));
+    EXPECT_FLOAT_EQ(o->fixedDt, 0.02f);
+
+    auto defaults = LaunchOptions::parse({}, error);
+    ASSERT_TRUE(defaults);
+    EXPECT_EQ(defaults->scene, "Home");
+    EXPECT_FALSE(defaults->seed);
+    EXPECT_EQ(defaults->ads, AdsAvailability::Both);
+    EXPECT_FLOAT_EQ(defaults->fixedDt, 1.0f / 60.0f);
+}
+
+TEST(LaunchOptions, BadValuesNameTheFlag) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--bogus"}, "unknown option \"--bogus\""},
+        {{"--seed"}, "--seed needs a value"},
+        {{"--seed", "-3"}, "--seed expects a whole number"},
+        {{"--seed", "12abc"}, "--seed expects a whole number"},
+        {{"--window", "540"}, "--window expects WIDTHxHEIGHT"},
+        {{"--window", "10x10"}, "--window expects WIDTHxHEIGHT"},
+        {{"--ads", "some"}, "--ads expects none, video, interstitial or both"},
+        {{"--safe-area", "0,0,100"}, "--safe-area expects X,Y,W,H"},
+        {{"--safe-area", "0,0,0,100"}, "--safe-area expects X,Y,W,H"},
+        {{"--fixed-dt", "0"}, "--fixed-dt expects seconds above 0"},
+        {{"--fixed-dt", "nan"}, "--fixed-dt expects seconds above 0"},
+        {{"--scene", "../x"}, "--scene expects a scene name"},
+        {{"--headless=yes"}, "--headless takes no value"},
+    };
+    for (auto& [args, message] : cases) {
+        std::string error;
+        EXPECT_FALSE(LaunchOptions::parse(args, error)) << args[0];
+        EXPECT_NE(error.find(message), std::string::npos) << error;
+    }
+}
