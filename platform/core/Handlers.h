@@ -33,6 +33,8 @@ struct IPointerUpHandler { virtual ~IPointerUpHandler() = default; virtual void 
 struct IPointerClickHandler { virtual ~IPointerClickHandler() = default; virtual void onPointerClick(PointerEventData&) = 0; };
 struct IPointerEnterHandler { virtual ~IPointerEnterHandler() = default; virtual void onPointerEnter(PointerEventData&) = 0; };
 struct IPointerExitHandler { virtual ~IPointerExitHandler() = default; virtual void onPointerExit(PointerEventData&) = 0; };
+// A press landed on this drag handler; a drag may follow (a scroll view stops its glide here).
+struct IInitializePotentialDragHandler { virtual ~IInitializePotentialDragHandler() = default; virtual void onInitializePotentialDrag(PointerEventData&) = 0; };
 struct IBeginDragHandler { virtual ~IBeginDragHandler() = default; virtual void onBeginDrag(PointerEventData&) = 0; };
 struct IDragHandler { virtual ~IDragHandler() = default; virtual void onDrag(PointerEventData&) = 0; };
 struct IEndDragHandler { virtual ~IEndDragHandler() = default; virtual void onEndDrag(PointerEventData&) = 0; };

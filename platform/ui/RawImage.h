@@ -1,0 +1,21 @@
+#pragma once
+// A texture drawn over the rectangle through a texture rectangle (fractions of the texture, x right
+// and y up from the bottom left); moving the rectangle scrolls the picture.
+#include "platform/ui/Graphic.h"
+#include "platform/resources/SpriteField.h"
+
+namespace engine {
+
+class RawImage : public Graphic {
+    ENGINE_COMPONENT(RawImage)
+public:
+    Sprite texture;
+    Rect uvRect{0, 0, 1, 1};
+
+    static void describe(TypeBuilder<RawImage>& t);
+
+protected:
+    void drawGraphic(DrawList& list, const Affine& toLocalScreen, Color color) override;
+};
+
+}  // namespace engine
