@@ -1,0 +1,44 @@
+#include "platform/physics/Collider2D.h"
+
+#include <box2d/box2d.h>
+
+#include "platform/physics/Physics2D.h"
+#include "platform/physics/Rigidbody2D.h"
+
+namespace engine {
+
+void Collider2D::onEnable() {
+    if (Physics2D* physics = Physics2D::current()) physics->add(*this);
+}
+
+void Collider2D::onDisable() {
+    if (physics_) physics_->remove(*this);
+}
+
+void Collider2D::refresh() {
+    if (physics_) physics_->markDirty(*this);
+}
+
+bool Collider2D::overlapPoint(Vec2 world) const {
+    if (!fixture_ || !physics_) return false;
+    physics_->sync();
+    if (!fixture_) return false;
+    Vec2 m = physics_->toMetres(world);
+    return fixture_->TestPoint({m.x, m.y});
+}
+
+template <class Handler>
+void Collider2D::handlers(std::vector<Handler*>& out) const {
+    auto scan = [&out](const Node& n) {
+        for (auto& c : n.components())
+            if (auto* h = dynamic_cast<Handler*>(c.get()); h && c->alive()) out.push_back(h);
+    };
+    scan(node());
+    if (attached_ && &attached_->node() != &node()) scan(attached_->node());
+}
+
+template void Collider2D::handlers(std::vector<ICollisionHandler*>&) const;
+template void Collider2D::handlers(std::vector<ITriggerHandler*>&) const;
+template void Collider2D::handlers(std::vector<IColliderPressHandler*>&) const;
+
+}  // namespace engine
