@@ -6,6 +6,9 @@
 #include "platform/core/Log.h"
 #include "platform/driver/DriverSpace.h"
 #include "platform/driver/NodeInspector.h"
+#include "platform/services/AdsService.h"
+#include "platform/services/AnalyticsService.h"
+#include "platform/services/PlatformServices.h"
 
 namespace engine {
 
@@ -63,7 +66,8 @@ Driver::Driver(Engine& engine, Writer write) : engine_(engine), write_(std::move
     commands_ = {{"step", &Driver::step}, {"wait", &Driver::wait}, {"scene", &Driver::scene},
                  {"find", &Driver::find}, {"tree", &Driver::tree}, {"down", &Driver::down},
                  {"move", &Driver::move}, {"up", &Driver::up},     {"tap", &Driver::tap},
-                 {"drag", &Driver::drag}, {"key", &Driver::key},   {"quit", &Driver::quit}};
+                 {"drag", &Driver::drag}, {"key", &Driver::key},   {"quit", &Driver::quit},
+                 {"events", &Driver::events}, {"services", &Driver::services}, {"ads", &Driver::ads}};
 }
 
 void Driver::answer(Json reply) {
@@ -247,6 +251,37 @@ Driver::Work Driver::key(const Json& c) {
     InputEvent pressed{InputEvent::Type::KeyDown, {}}, released{InputEvent::Type::KeyUp, {}};
     pressed.key = released.key = it->second;
     return frames({{pressed}, {released}});
+}
+
+// --- what the game sent to the platform
+
+Driver::Work Driver::events(const Json&) {
+    auto* analytics = engine_.find<AnalyticsService>();
+    if (!analytics) throw CommandError("this run has no analytics service");
+    return now({{"ok", true}, {"events", analytics->events()}});
+}
+
+Driver::Work Driver::services(const Json&) {
+    return now({{"ok", true}, {"services", PlatformServices::journal(engine_)}});
+}
+
+Driver::Work Driver::ads(const Json& c) {
+    auto* ads = engine_.find<AdsService>();
+    if (!ads) throw CommandError("this run has no ads service");
+    auto flag = [&](const char* key) -> std::optional<bool> {
+        if (!c.contains(key)) return std::nullopt;
+        if (!c[key].is_boolean()) throw CommandError(std::string("\"") + key + "\" must be true or false");
+        return c[key].get<bool>();
+    };
+    AdAvailability availability = ads->availability();
+    auto video = flag("video"), interstitial = flag("interstitial"), reward = flag("reward");
+    if (video) availability.video = *video;
+    if (interstitial) availability.interstitial = *interstitial;
+    ads->setAvailability(availability);
+    if (reward) ads->setScriptedReward(*reward);
+    Json reply{{"ok", true}, {"video", availability.video}, {"interstitial", availability.interstitial}};
+    reply["reward"] = ads->scriptedReward() ? Json(*ads->scriptedReward()) : Json();
+    return now(std::move(reply));
 }
 
 Driver::Work Driver::quit(const Json&) {

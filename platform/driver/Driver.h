@@ -67,6 +67,9 @@ private:
     Work tap(const Json& c);
     Work drag(const Json& c);
     Work key(const Json& c);
+    Work events(const Json& c);
+    Work services(const Json& c);
+    Work ads(const Json& c);
     Work quit(const Json& c);
 
     Engine& engine_;

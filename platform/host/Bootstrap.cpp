@@ -5,6 +5,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/data/SceneLibrary.h"
+#include "platform/services/CallbackQueue.h"
+#include "platform/services/PlatformServices.h"
+#include "platform/tween/TweenManager.h"
 
 namespace engine {
 
@@ -12,6 +15,15 @@ std::unique_ptr<Engine> Bootstrap::build(const LaunchOptions& options) {
     auto engine = std::make_unique<Engine>();
     engine->time().fixedDeltaTime = options.fixedDt;
     Random::seed(options.seed ? *options.seed : std::random_device{}());
+
+    // Subsystems run each stage in the order they are added here.
+    // Service callbacks run at the start of a frame, right after input is taken.
+    engine->emplace<CallbackQueue>(*engine);
+    // Tweens step after delayed calls and routines.
+    engine->emplace<TweenManager>();
+
+    // Headless runs record ads, shares and links instead of showing or opening them.
+    PlatformServices::install(*engine, {options.dataDir, "", options.headless, options.ads});
 
     // Scenes come from assets/scenes/<Name>.json (or scenes registered in code).
     engine->emplace<SceneLibrary>()->install(engine->scenes());

@@ -69,13 +69,9 @@ std::optional<LaunchOptions> LaunchOptions::parse(const std::vector<std::string>
              return {};
          }},
         {"--ads", [](LaunchOptions& o, const std::string& v) -> std::string {
-             static const std::map<std::string, AdsAvailability> names{{"none", AdsAvailability::None},
-                                                                      {"video", AdsAvailability::Video},
-                                                                      {"interstitial", AdsAvailability::Interstitial},
-                                                                      {"both", AdsAvailability::Both}};
-             auto it = names.find(v);
-             if (it == names.end()) return "expects none, video, interstitial or both, got \"" + v + "\"";
-             o.ads = it->second;
+             auto ads = AdAvailability::parse(v);
+             if (!ads) return "expects none, video, interstitial or both, got \"" + v + "\"";
+             o.ads = *ads;
              return {};
          }},
         {"--safe-area", [](LaunchOptions& o, const std::string& v) -> std::string {
@@ -129,12 +125,6 @@ std::string LaunchOptions::usage(const std::string& program) {
            "  --safe-area X,Y,W,H    pretend the screen's safe area is this rectangle (reference pixels, top left)\n"
            "  --fixed-dt S           seconds per headless frame (default 1/60)\n"
            "  --help                 show this text\n";
-}
-
-std::string LaunchOptions::defaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/tidyup";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/tidyup";
-    return "data";
 }
 
 }  // namespace engine

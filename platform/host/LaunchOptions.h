@@ -7,10 +7,9 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/services/AdsService.h"
 
 namespace engine {
-
-enum class AdsAvailability { None, Video, Interstitial, Both };
 
 struct LaunchOptions {
     bool headless = false;       // no window; the software renderer draws off screen
@@ -21,17 +20,13 @@ struct LaunchOptions {
     std::optional<uint64_t> seed;
     std::string scene = "Home";
     int windowWidth = 540, windowHeight = 960;
-    AdsAvailability ads = AdsAvailability::Both;
+    AdAvailability ads;            // both kinds unless --ads says otherwise
     std::optional<Rect> safeArea;  // reference pixels, origin top left
     float fixedDt = 1.0f / 60.0f;  // the headless host's step
 
     // Parses argv without the program name. On failure returns nothing and sets error.
     static std::optional<LaunchOptions> parse(const std::vector<std::string>& args, std::string& error);
     static std::string usage(const std::string& program);
-    // $XDG_DATA_HOME/tidyup, else ~/.local/share/tidyup, else ./data.
-    static std::string defaultDataDir();
-    // The folder to use: --data-dir or the default.
-    std::string dataFolder() const { return dataDir.empty() ? defaultDataDir() : dataDir; }
 };
 
 }  // namespace engine

@@ -12,12 +12,12 @@ TEST(LaunchOptions, ReadsEveryFlag) {
                                   error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless && o->drive && o->fullscreen);
-    EXPECT_EQ(o->dataFolder(), "/tmp/d");
+    EXPECT_EQ(o->dataDir, "/tmp/d");
     EXPECT_EQ(o->seed, 42u);
     EXPECT_EQ(o->scene, "Goods sort");
     EXPECT_EQ(o->windowWidth, 720);
     EXPECT_EQ(o->windowHeight, 1280);
-    EXPECT_EQ(o->ads, AdsAvailability::Video);
+    EXPECT_TRUE(o->ads.video && !o->ads.interstitial);
     EXPECT_EQ(*o->safeArea, Rect(0, 80, 1080, 1760));
     EXPECT_FLOAT_EQ(o->fixedDt, 0.02f);
 
@@ -25,7 +25,7 @@ TEST(LaunchOptions, ReadsEveryFlag) {
     ASSERT_TRUE(defaults);
     EXPECT_EQ(defaults->scene, "Home");
     EXPECT_FALSE(defaults->seed);
-    EXPECT_EQ(defaults->ads, AdsAvailability::Both);
+    EXPECT_TRUE(defaults->ads.video && defaults->ads.interstitial);
     EXPECT_FLOAT_EQ(defaults->fixedDt, 1.0f / 60.0f);
 }
 

@@ -1,0 +1,40 @@
+#pragma once
+// Runs the real game binary under its automation driver: one JSON command per line to its stdin, one
+// JSON answer per line from its stdout. Each client has a fresh data folder; the game's log goes to a
+// file in it.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <sys/types.h>
+
+#include <nlohmann/json.hpp>
+
+class DriverClient {
+public:
+    // Starts the game with --headless --drive --data-dir <fresh folder> --seed 1 and the given flags.
+    explicit DriverClient(const std::vector<std::string>& flags = {});
+    ~DriverClient();
+    DriverClient(const DriverClient&) = delete;
+    DriverClient& operator=(const DriverClient&) = delete;
+
+    // Sends a command and returns its answer; a missing or broken answer fails the test and gives null.
+    nlohmann::json send(const nlohmann::json& command) { return sendLine(command.dump()); }
+    nlohmann::json sendLine(const std::string& line);
+    // Closes the game's stdin, waits, and returns its exit status (-2 if it did not exit normally).
+    int finish();
+    // What the game wrote to stdout that was not read as an answer (must stay empty).
+    std::string unreadOutput();
+
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+    std::string log() const;
+
+private:
+    bool readLine(std::string& line);
+
+    std::filesystem::path dataDir_;
+    pid_t pid_ = -1;
+    int toGame_ = -1, fromGame_ = -1;
+    std::string buffer_;
+    int status_ = -1;  // -1 while running, -2 when it did not exit normally
+};
