@@ -5,9 +5,11 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/data/SceneLibrary.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/services/CallbackQueue.h"
 #include "platform/services/PlatformServices.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/ui/UiSystems.h"
 
 namespace engine {
 
@@ -17,9 +19,11 @@ std::unique_ptr<Engine> Bootstrap::build(const LaunchOptions& options) {
     Random::seed(options.seed ? *options.seed : std::random_device{}());
 
     // Subsystems run each stage in the order they are added here.
-    // Service callbacks run at the start of a frame, right after input is taken.
+    // The event system takes the frame's input first; service callbacks run right after it.
+    addUiSystems(*engine);
     engine->emplace<CallbackQueue>(*engine);
-    // Tweens step after delayed calls and routines.
+    // Fixed steps with contact callbacks, then tweens after delayed calls and routines.
+    engine->emplace<Physics2D>();
     engine->emplace<TweenManager>();
 
     // Headless runs record ads, shares and links instead of showing or opening them.

@@ -52,3 +52,43 @@ TEST(DriverE2E, BadLaunchOptionsExitWithStatus2AndTheEndOfInputWith0) {
     DriverClient closed;
     EXPECT_EQ(closed.finish(), 0);
 }
+
+namespace {
+
+json findOne(DriverClient& game, const json& query) {
+    json q = query;
+    q["cmd"] = "find";
+    json found = game.send(q);
+    if (!found.is_object() || found["nodes"].size() != 1) {
+        ADD_FAILURE() << "expected one node for " << query.dump() << ", got " << found.dump();
+        return json::object();
+    }
+    return found["nodes"][0];
+}
+
+}  // namespace
+
+TEST(DriverE2E, TappingTheDemoButtonRunsItsTweenToTheEnd) {
+    DriverClient game({"--scene", "DriverDemo"});
+    json button = findOne(game, {{"onClick", "Press"}});
+    EXPECT_EQ(button["name"], "PressBtn");
+    EXPECT_EQ(button["sprite"], "UI/button_green");
+    json before = findOne(game, {{"name", "Slider"}})["rect"];
+
+    // Tap the middle of the button: the click has run by the time the answer arrives.
+    const auto& r = button["rect"];
+    double x = r[0].get<double>() + r[2].get<double>() / 2, y = r[1].get<double>() + r[3].get<double>() / 2;
+    EXPECT_EQ(game.send({{"cmd", "tap"}, {"x", x}, {"y", y}})["ok"], true);
+    EXPECT_EQ(findOne(game, {{"name", "Counter"}})["text"], "Presses: 1");
+    EXPECT_EQ(findOne(game, {{"name", "Status"}})["text"], "Moving");
+
+    game.send({{"cmd", "wait"}, {"seconds", 0.6}});
+    EXPECT_EQ(findOne(game, {{"name", "Status"}})["text"], "Done");
+    json after = findOne(game, {{"name", "Slider"}})["rect"];
+    EXPECT_NEAR(after[0].get<double>() - before[0].get<double>(), 300, 0.01);
+    EXPECT_EQ(after[1], before[1]);
+
+    // A tap beside the button does nothing.
+    game.send({{"cmd", "tap"}, {"x", 20}, {"y", 20}});
+    EXPECT_EQ(findOne(game, {{"name", "Counter"}})["text"], "Presses: 1");
+}
