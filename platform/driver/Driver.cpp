@@ -105,6 +105,13 @@ void Driver::submit(std::string_view line) {
     }
 }
 
+void Driver::poll(LineReader& lines) {
+    std::string line;
+    // Commands that answer at once are taken together, so a burst of queries costs no frames.
+    while (!working_ && !quit_ && lines.poll(line)) submit(line);
+    if (!working_ && lines.finished()) quit_ = true;
+}
+
 void Driver::beforeFrame() {
     if (!working_ || work_.frames.empty()) return;
     for (const InputEvent& e : work_.frames.front()) engine_.input().push(e);

@@ -5,8 +5,9 @@
 // once, between frames. The README lists every command.
 //
 // A host drives it like this:
-//   if (!driver.busy()) driver.submit(nextLine);   // headless: blocks for the line; windowed: if one came
-//   driver.beforeFrame(); engine.frame(dt); driver.afterFrame();
+//   headless:  if (!driver.busy()) driver.submit(blockingReadLine()); else run a frame:
+//   windowed:  driver.poll(lineReader); then every frame:
+//              driver.beforeFrame(); engine.frame(dt); driver.afterFrame();
 #include <deque>
 #include <functional>
 #include <map>
@@ -18,6 +19,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
+#include "platform/driver/LineReader.h"
 
 namespace engine {
 
@@ -30,6 +32,9 @@ public:
 
     // Takes one command line. Must not be called while busy().
     void submit(std::string_view line);
+    // Windowed hosts, before each frame: takes the next command that came in, if the driver is free.
+    // The end of the input quits, as it does headless.
+    void poll(LineReader& lines);
     // A command is waiting for frames.
     bool busy() const { return working_; }
     // Delivers the input events of the frame about to run.

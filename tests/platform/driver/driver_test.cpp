@@ -143,3 +143,23 @@ TEST(HeadlessHost, DrivenRunEndsAtQuitOrAtTheEndOfInput) {
     std::istringstream empty("");
     EXPECT_EQ(HeadlessHost(engine).run(&second, empty), 0);
 }
+
+TEST(DriverPoll, TakesLinesBetweenFramesAndQuitsAtTheEndOfInput) {
+    Engine engine;
+    std::vector<std::string> out;
+    Driver driver(engine, [&](const std::string& line) { out.push_back(line); });
+    std::istringstream in("{\"cmd\":\"scene\"}\n{\"cmd\":\"step\",\"frames\":3}\n{\"cmd\":\"scene\"}\n");
+    LineReader lines(in);
+    // A windowed host's loop: frames keep running whether or not a command is in progress.
+    int frames = 0;
+    while (!driver.quitRequested() && frames < 1'000'000) {
+        driver.poll(lines);
+        driver.beforeFrame();
+        engine.step();
+        driver.afterFrame();
+        ++frames;
+    }
+    ASSERT_EQ(out.size(), 3u);
+    EXPECT_EQ(Json::parse(out[1])["ok"], true);
+    EXPECT_TRUE(driver.quitRequested());
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Reads driver commands on a thread of its own, so a windowed game keeps running while it waits:
+// the host takes whole lines between frames with poll().
+#include <deque>
+#include <istream>
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace engine {
+
+class LineReader {
+public:
+    // Starts reading `in` (std::cin for the game) until it ends. The stream must outlive the reader
+    // or the process.
+    explicit LineReader(std::istream& in);
+    // The next complete line, if one came in.
+    bool poll(std::string& line);
+    // The input ended and every line was taken.
+    bool finished() const;
+
+private:
+    struct Shared {
+        std::mutex mutex;
+        std::deque<std::string> lines;
+        bool ended = false;
+    };
+    // Shared with the reading thread, which may still be blocked in a read when the reader goes.
+    std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
+};
+
+}  // namespace engine
