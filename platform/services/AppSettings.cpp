@@ -40,6 +40,13 @@ bool mailAddress(const std::string& s) {
     return s.size() <= 254 && std::regex_match(s, pattern);
 }
 
+bool promotionText(const std::string& s) {
+    if (s.empty() || s.size() > 300) return false;
+    for (unsigned char c : s)
+        if (c < 0x20 || c == 0x7f) return false;
+    return true;
+}
+
 bool link(const std::string& s) { return UrlOpener::isAllowed(s); }
 
 struct Reader {
@@ -73,6 +80,8 @@ AppSettings AppSettings::fromJson(const nlohmann::json& json, const std::string&
     r.read(json, "/storeHost", "storeHost", s.storeHost, hostName);
     r.read(json, "/feedbackAddress", "feedbackAddress", s.feedbackAddress, mailAddress);
 
+    r.read(json, "/promotion", "promotion", s.promotion, promotionText);
+
     auto maker = json.find("makerPage");
     if (maker == json.end() || !maker->is_object()) {
         Log::error("Settings: " + source + ": /makerPage must be an object with \"web\" and \"app\" links");
@@ -97,7 +106,7 @@ AppSettings AppSettings::fromJson(const nlohmann::json& json, const std::string&
     }
 
     static const char* known[] = {"productName", "version",   "identifier",       "storeHost",
-                                  "feedbackAddress", "makerPage", "installedPackages"};
+                                  "feedbackAddress", "makerPage", "installedPackages", "promotion"};
     for (auto& [key, value] : json.items())
         if (std::find(std::begin(known), std::end(known), key) == std::end(known))
             Log::warning("Settings: " + source + ": unknown field /" + key + " ignored");

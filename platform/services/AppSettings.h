@@ -1,7 +1,7 @@
 #pragma once
 // The product's facts, read from assets/settings.json at start-up so that no game code carries them:
 // name, version, identifier, the store's web host, the feedback address, the maker's page links and
-// the installed-package list the desktop reports. Every field is validated; a missing or broken file,
+// the installed-package list the desktop reports, the house ad's promotion. Every field is validated; a missing or broken file,
 // or a bad field, logs a line and keeps the built-in value (the same values the shipped file holds).
 #include <string>
 #include <vector>
@@ -19,6 +19,10 @@ struct AppSettings {
     std::string makerPageWeb = "https://www.facebook.com/tidystudio";
     std::string makerPageApp = "https://m.facebook.com/tidystudio";  // opened when the social app is installed
     std::vector<std::string> installedPackages;
+    // The house ad's line about the game.
+    std::string promotion =
+        "Nineteen cosy rooms to tidy and six mini-games to play. Drag, sort, wipe and turn until everything is "
+        "just where it belongs!";
 
     static AppSettings load(const std::string& file);
     static AppSettings fromJson(const nlohmann::json& json, const std::string& source);

@@ -1,17 +1,19 @@
 #pragma once
-// The desktop ads facade: shows the HouseAd and reports its outcome when the player closes it.
-// The full-screen view is built on the UI canvas while the ad is showing.
+// The desktop ads facade: shows the HouseAd on its full-screen view and reports the outcome when the
+// player closes it.
 #include "platform/core/Subsystem.h"
 #include "platform/services/AdsService.h"
 #include "platform/services/HouseAd.h"
+#include "platform/services/HouseAdView.h"
 
 namespace engine {
 
 class HouseAds : public AdsService, public Subsystem {
 public:
-    using AdsService::AdsService;
+    explicit HouseAds(Engine& engine);
 
     const HouseAd& ad() const { return ad_; }
+    const HouseAdView& view() const { return view_; }
     // The close control of the view.
     void pressClose();
 
@@ -21,7 +23,9 @@ protected:
     void present(AdKind kind) override;
 
 private:
+    Engine& engine_;
     HouseAd ad_;
+    HouseAdView view_;
 };
 
 }  // namespace engine

@@ -4,6 +4,11 @@
 #include "platform/core/Log.h"
 #include "platform/services/HouseAds.h"
 #include "platform/services/RecordingAds.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiSystems.h"
 
 using namespace engine;
 
@@ -105,4 +110,49 @@ TEST(AdAvailability, ParsesTheLaunchOption) {
     EXPECT_TRUE(video->video && !video->interstitial);
     EXPECT_TRUE(!inter->video && inter->interstitial);
     EXPECT_FALSE(AdAvailability::parse("all"));
+}
+
+TEST(HouseAdView, CoversTheGameTakesEveryPressAndClosesFromItsControl) {
+    Engine engine;
+    addUiSystems(engine);
+    Node* gameCanvas = engine.scenes().sceneRoot().addChild("Canvas");
+    gameCanvas->add<Canvas>()->sortingOrder = 100;
+    Node* under = gameCanvas->addChild("GameButton");
+    under->stretchToParent();
+    under->add<Image>();
+    int gamePresses = 0;
+    under->add<Button>()->onClick.add([&] { ++gamePresses; });
+
+    auto* ads = engine.emplace<HouseAds>(engine);
+    std::vector<bool> outcomes;
+    auto tap = [&](Vec2 p) {
+        engine.input().push({InputEvent::Type::PointerDown, p});
+        engine.step();
+        engine.input().push({InputEvent::Type::PointerUp, p});
+        engine.step();
+    };
+
+    ads->showRewardedVideo([&](bool earned) { outcomes.push_back(earned); });
+    Node* view = ads->view().root();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->parent(), nullptr) << "the view survives scene loads among the persistent objects";
+    auto* countdown = view->find("Panel/Countdown")->get<Text>();
+    EXPECT_EQ(countdown->text, "Reward in 5");
+    EXPECT_EQ(view->find("Panel/Title")->get<Text>()->text, "Tidy Up");
+
+    tap({100, 100});
+    tap({540, 960});
+    EXPECT_EQ(gamePresses, 0);
+    engine.step(5 * 60);
+    EXPECT_EQ(countdown->text, "Reward earned! Close to collect it");
+
+    Vec2 close = view->find("Panel/CloseBtn")->worldBounds().center();
+    tap(close);
+    EXPECT_TRUE(outcomes.empty()) << "the reward is reported in the frame after the close";
+    engine.step();
+    EXPECT_EQ(outcomes, std::vector<bool>{true});
+    EXPECT_FALSE(ads->view().root());
+    EXPECT_FALSE(engine.scenes().findByName("HouseAd", true)) << "the view is gone once the ad closed";
+    tap({100, 100});
+    EXPECT_EQ(gamePresses, 1);
 }

@@ -19,6 +19,7 @@ TEST(AppSettings, TheShippedFileIsValidAndMatchesTheBuiltInValues) {
     EXPECT_EQ(loaded.feedbackAddress, builtIn.feedbackAddress);
     EXPECT_EQ(loaded.makerPageWeb, builtIn.makerPageWeb);
     EXPECT_EQ(loaded.makerPageApp, builtIn.makerPageApp);
+    EXPECT_EQ(loaded.promotion, builtIn.promotion);
     EXPECT_TRUE(loaded.installedPackages.empty());
 }
 
