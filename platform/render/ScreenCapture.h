@@ -1,0 +1,30 @@
+#pragma once
+// Screen capture and PNG encoding, as sharing and the automation driver use them.
+//   captureToFile  the frame being made is written to a PNG file once it is fully drawn (in the
+//                  end-of-frame stage); the caller sees the file appear after that, so it polls.
+//   readScreen     the pixels of the current frame (the last one drawn), as a sprite.
+//   encodePng / writePng  a sprite as PNG bytes or a file.
+// The engine provides one as engine.find<ScreenCapture>() when a renderer is installed.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/resources/Sprite.h"
+
+namespace engine {
+
+class ScreenCapture {
+public:
+    virtual ~ScreenCapture() = default;
+    virtual void captureToFile(std::string path) = 0;
+    virtual Sprite readScreen() = 0;
+    // The screen's size in pixels.
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+    // Empty on failure (with a log line).
+    virtual std::vector<uint8_t> encodePng(const Sprite& picture) = 0;
+    // False on failure (with a log line); the file is written whole or not at all.
+    virtual bool writePng(const Sprite& picture, const std::string& path) = 0;
+};
+
+}  // namespace engine

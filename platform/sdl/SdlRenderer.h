@@ -1,0 +1,104 @@
+#pragma once
+// Draws the frame with SDL_Renderer, in the render stage: the draw list collected from the scene
+// (RenderWalker) over the main camera's background colour. Sprites become textures on first use
+// (uploaded again when their pixels change); consecutive triangles of one texture go out as one
+// SDL_RenderGeometry call; clip rectangles and masks (children clipped to the mask picture's alpha)
+// nest; texts are drawn by the TextRasterizer once per change and kept in the TextCache.
+//
+// The 1080 x 1920 canvas (y up) is letterboxed into the output (y down) at the output's resolution.
+// Headless, the software renderer draws into a 1080 x 1920 surface, so screenshots need no display.
+// In the end-of-frame stage the requested screen captures are written, then the frame is presented.
+#include <memory>
+#include <vector>
+
+#include "platform/core/Subsystem.h"
+#include "platform/render/DrawList.h"
+#include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/SdlScreenCapture.h"
+#include "platform/sdl/TextCache.h"
+#include "platform/sdl/TextRasterizer.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace engine {
+
+class Engine;
+
+class SdlRenderer : public Subsystem {
+public:
+    static constexpr int kCanvasWidth = 1080;
+    static constexpr int kCanvasHeight = 1920;
+
+    // The software renderer drawing into a 1080 x 1920 surface; null (with a log line) on failure.
+    static std::unique_ptr<SdlRenderer> createHeadless();
+    // A renderer for the window: accelerated when the system has one, software otherwise.
+    static std::unique_ptr<SdlRenderer> createForWindow(SDL_Window* window, bool vsync);
+    // Adds the renderer to the engine's frame and provides its ScreenCapture and TextMeasurer.
+    static SdlRenderer* install(Engine& engine, std::unique_ptr<SdlRenderer> renderer);
+    ~SdlRenderer() override;
+
+    void render(Engine& engine) override;
+    void endOfFrame(Engine& engine) override;
+
+    // Draws a draw list over the background (the frame's own, or one made by a tool or a benchmark).
+    void draw(const DrawList& list, Color background);
+    void present();
+    // The last drawn frame (drawn again first if it was already presented), as RGBA rows top to bottom.
+    Sprite readPixels();
+
+    // Where the canvas sits in the output: its top left corner and output pixels per canvas pixel.
+    struct Letterbox {
+        float x = 0, y = 0, scale = 1;
+    };
+    Letterbox letterbox() const;
+    // Output pixels (y down) to canvas pixels (y up) and back.
+    Vec2 outputToCanvas(Vec2 output) const;
+    Vec2 canvasToOutput(Vec2 canvas) const;
+    int outputWidth() const;
+    int outputHeight() const;
+
+    SDL_Renderer* sdl() const { return renderer_; }
+    const DrawList& lastFrame() const { return frame_; }
+    TextRasterizer& text() { return rasterizer_; }
+    SdlScreenCapture& capture() { return capture_; }
+
+    // What the last draw did, for tests and benchmarks.
+    struct Stats {
+        int geometryCalls = 0;
+        int textsDrawn = 0;       // texts rasterised (not served from the cache)
+        int texturesUploaded = 0;
+        int masks = 0;
+    };
+    const Stats& stats() const { return stats_; }
+
+private:
+    SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
+    struct Pass;
+    friend struct Pass;
+    SDL_Texture* textureOf(const Sprite& sprite);
+    SDL_Texture* poolTexture(int w, int h, bool target);
+
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // headless output
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // textures cached in sprites check it
+    FontLibrary fonts_;
+    TextRasterizer rasterizer_{fonts_};
+    std::unique_ptr<TextCache> texts_;
+    SdlScreenCapture capture_{*this};
+    DrawList frame_;
+    Color background_ = Color::black();
+    bool presented_ = true;
+    Stats stats_;
+    struct Pooled {
+        SDL_Texture* texture;
+        int w, h;
+        bool target;
+        bool used;
+    };
+    std::vector<Pooled> pool_;  // mask layers, reused from frame to frame
+};
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#include "platform/sdl/SdlScreenCapture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/core/Log.h"
+#include "platform/sdl/SdlRenderer.h"
+
+namespace engine {
+
+namespace {
+
+// An SDL stream that appends to a byte vector (SDL_image writes PNG to streams).
+SDL_RWops* vectorWriter(std::vector<uint8_t>& out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->hidden.unknown.data1 = &out;
+    rw->size = [](SDL_RWops* ctx) -> Sint64 { return Sint64(static_cast<std::vector<uint8_t>*>(ctx->hidden.unknown.data1)->size()); };
+    rw->seek = [](SDL_RWops* ctx, Sint64 offset, int whence) -> Sint64 {
+        auto size = Sint64(static_cast<std::vector<uint8_t>*>(ctx->hidden.unknown.data1)->size());
+        return whence == RW_SEEK_SET ? offset : whence == RW_SEEK_CUR ? size + offset : size + offset;
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* ctx, const void* data, size_t size, size_t count) -> size_t {
+        auto* v = static_cast<std::vector<uint8_t>*>(ctx->hidden.unknown.data1);
+        auto* bytes = static_cast<const uint8_t*>(data);
+        v->insert(v->end(), bytes, bytes + size * count);
+        return count;
+    };
+    rw->close = [](SDL_RWops* ctx) -> int {
+        SDL_FreeRW(ctx);
+        return 0;
+    };
+    return rw;
+}
+
+}  // namespace
+
+Sprite SdlScreenCapture::readScreen() { return renderer_.readPixels(); }
+
+int SdlScreenCapture::width() const { return renderer_.outputWidth(); }
+int SdlScreenCapture::height() const { return renderer_.outputHeight(); }
+
+std::vector<uint8_t> SdlScreenCapture::encodePng(const Sprite& picture) {
+    std::vector<uint8_t> png;
+    if (!picture || picture->width <= 0 || picture->height <= 0 ||
+        picture->pixels.size() < size_t(picture->width) * picture->height * 4) {
+        Log::error("PNG: there is no picture to encode");
+        return png;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(picture->pixels.data()), picture->width,
+                                                              picture->height, 32, picture->width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_RWops* out = surface ? vectorWriter(png) : nullptr;
+    if (!out || IMG_SavePNG_RW(surface, out, 1) != 0) {
+        Log::error(std::string("PNG: \"") + picture->path + "\" could not be encoded: " + SDL_GetError());
+        png.clear();
+    }
+    if (surface) SDL_FreeSurface(surface);
+    return png;
+}
+
+bool SdlScreenCapture::writePng(const Sprite& picture, const std::string& path) {
+    std::vector<uint8_t> png = encodePng(picture);
+    if (png.empty()) return false;
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path file(path);
+    if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
+    // Written beside, then renamed: whoever waits for the file never sees half of it.
+    fs::path partial = file;
+    partial += ".partial";
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+        if (!out) {
+            Log::error("PNG: \"" + path + "\" could not be written");
+            fs::remove(partial, ec);
+            return false;
+        }
+    }
+    fs::rename(partial, file, ec);
+    if (ec) {
+        Log::error("PNG: \"" + path + "\" could not be written: " + ec.message());
+        fs::remove(partial, ec);
+        return false;
+    }
+    return true;
+}
+
+void SdlScreenCapture::writePending() {
+    if (pending_.empty()) return;
+    auto paths = std::move(pending_);
+    pending_.clear();
+    Sprite screen = readScreen();
+    if (!screen) return;
+    for (auto& path : paths) writePng(screen, path);
+}
+
+}  // namespace engine

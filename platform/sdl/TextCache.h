@@ -1,0 +1,57 @@
+#pragma once
+// Text pictures as textures: a text is drawn once per change of its content, style, box or drawing
+// scale and kept while frames use it; pictures unused for a while, or beyond the memory budget
+// (least recently used first), are let go at the end of a frame.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "platform/render/DrawList.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class TextRasterizer;
+
+class TextCache {
+public:
+    TextCache(SDL_Renderer* renderer, TextRasterizer& rasterizer) : renderer_(renderer), rasterizer_(rasterizer) {}
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    struct Picture {
+        SDL_Texture* texture = nullptr;  // null: nothing to draw
+        Rect placement;                  // in box units from the box's top left (y down)
+    };
+    // The picture of a text command drawn at `scale` output pixels per box unit.
+    const Picture& get(const DrawCommand& text, float scale);
+    void endFrame();
+
+    int drawnThisFrame() const { return drawnThisFrame_; }
+    size_t size() const { return entries_.size(); }
+
+    static constexpr uint64_t kUnusedFrames = 600;
+    static constexpr size_t kBudgetBytes = 48u << 20;
+
+private:
+    using Key = std::tuple<std::string, float, float, float, uint32_t, uint32_t, int, int, float, float, float>;
+    struct Entry {
+        Picture picture;
+        size_t bytes = 0;
+        uint64_t lastUsed = 0;
+    };
+    void release(Entry& e);
+
+    SDL_Renderer* renderer_;
+    TextRasterizer& rasterizer_;
+    std::map<Key, Entry> entries_;
+    size_t bytes_ = 0;
+    uint64_t frame_ = 0;
+    int drawnThisFrame_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/resources/Resources.h"
+#include "platform/sdl/SdlRenderer.h"
+
+using namespace engine;
+
+namespace {
+
+struct Rgba {
+    int r, g, b, a;
+    bool operator==(const Rgba&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Rgba& c) {
+    return os << "(" << c.r << "," << c.g << "," << c.b << "," << c.a << ")";
+}
+
+Sprite solid(int w, int h, Rgba c) {
+    std::vector<uint8_t> px;
+    for (int i = 0; i < w * h; ++i) px.insert(px.end(), {uint8_t(c.r), uint8_t(c.g), uint8_t(c.b), uint8_t(c.a)});
+    return makeSprite("solid", w, h, std::move(px));
+}
+
+// Opaque on the left half, clear on the right.
+Sprite leftHalf() {
+    Sprite s = solid(4, 4, {255, 255, 255, 255});
+    for (int y = 0; y < 4; ++y)
+        for (int x = 2; x < 4; ++x) s->pixels[(y * 4 + x) * 4 + 3] = 0;
+    return s;
+}
+
+// Asks for a capture during its update.
+struct Snapper : Component {
+    ENGINE_COMPONENT(Snapper)
+public:
+    std::string path;
+    void update() override {
+        Engine::get().find<ScreenCapture>()->captureToFile(path);
+        EXPECT_FALSE(std::filesystem::exists(path));  // written once the frame is drawn
+    }
+};
+
+void box(Vec2 out[4], float x, float y, float w, float h) {
+    out[0] = {x, y}, out[1] = {x, y + h}, out[2] = {x + w, y + h}, out[3] = {x + w, y};
+}
+
+struct SdlRendererTest : ::testing::Test {
+    Engine engine;
+    std::unique_ptr<SdlRenderer> renderer = SdlRenderer::createHeadless();
+    Sprite shot;
+
+    void draw(const DrawList& list, Color background = Color::white()) {
+        renderer->draw(list, background);
+        shot = renderer->readPixels();
+    }
+    // Canvas pixels: origin bottom left, y up.
+    Rgba at(int x, int y) const {
+        const uint8_t* p = &shot->pixels[(size_t(SdlRenderer::kCanvasHeight - 1 - y) * shot->width + x) * 4];
+        return {p[0], p[1], p[2], p[3]};
+    }
+};
+
+}  // namespace
+
+TEST_F(SdlRendererTest, DrawsQuadsInCanvasPixelsWithYUpTintedByColour) {
+    DrawList list;
+    Vec2 c[4];
+    box(c, 100, 100, 200, 100);
+    list.quad(nullptr, c, Color{1, 0, 0});
+    box(c, 500, 1700, 100, 100);
+    list.quad(solid(2, 2, {0, 255, 255, 255}), c, Color{1, 1, 0});  // cyan tinted yellow: green
+    draw(list);
+    ASSERT_EQ(shot->width, 1080);
+    ASSERT_EQ(shot->height, 1920);
+    EXPECT_EQ(at(150, 150), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(at(350, 150), (Rgba{255, 255, 255, 255}));
+    EXPECT_EQ(at(550, 1750), (Rgba{0, 255, 0, 255}));
+}
+
+TEST_F(SdlRendererTest, BatchesConsecutiveTrianglesOfOneTexture) {
+    Sprite a = solid(2, 2, {255, 0, 0, 255}), b = solid(2, 2, {0, 0, 255, 255});
+    struct Case { std::vector<Sprite> order; int calls; };
+    for (const Case& k : {Case{{a, a, a, a}, 1}, Case{{a, a, b, b}, 2}, Case{{a, b, a, b}, 4}}) {
+        DrawList list;
+        Vec2 c[4];
+        for (size_t i = 0; i < k.order.size(); ++i) {
+            box(c, 10 + 100 * float(i), 10, 50, 50);
+            list.quad(k.order[i], c, Color::white());
+        }
+        renderer->draw(list, Color::white());
+        EXPECT_EQ(renderer->stats().geometryCalls, k.calls);
+    }
+}
+
+TEST_F(SdlRendererTest, ClipRectanglesNestAndEndWithTheirScope) {
+    DrawList list;
+    Vec2 c[4];
+    list.pushClip({0, 0, 500, 500});
+    list.pushClip({100, 100, 1000, 1000});  // intersects to 100..500
+    box(c, 0, 0, 1080, 1920);
+    list.quad(nullptr, c, Color{0, 0, 1});
+    list.pop();
+    list.pop();
+    box(c, 900, 900, 100, 100);
+    list.quad(nullptr, c, Color{1, 0, 0});
+    draw(list);
+    EXPECT_EQ(at(300, 300), (Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(at(50, 50), (Rgba{255, 255, 255, 255}));
+    EXPECT_EQ(at(700, 300), (Rgba{255, 255, 255, 255}));
+    EXPECT_EQ(at(950, 950), (Rgba{255, 0, 0, 255}));
+}
+
+TEST_F(SdlRendererTest, MaskKeepsChildrenWhereTheMaskPictureIsOpaque) {
+    DrawList list;
+    Vec2 c[4];
+    box(c, 200, 200, 400, 400);
+    list.pushMask(leftHalf(), c);
+    box(c, 0, 0, 1080, 1080);  // a child much larger than its mask
+    list.quad(nullptr, c, Color{0, 0.5f, 0});
+    list.pop();
+    box(c, 700, 700, 50, 50);
+    list.quad(nullptr, c, Color{1, 0, 0});
+    draw(list);
+    EXPECT_EQ(at(300, 400), (Rgba{0, 128, 0, 255}));   // inside the opaque half
+    EXPECT_EQ(at(500, 400), (Rgba{255, 255, 255, 255})); // the clear half
+    EXPECT_EQ(at(100, 100), (Rgba{255, 255, 255, 255})); // outside the mask
+    EXPECT_EQ(at(720, 720), (Rgba{255, 0, 0, 255}));   // drawing goes on after the mask
+    EXPECT_EQ(renderer->stats().masks, 1);
+}
+
+TEST_F(SdlRendererTest, MaskKeepsHalfTransparentChildrenTheirColour) {
+    DrawList list;
+    Vec2 c[4];
+    box(c, 200, 200, 400, 400);
+    list.pushMask(nullptr, c);  // no picture: the rectangle
+    list.quad(nullptr, c, Color{1, 0, 0, 0.5f});
+    list.pop();
+    draw(list);
+    Rgba p = at(400, 400);
+    EXPECT_NEAR(p.r, 255, 2);
+    EXPECT_NEAR(p.g, 128, 2);
+    EXPECT_NEAR(p.b, 128, 2);
+}
+
+TEST_F(SdlRendererTest, SpritePixelsAreUploadedOnceAndAgainWhenTheirVersionChanges) {
+    Sprite s = solid(2, 2, {255, 0, 0, 255});
+    DrawList list;
+    Vec2 c[4];
+    box(c, 0, 0, 100, 100);
+    list.quad(s, c, Color::white());
+    draw(list);
+    EXPECT_EQ(renderer->stats().texturesUploaded, 1);
+    draw(list);
+    EXPECT_EQ(renderer->stats().texturesUploaded, 0);
+    for (size_t i = 0; i < s->pixels.size(); i += 4) s->pixels[i] = 0, s->pixels[i + 2] = 255;
+    ++s->version;
+    draw(list);
+    EXPECT_EQ(renderer->stats().texturesUploaded, 1);
+    EXPECT_EQ(at(50, 50), (Rgba{0, 0, 255, 255}));
+}
+
+TEST_F(SdlRendererTest, TextIsRasterisedOncePerChangeNotPerFrame) {
+    TextStyle style;
+    auto frame = [&](const std::string& text, const TextStyle& s, float scale = 1) {
+        DrawList list;
+        Vec2 c[4];
+        box(c, 100, 100, 600 * scale, 200 * scale);
+        list.text(text, s, c, {600, 200});
+        renderer->draw(list, Color::white());
+        renderer->present();
+        return renderer->stats().textsDrawn;
+    };
+    EXPECT_EQ(frame("Level 1", style), 1);
+    EXPECT_EQ(frame("Level 1", style), 0);
+    EXPECT_EQ(frame("Level 2", style), 1);
+    TextStyle faded = style;
+    faded.color.a = 0.3f;  // a fade only changes how it is drawn
+    EXPECT_EQ(frame("Level 2", faded), 0);
+    TextStyle red = style;
+    red.color = {1, 0, 0};
+    EXPECT_EQ(frame("Level 2", red), 1);
+    // A punch scale draws it once more for the larger size, then every step of the tween is served.
+    EXPECT_EQ(frame("Level 2", red, 1.1f), 1);
+    EXPECT_EQ(frame("Level 2", red, 1.2f), 0);
+    EXPECT_EQ(frame("Level 2", red, 0.5f), 0);
+}
+
+TEST_F(SdlRendererTest, LetterboxMapsOutputPixelsToTheCanvas) {
+    Vec2 p = renderer->outputToCanvas({0, 0});
+    EXPECT_NEAR(p.x, 0, 1e-3);
+    EXPECT_NEAR(p.y, 1920, 1e-3);
+    Vec2 back = renderer->canvasToOutput({540, 960});
+    EXPECT_NEAR(back.x, 540, 1e-3);
+    EXPECT_NEAR(back.y, 960, 1e-3);
+}
+
+TEST(SdlRendererFrameTest, DrawsTheSceneAndWritesCapturesAtTheEndOfTheFrame) {
+    Engine engine;
+    SdlRenderer* renderer = SdlRenderer::install(engine, SdlRenderer::createHeadless());
+    ASSERT_TRUE(renderer);
+    ScreenCapture* capture = engine.find<ScreenCapture>();
+    ASSERT_EQ(capture, &renderer->capture());
+
+    Node* cam = engine.scenes().sceneRoot().addChild("Main Camera");
+    cam->setTag("MainCamera");
+    cam->add<Camera>()->backgroundColor = {0, 0, 1};
+    auto* sprite = engine.scenes().sceneRoot().addChild("Apple")->add<SpriteRenderer>();
+    sprite->sprite = solid(100, 100, {255, 0, 0, 255});  // one unit wide at the centre
+
+    std::filesystem::path file = std::filesystem::path("test_output") / "frame_capture.png";
+    std::filesystem::remove(file);
+    auto* snapper = engine.scenes().sceneRoot().addChild("Snapper")->add<Snapper>();
+    snapper->path = file.string();
+    engine.step();
+    snapper->setEnabled(false);
+    ASSERT_TRUE(std::filesystem::exists(file));
+
+    Sprite png = Resources::loadPictureFile(file.string(), "capture");
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->width, 1080);
+    EXPECT_EQ(png->height, 1920);
+    auto px = [&](int x, int y) { return &png->pixels[(size_t(y) * 1080 + x) * 4]; };
+    EXPECT_EQ(px(540, 960)[0], 255);  // the sprite
+    EXPECT_EQ(px(10, 10)[2], 255);    // the camera's background
+    EXPECT_EQ(px(10, 10)[0], 0);
+
+    // Read between frames, the screen is the last frame.
+    Sprite again = capture->readScreen();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->pixels, png->pixels);
+}
+
+TEST(PngTest, RefusesAnEmptyPictureWithALogLine) {
+    Engine engine;
+    auto renderer = SdlRenderer::createHeadless();
+    Log::Capture log;
+    Log::setQuiet(true);
+    EXPECT_TRUE(renderer->capture().encodePng(nullptr).empty());
+    EXPECT_FALSE(renderer->capture().writePng(makeSprite("broken", 4, 4, {}), "test_output/broken.png"));
+    Log::setQuiet(false);
+    EXPECT_TRUE(log.contains("PNG"));
+    EXPECT_FALSE(std::filesystem::exists("test_output/broken.png"));
+}
