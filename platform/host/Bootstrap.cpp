@@ -7,6 +7,7 @@
 #include "platform/data/SceneLibrary.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/services/CallbackQueue.h"
+#include "platform/sdl/SdlRenderer.h"
 #include "platform/services/PlatformServices.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/UiSystems.h"
@@ -31,6 +32,8 @@ std::unique_ptr<Engine> Bootstrap::build(const LaunchOptions& options) {
 
     // Scenes come from assets/scenes/<Name>.json (or scenes registered in code).
     engine->emplace<SceneLibrary>()->install(engine->scenes());
+    // Headless, frames are drawn off screen when a screenshot asks; a window host installs its own renderer.
+    if (options.headless) SdlRenderer::install(*engine, SdlRenderer::createHeadless());
     return engine;
 }
 

@@ -276,7 +276,9 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createHeadless() {
         if (surface) SDL_FreeSurface(surface);
         return nullptr;
     }
-    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, surface));
+    auto r = std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, surface));
+    r->drawEveryFrame_ = false;
+    return r;
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, bool vsync) {
@@ -294,6 +296,7 @@ SdlRenderer* SdlRenderer::install(Engine& engine, std::unique_ptr<SdlRenderer> r
     if (!renderer) return nullptr;
     SdlRenderer* r = engine.add(std::move(renderer));
     engine.provide<ScreenCapture>(&r->capture_);
+    engine.provide<TextMeasurer>(&r->rasterizer_);
     return r;
 }
 
@@ -398,7 +401,8 @@ void SdlRenderer::render(Engine& engine) {
     RenderWalker::collect(engine.scenes(), frame_);
     Camera* camera = Camera::main();
     background_ = camera ? camera->backgroundColor : Color::black();
-    draw(frame_, background_);
+    if (drawEveryFrame_) draw(frame_, background_);
+    else presented_ = true;  // not drawn yet: a capture draws it
 }
 
 void SdlRenderer::endOfFrame(Engine&) {
@@ -407,7 +411,7 @@ void SdlRenderer::endOfFrame(Engine&) {
 }
 
 void SdlRenderer::present() {
-    SDL_RenderPresent(renderer_);
+    if (!presented_) SDL_RenderPresent(renderer_);
     presented_ = true;
     texts_->endFrame();
     // Layer textures a frame did not use are let go.
@@ -420,7 +424,7 @@ void SdlRenderer::present() {
 
 Sprite SdlRenderer::readPixels() {
     // After presenting, a window's back buffer is undefined: draw the frame again to read it.
-    if (presented_) draw(frame_, background_);
+    if (presented_) draw(frame_, background_);  // also draws a frame an on-demand renderer skipped
     int w = outputWidth(), h = outputHeight();
     std::vector<uint8_t> rgba(size_t(w) * h * 4);
     SDL_SetRenderTarget(renderer_, nullptr);

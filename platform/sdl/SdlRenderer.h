@@ -6,7 +6,9 @@
 // nest; texts are drawn by the TextRasterizer once per change and kept in the TextCache.
 //
 // The 1080 x 1920 canvas (y up) is letterboxed into the output (y down) at the output's resolution.
-// Headless, the software renderer draws into a 1080 x 1920 surface, so screenshots need no display.
+// Headless, the software renderer draws into a 1080 x 1920 surface, so screenshots need no display;
+// it draws a frame only when a capture reads it (unless told to draw every frame), which keeps long
+// headless runs fast.
 // In the end-of-frame stage the requested screen captures are written, then the frame is presented.
 #include <memory>
 #include <vector>
@@ -46,6 +48,7 @@ public:
     // Draws a draw list over the background (the frame's own, or one made by a tool or a benchmark).
     void draw(const DrawList& list, Color background);
     void present();
+    void setDrawEveryFrame(bool every) { drawEveryFrame_ = every; }
     // The last drawn frame (drawn again first if it was already presented), as RGBA rows top to bottom.
     Sprite readPixels();
 
@@ -90,7 +93,8 @@ private:
     SdlScreenCapture capture_{*this};
     DrawList frame_;
     Color background_ = Color::black();
-    bool presented_ = true;
+    bool presented_ = true;  // nothing drawn since the last present
+    bool drawEveryFrame_ = true;
     Stats stats_;
     struct Pooled {
         SDL_Texture* texture;

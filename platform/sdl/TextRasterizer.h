@@ -13,13 +13,14 @@
 
 #include "platform/core/Math.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/TextMeasurer.h"
 #include "platform/sdl/FontLibrary.h"
 
 struct SDL_Surface;
 
 namespace engine {
 
-class TextRasterizer {
+class TextRasterizer : public TextMeasurer {
 public:
     explicit TextRasterizer(FontLibrary& fonts) : fonts_(fonts) {}
 
@@ -35,7 +36,7 @@ public:
     Picture rasterize(std::string_view text, const TextStyle& style, Vec2 boxSize, float scale);
 
     // Size in box units of the text at fontSize, wrapped at maxWidth when the style wraps (<= 0: no limit).
-    Vec2 measure(std::string_view text, const TextStyle& style, float fontSize, float maxWidth) const;
+    Vec2 measure(std::string_view text, const TextStyle& style, float fontSize, float maxWidth) const override;
     // The size best fit settles on: the largest from style.fontSize down to style.minSize that fits.
     float fittedSize(std::string_view text, const TextStyle& style, Vec2 boxSize) const;
 
