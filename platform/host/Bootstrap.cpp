@@ -7,8 +7,8 @@
 #include "platform/data/SceneLibrary.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/services/CallbackQueue.h"
-#include "platform/sdl/SdlRenderer.h"
 #include "platform/services/PlatformServices.h"
+#include "platform/sdl/SdlRenderer.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/UiSystems.h"
 

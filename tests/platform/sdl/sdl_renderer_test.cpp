@@ -214,7 +214,7 @@ TEST(SdlRendererFrameTest, DrawsTheSceneAndWritesCapturesAtTheEndOfTheFrame) {
     auto* sprite = engine.scenes().sceneRoot().addChild("Apple")->add<SpriteRenderer>();
     sprite->sprite = solid(100, 100, {255, 0, 0, 255});  // one unit wide at the centre
 
-    std::filesystem::path file = std::filesystem::path("test_output") / "frame_capture.png";
+    std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "frame_capture.png";
     std::filesystem::remove(file);
     auto* snapper = engine.scenes().sceneRoot().addChild("Snapper")->add<Snapper>();
     snapper->path = file.string();
@@ -243,8 +243,9 @@ TEST(PngTest, RefusesAnEmptyPictureWithALogLine) {
     Log::Capture log;
     Log::setQuiet(true);
     EXPECT_TRUE(renderer->capture().encodePng(nullptr).empty());
-    EXPECT_FALSE(renderer->capture().writePng(makeSprite("broken", 4, 4, {}), "test_output/broken.png"));
+    std::string file = ::testing::TempDir() + "broken.png";
+    EXPECT_FALSE(renderer->capture().writePng(makeSprite("broken", 4, 4, {}), file));
     Log::setQuiet(false);
     EXPECT_TRUE(log.contains("PNG"));
-    EXPECT_FALSE(std::filesystem::exists("test_output/broken.png"));
+    EXPECT_FALSE(std::filesystem::exists(file));
 }

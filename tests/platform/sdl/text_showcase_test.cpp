@@ -42,8 +42,9 @@ TEST(TextShowcaseTest, EveryScriptAndColourEmojiDrawInk) {
     renderer->draw(list, Color::white());
     Sprite shot = renderer->readPixels();
     ASSERT_TRUE(shot);
-    std::filesystem::create_directories("test_output");
-    renderer->capture().writePng(shot, "test_output/text_showcase.png");
+    // Kept in the build tree for a look: build/default/test_output/text_showcase.png
+    auto folder = std::filesystem::path(TIDY_BUILD_ASSETS_DIR).parent_path() / "test_output";
+    EXPECT_TRUE(renderer->capture().writePng(shot, (folder / "text_showcase.png").string()));
 
     for (int i = 0; i < n; ++i) {
         int top = 1920 - int(1800 - i * (lineHeight + 40));
