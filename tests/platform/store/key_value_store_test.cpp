@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+
+#include <nlohmann/json.hpp>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/core/Log.h"
+#include "platform/files/Files.h"
+#include "platform/services/TempFolder.h"
+#include "platform/store/KeyValueStore.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Runs SQLite's own check on a closed store file.
+std::string integrityOf(const std::string& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* check = nullptr;
+    std::string verdict = "unreadable";
+    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr) == SQLITE_OK && sqlite3_step(check) == SQLITE_ROW)
+        verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+    sqlite3_finalize(check);
+    sqlite3_close(db);
+    return verdict;
+}
+
+// The files beside the store whose names start with prefix.
+std::vector<std::string> filesStartingWith(const std::string& folder, const std::string& prefix) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().starts_with(prefix)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+struct QuietLog {
+    QuietLog() { Log::setQuiet(true); }
+    ~QuietLog() { Log::setQuiet(false); }
+    Log::Capture capture;
+};
+
+}  // namespace
+
+TEST(KeyValueStore, ReadsGiveTheirDefaultUntilWrittenAndWritesReplace) {
+    TempFolder folder;
+    KeyValueStore store(folder.path());
+    ASSERT_TRUE(store.persistent());
+    EXPECT_EQ(store.getInt("hintOddoneCount", 5), 5);
+    EXPECT_EQ(store.getFloat("ScrollPosition", 1), 1);
+    EXPECT_EQ(store.getString("Name", "none"), "none");
+
+    store.setInt("PlimsyLevel", 3);
+    store.setInt("PlimsyLevel", 4);
+    store.setFloat("ScrollPosition", 0.25f);
+    store.setString("Name", "Plimsy");
+    store.setString("Name", "");
+    EXPECT_EQ(store.getInt("PlimsyLevel", 0), 4);
+    EXPECT_EQ(store.getFloat("ScrollPosition", 1), 0.25f);
+    EXPECT_EQ(store.getString("Name", "none"), "");
+
+    // A key read as a type it does not hold gives the reader's default.
+    EXPECT_EQ(store.getFloat("PlimsyLevel", -1), -1);
+    EXPECT_EQ(store.getString("PlimsyLevel", "x"), "x");
+    EXPECT_EQ(store.getInt("ScrollPosition", -1), -1);
+    store.setString("PlimsyLevel", "7");
+    EXPECT_EQ(store.getInt("PlimsyLevel", -1), -1);
+    EXPECT_EQ(store.getString("PlimsyLevel", ""), "7");
+}
+
+TEST(KeyValueStore, CreatesTheDataFolderAndKeepsValuesAcrossReopening) {
+    TempFolder folder;
+    const std::string data = folder / "new/data";
+    {
+        KeyValueStore store(data);
+        store.setInt("LevelCount12", 1);
+        store.setInt("HighScore", -2147483647 - 1);
+        store.setFloat("ScrollPosition", 0.1f);
+        store.setString("Greeting", std::string("h\0i", 3));
+        EXPECT_EQ(store.path(), data + "/save.db");
+    }
+    QuietLog log;
+    KeyValueStore store(data);
+    EXPECT_TRUE(log.capture.lines().empty());
+    EXPECT_EQ(store.getInt("LevelCount12", 0), 1);
+    EXPECT_EQ(store.getInt("HighScore", 0), -2147483647 - 1);
+    EXPECT_EQ(store.getFloat("ScrollPosition", 1), 0.1f);
+    EXPECT_EQ(store.getString("Greeting", ""), std::string("h\0i", 3));
+    EXPECT_EQ(store.all(), nlohmann::json::parse(R"({"Greeting":"h\u0000i","HighScore":-2147483648,
+                                                    "LevelCount12":1,"ScrollPosition":0.1})"));
+}
+
+TEST(KeyValueStore, DamagedFileIsMovedAsideWhole) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& data, const std::string& file)> damage;
+    };
+    const Case cases[] = {
+        {"not a database",
+         [](const std::string&, const std::string& file) { Files::writeText(file, std::string(5000, 'x') + " level 7, not SQLite"); }},
+        {"pages overwritten",
+         [](const std::string& data, const std::string& file) {
+             {
+                 KeyValueStore store(data);
+                 for (int i = 0; i < 150; ++i) store.setString("Key" + std::to_string(i), std::string(400, char('a' + i % 26)));
+             }
+             auto bytes = *Files::readBytes(file);
+             ASSERT_GT(bytes.size(), 10u * 4096);
+             for (size_t page = 2; page * 4096 < bytes.size(); page += 3)  // page 1 (the header) stays readable
+                 std::fill_n(bytes.begin() + page * 4096, 64, uint8_t(0x5a));  // its b-tree page header
+             Files::writeBytes(file, bytes);
+             ASSERT_NE(integrityOf(file), "ok");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const std::string file = folder / "save.db";
+        c.damage(folder.path(), file);
+        auto damaged = *Files::readBytes(file);
+
+        QuietLog log;
+        {
+            KeyValueStore store(folder.path());
+            ASSERT_EQ(log.capture.lines().size(), 1u);
+            EXPECT_TRUE(log.capture.contains("was damaged")) << log.capture.lines()[0];
+            EXPECT_TRUE(store.persistent());
+            EXPECT_TRUE(store.all().empty());
+            store.setInt("PlimsyLevel", 2);
+        }
+        auto aside = filesStartingWith(folder.path(), "save.db.broken-");
+        ASSERT_FALSE(aside.empty());
+        EXPECT_EQ(*Files::readBytes(folder / aside[0]), damaged) << "the damaged file is kept as it was";
+        for (size_t i = 1; i < aside.size(); ++i)
+            EXPECT_TRUE(aside[i] == aside[0] + "-wal" || aside[i] == aside[0] + "-shm") << "its journal goes with it: " << aside[i];
+
+        log.capture.clear();
+        KeyValueStore reopened(folder.path());
+        EXPECT_TRUE(log.capture.lines().empty());
+        EXPECT_EQ(reopened.getInt("PlimsyLevel", 0), 2);
+    }
+}
+
+TEST(KeyValueStore, UnusableDataFolderKeepsValuesInMemoryForTheSession) {
+    TempFolder folder;
+    ASSERT_TRUE(Files::writeText(folder / "file", "a file where the folder should be"));
+    QuietLog log;
+    KeyValueStore store(folder / "file/data");
+    ASSERT_EQ(log.capture.lines().size(), 1u);
+    EXPECT_TRUE(log.capture.contains("kept in memory")) << log.capture.lines()[0];
+    EXPECT_FALSE(store.persistent());
+
+    store.setInt("IsMusicOn", 0);
+    store.setFloat("ScrollPosition", 0.5f);
+    EXPECT_EQ(store.getInt("IsMusicOn", 1), 0);
+    EXPECT_EQ(store.all(), nlohmann::json::parse(R"({"IsMusicOn":0,"ScrollPosition":0.5})"));
+    EXPECT_EQ(log.capture.lines().size(), 1u) << "the game goes on quietly";
+}
+
+// A child process writes and acknowledges each write on a pipe once the set call has returned; the
+// parent kills it at a random point. Every acknowledged write must be there afterwards.
+namespace {
+
+void expectValue(const KeyValueStore& store, int n) {
+    const std::string key = "Value" + std::to_string(n);
+    switch (n % 3) {
+        case 0: EXPECT_EQ(store.getInt(key, -1), n * 7) << key; break;
+        case 1: EXPECT_EQ(store.getFloat(key, -1), n + 0.25f) << key; break;
+        default: EXPECT_EQ(store.getString(key, ""), "v" + std::to_string(n)) << key; break;
+    }
+}
+
+// Ack 2n: "Counter" holds n. Ack 2n + 1: "Value<n>" holds its value.
+[[noreturn]] void writeUntilKilled(const std::string& folder, int first, int ackPipe) {
+    Log::setQuiet(true);
+    KeyValueStore store(folder);
+    for (int n = first;; ++n) {
+        store.setInt("Counter", n);
+        int ack = 2 * n;
+        if (::write(ackPipe, &ack, sizeof ack) != sizeof ack) ::_exit(1);
+        const std::string key = "Value" + std::to_string(n);
+        if (n % 3 == 0) store.setInt(key, n * 7);
+        else if (n % 3 == 1) store.setFloat(key, n + 0.25f);
+        else store.setString(key, "v" + std::to_string(n));
+        ack = 2 * n + 1;
+        if (::write(ackPipe, &ack, sizeof ack) != sizeof ack) ::_exit(1);
+    }
+}
+
+bool readAck(int fd, int& ack) { return ::read(fd, &ack, sizeof ack) == sizeof ack; }
+
+}  // namespace
+
+TEST(KeyValueStore, EveryAcknowledgedWriteSurvivesSigkill) {
+    TempFolder folder;
+    std::mt19937 random(9061);
+    int lastAck = -1;
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        const int first = (lastAck + 1) / 2;  // redo a value whose write was not acknowledged
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(fds[0]);
+            writeUntilKilled(folder.path(), first, fds[1]);
+        }
+        ::close(fds[1]);
+        const int acksBeforeKill = std::uniform_int_distribution<int>(0, 40)(random);
+        for (int i = 0, ack; i < acksBeforeKill && readAck(fds[0], ack); ++i) lastAck = ack;
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child died on its own";
+        for (int ack; readAck(fds[0], ack);) lastAck = ack;  // sent before the kill: acknowledged too
+        ::close(fds[0]);
+
+        if (fs::exists(folder / "save.db")) {
+            EXPECT_EQ(integrityOf(folder / "save.db"), "ok");
+        }
+        QuietLog log;
+        KeyValueStore store(folder.path());
+        EXPECT_TRUE(log.capture.lines().empty()) << log.capture.lines()[0];
+        if (lastAck < 0) continue;
+        const int counter = store.getInt("Counter", -1);
+        EXPECT_GE(counter, lastAck / 2);
+        EXPECT_LE(counter, lastAck / 2 + 1) << "nothing was written that the child had not reached";
+        for (int n = 0; 2 * n + 1 <= lastAck; ++n) expectValue(store, n);
+    }
+    EXPECT_GT(lastAck, 100) << "the rounds wrote something to check";
+}
