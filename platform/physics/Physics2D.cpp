@@ -7,8 +7,10 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/input/EventSystem.h"
 #include "platform/physics/ColliderPresses.h"
 #include "platform/physics/ContactTracker.h"
+#include "platform/physics/PhysicsRaycaster.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/physics/ShapeFactory.h"
 
@@ -52,13 +54,15 @@ Physics2D::Physics2D(Settings settings)
     : settings_(settings),
       world_(std::make_unique<b2World>(vec(settings.gravity / settings.unitsPerMetre))),
       contacts_(std::make_unique<ContactTracker>()),
-      presses_(std::make_unique<ColliderPresses>()) {
+      presses_(std::make_unique<ColliderPresses>()),
+      raycaster_(std::make_unique<PhysicsRaycaster>(*this)) {
     if (!(settings_.unitsPerMetre > 0) || !std::isfinite(settings_.unitsPerMetre)) {
         Log::error("Physics: units per metre must be a positive number; using 1");
         settings_.unitsPerMetre = 1;
         world_->SetGravity(vec(settings.gravity));
     }
     world_->SetContactListener(contacts_.get());
+    if (Engine* engine = Engine::current()) joinEventSystem(*engine);
 }
 
 Physics2D::~Physics2D() {
@@ -68,6 +72,7 @@ Physics2D::~Physics2D() {
         c->fixture_ = nullptr; c->ownBody_ = nullptr; c->attached_ = nullptr; c->physics_ = nullptr;
     }
     world_->SetContactListener(nullptr);
+    if (eventSystem_ && eventSystemOutlivesUs_) eventSystem_->removeRaycaster(raycaster_.get());
 }
 
 Physics2D* Physics2D::current() {
@@ -316,7 +321,22 @@ void Physics2D::pushPoses() {
 
 // --- the step
 
-void Physics2D::processInput(Engine& engine) { presses_->processInput(engine, *this); }
+void Physics2D::processInput(Engine& engine) {
+    if (!eventSystem_) joinEventSystem(engine);
+    presses_->processInput(engine, *this);
+}
+
+// Subsystems go in reverse order of creation: an event system made before us is still there when we
+// go and must forget our raycaster; one made after us goes first.
+void Physics2D::joinEventSystem(Engine& engine) {
+    eventSystem_ = engine.find<EventSystem>();
+    if (!eventSystem_) return;
+    eventSystem_->addRaycaster(raycaster_.get());
+    auto& list = engine.subsystems();
+    auto mine = std::find(list.begin(), list.end(), static_cast<Subsystem*>(this));
+    auto theirs = std::find(list.begin(), list.end(), static_cast<Subsystem*>(eventSystem_));
+    eventSystemOutlivesUs_ = theirs < mine;
+}
 
 void Physics2D::fixedStep(Engine&, float dt) {
     sync();

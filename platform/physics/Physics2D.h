@@ -8,7 +8,8 @@
 //   3. writes moving bodies' poses back to their nodes,
 //   4. delivers the step's contacts: enter, stay and exit to the ICollisionHandler / ITriggerHandler
 //      components on both nodes. Handlers may create, move and destroy bodies freely.
-// It also turns pointer presses on world colliders into IColliderPressHandler calls.
+// It also turns pointer presses on world colliders into IColliderPressHandler calls, and offers the
+// event system a raycaster so UI pointer handlers on world colliders work too.
 //
 // Units: the API speaks scene units (world units, or canvas pixels for colliders under a canvas);
 // `unitsPerMetre` scene units make one simulation metre (1 for world scenes; about 100 for pixels).
@@ -32,6 +33,8 @@ class Collider2D;
 class Rigidbody2D;
 class ContactTracker;
 class ColliderPresses;
+class PhysicsRaycaster;
+class EventSystem;
 
 struct QueryFilter {
     bool includeTriggers = true;
@@ -109,6 +112,7 @@ private:
     bool shapeMoved(const Collider2D& c, b2Body* body) const;
     void pushPoses();
     void deliverContacts();
+    void joinEventSystem(Engine& engine);
     bool admits(b2Fixture* f, const QueryFilter& filter) const;
     template <class Visit>
     void queryShape(const void* shape, const void* transform, const QueryFilter& filter, Visit&& visit);
@@ -117,6 +121,9 @@ private:
     std::unique_ptr<b2World> world_;
     std::unique_ptr<ContactTracker> contacts_;
     std::unique_ptr<ColliderPresses> presses_;
+    std::unique_ptr<PhysicsRaycaster> raycaster_;
+    EventSystem* eventSystem_ = nullptr;  // where the raycaster is registered
+    bool eventSystemOutlivesUs_ = false;
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider2D*> colliders_;
     std::vector<Rigidbody2D*> pendingBodies_;

@@ -1,5 +1,6 @@
 #include "PhysicsFixture.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/UiSystems.h"
 
 using namespace physics_test;
 
@@ -13,6 +14,13 @@ public:
     void onMouseDrag() override { if (calls.empty() || calls.back() != "drag") calls.push_back("drag"); }
     void onMouseUp() override { calls.push_back("up"); }
     void onMouseUpAsButton() override { calls.push_back("button"); }
+};
+
+struct ClickLog : Component, IPointerClickHandler {
+    ENGINE_COMPONENT(ClickLog)
+public:
+    int clicks = 0;
+    void onPointerClick(PointerEventData&) override { ++clicks; }
 };
 
 struct ColliderPressTest : PhysicsTest {
@@ -61,4 +69,16 @@ TEST_F(ColliderPressTest, OnlyTheTopmostColliderIsPressed) {
     pointer(InputEvent::Type::PointerUp, {0, 0});
     EXPECT_TRUE(backLog->calls.empty());
     EXPECT_EQ(frontLog->calls, (std::vector<std::string>{"down", "up", "button"}));
+}
+
+TEST_F(ColliderPressTest, UiPointerHandlersWorkOnWorldColliders) {
+    addUiSystems(engine);
+    Node* piece = ground({-1, 2}, {1, 1}, "Piece");
+    auto* log = piece->add<ClickLog>();
+    pointer(InputEvent::Type::PointerDown, {-1, 2});
+    pointer(InputEvent::Type::PointerUp, {-1, 2});
+    EXPECT_EQ(log->clicks, 1);
+    pointer(InputEvent::Type::PointerDown, {2, 2});
+    pointer(InputEvent::Type::PointerUp, {2, 2});
+    EXPECT_EQ(log->clicks, 1);
 }
