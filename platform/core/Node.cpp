@@ -330,6 +330,7 @@ Component* Node::attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->node_ = this;
     components_.push_back(std::move(c));
+    ++componentsVersion_;
     if (activeInHierarchy()) {
         raw->runAwake();
         raw->refreshEnabled();
@@ -343,6 +344,7 @@ bool Node::componentDestroyed(const Component& c) { return c.destroyed_; }
 
 void Node::eraseComponent(Component* c) {
     std::erase_if(components_, [&](auto& p) { return p.get() == c; });
+    ++componentsVersion_;
 }
 
 void Node::destroyNow() {

@@ -4,6 +4,7 @@
 //
 // Coordinates: world space is y up. UI nodes under a canvas live in canvas pixels (the 1080 x 1920
 // reference, origin bottom left); nodes outside a canvas live in world units seen by the main camera.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -160,6 +161,8 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Changes whenever a component is added or removed, so callers can cache what they found.
+    uint32_t componentsVersion() const { return componentsVersion_; }
 
     // --- engine internals
     bool isWorldRoot() const { return worldRoot_; }
@@ -189,6 +192,7 @@ private:
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    uint32_t componentsVersion_ = 0;
     Vec3 position_;  // local position for nodes without a rect in a rect parent
     Vec3 euler_;
     Vec3 scale_ = Vec3::one();

@@ -37,6 +37,22 @@ void Collider2D::handlers(std::vector<Handler*>& out) const {
     if (attached_ && &attached_->node() != &node()) scan(attached_->node());
 }
 
+const Collider2D::HandlerCache& Collider2D::handlerCache() const {
+    const Node* bodyNode = attached_ && &attached_->node() != &node() ? &attached_->node() : nullptr;
+    HandlerCache& h = handlerCache_;
+    uint32_t bodyVersion = bodyNode ? bodyNode->componentsVersion() : 0;
+    if (h.nodeVersion == node().componentsVersion() && h.bodyNode == bodyNode && h.bodyNodeVersion == bodyVersion)
+        return h;
+    h.nodeVersion = node().componentsVersion();
+    h.bodyNode = bodyNode;
+    h.bodyNodeVersion = bodyVersion;
+    h.collision.clear();
+    h.trigger.clear();
+    handlers(h.collision);
+    handlers(h.trigger);
+    return h;
+}
+
 template void Collider2D::handlers(std::vector<ICollisionHandler*>&) const;
 template void Collider2D::handlers(std::vector<ITriggerHandler*>&) const;
 template void Collider2D::handlers(std::vector<IColliderPressHandler*>&) const;

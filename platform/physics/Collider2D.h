@@ -71,6 +71,9 @@ public:
     // (instantiated for the collision, trigger and press handlers).
     template <class Handler>
     void handlers(std::vector<Handler*>& out) const;
+    // The same for contacts, cached until components are added or removed there.
+    const std::vector<ICollisionHandler*>& collisionHandlers() const { return handlerCache().collision; }
+    const std::vector<ITriggerHandler*>& triggerHandlers() const { return handlerCache().trigger; }
 
 protected:
     Vec2 offset_;
@@ -81,6 +84,15 @@ protected:
 
 private:
     friend class Physics2D;
+    struct HandlerCache {
+        uint32_t nodeVersion = ~0u, bodyNodeVersion = ~0u;
+        const Node* bodyNode = nullptr;
+        std::vector<ICollisionHandler*> collision;
+        std::vector<ITriggerHandler*> trigger;
+    };
+    const HandlerCache& handlerCache() const;
+    mutable HandlerCache handlerCache_;
+
     Physics2D* physics_ = nullptr;
     Rigidbody2D* attached_ = nullptr;
     b2Body* ownBody_ = nullptr;      // the static body of a collider without a rigidbody

@@ -86,9 +86,8 @@ void ContactTracker::collect(std::vector<ContactEvent>& out) {
         if (p.fresh) {
             p.fresh = false;
         } else {
-            ContactEvent e = event(ContactEvent::Kind::Stay, p.trigger, p.a, p.b);
-            if (!p.trigger) describe(p.contact, e);
-            out.push_back(e);
+            out.push_back(event(ContactEvent::Kind::Stay, p.trigger, p.a, p.b));
+            out.back().contact = p.contact;
         }
         ++it;
     }

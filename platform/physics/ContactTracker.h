@@ -22,6 +22,7 @@ struct ContactEvent {
     Weak<Collider2D> a, b;
     Vec2 point, normal;    // simulation metres; the normal points from a to b
     Vec2 velocityA, velocityB;
+    b2Contact* contact = nullptr;  // stays: the live contact, until delivery starts
 };
 
 class ContactTracker : public b2ContactListener {
@@ -33,8 +34,11 @@ public:
     void setRebuilding(bool rebuilding) { rebuilding_ = rebuilding; }
     // The events since the last call in order: enters and exits as they happened, then stays of
     // pairs that were already touching, then exits of suspended pairs that did not come back.
+    // Stays carry their contact and are not described yet.
     void collect(std::vector<ContactEvent>& out);
     size_t touchingPairs() const { return pairs_.size(); }
+    // Fills the point, normal and velocities of e (whose a and b are already set).
+    static void describe(b2Contact* contact, ContactEvent& e);
 
 private:
     struct Pair {
@@ -44,8 +48,6 @@ private:
         bool fresh = true;
         bool suspended = false;
     };
-    // Fills the point, normal and velocities of e (whose a and b are already set).
-    static void describe(b2Contact* contact, ContactEvent& e);
 
     std::unordered_map<uint64_t, Pair> pairs_;
     std::vector<ContactEvent> pending_;

@@ -267,8 +267,9 @@ void Physics2D::buildShape(Collider2D& c) {
 
 // --- syncing with nodes
 
-void Physics2D::pullPose(b2Body* body, Node& node, Vec2& syncedPosition, float& syncedAngle) {
-    Vec2 p = node.localToWorld().apply({0, 0});
+void Physics2D::pullPose(b2Body* body, Node& node, Vec2& syncedPosition, float& syncedAngle, Affine& world) {
+    world = node.localToWorld();
+    Vec2 p{world.tx, world.ty};
     float angle = node.eulerAngles().z;
     if (near(p, syncedPosition) && near(angle, syncedAngle)) return;
     body->SetTransform(vec(toMetres(p)), angle * kDeg2Rad);
@@ -277,9 +278,14 @@ void Physics2D::pullPose(b2Body* body, Node& node, Vec2& syncedPosition, float& 
     syncedAngle = angle;
 }
 
-bool Physics2D::shapeMoved(const Collider2D& c, b2Body* body) const {
-    Vec2 bodyPos = toWorld(vec(body->GetPosition()));
-    Affine relative = Affine::trs(bodyPos, body->GetAngle() * kRad2Deg, {1, 1}).inverse() * c.node().localToWorld();
+// Whether the collider's node moved within its body (scaled, turned or shifted) since its shape was
+// built. bodyWorld is the body's node matrix when the collider sits on that node.
+bool Physics2D::shapeMoved(const Collider2D& c, Vec2 bodyPos, float bodyAngle, const Affine* bodyWorld) const {
+    Affine world = bodyWorld ? *bodyWorld : c.node().localToWorld();
+    float r = -bodyAngle * kDeg2Rad, cs = std::cos(r), sn = std::sin(r);
+    Vec2 t{world.tx - bodyPos.x, world.ty - bodyPos.y};
+    Affine relative{cs * world.a - sn * world.b, sn * world.a + cs * world.b, cs * world.c - sn * world.d,
+                    sn * world.c + cs * world.d, cs * t.x - sn * t.y, sn * t.x + cs * t.y};
     return !near(relative, c.builtRelative_);
 }
 
@@ -298,11 +304,20 @@ void Physics2D::sync() {
     };
     buildPending();
     for (Rigidbody2D* rb : bodies_)
-        if (rb->body_) pullPose(rb->body_, rb->node(), rb->syncedPosition_, rb->syncedAngle_);
+        if (rb->body_) pullPose(rb->body_, rb->node(), rb->syncedPosition_, rb->syncedAngle_, rb->pulledWorld_);
     for (Collider2D* c : colliders_) {
         if (!c->fixture_) continue;
-        if (c->ownBody_) pullPose(c->ownBody_, c->node(), c->syncedPosition_, c->syncedAngle_);
-        if (shapeMoved(*c, c->fixture_->GetBody())) markDirty(*c);  // scaled, or moved within its body
+        bool moved;
+        if (c->ownBody_) {
+            Affine world;
+            pullPose(c->ownBody_, c->node(), c->syncedPosition_, c->syncedAngle_, world);
+            moved = shapeMoved(*c, c->syncedPosition_, c->syncedAngle_, &world);
+        } else {
+            Rigidbody2D* rb = c->attached_;
+            moved = shapeMoved(*c, rb->syncedPosition_, rb->syncedAngle_,
+                               &rb->node() == &c->node() ? &rb->pulledWorld_ : nullptr);
+        }
+        if (moved) markDirty(*c);
     }
     buildPending();
 }
@@ -346,8 +361,18 @@ void Physics2D::fixedStep(Engine&, float dt) {
 }
 
 void Physics2D::deliverContacts() {
-    std::vector<ContactEvent> events;
+    std::vector<ContactEvent> events = std::move(events_);  // handlers never step, but may query
+    events.clear();
     contacts_->collect(events);
+    // Describe the stays someone listens to while every contact is still there: handlers may
+    // remove shapes, and their contacts with them.
+    for (ContactEvent& e : events) {
+        if (!e.contact) continue;
+        Collider2D *a = e.a.get(), *b = e.b.get();
+        if (!e.trigger && a && b && (!a->collisionHandlers().empty() || !b->collisionHandlers().empty()))
+            ContactTracker::describe(e.contact, e);
+        e.contact = nullptr;
+    }
     std::vector<ITriggerHandler*> triggers;
     std::vector<ICollisionHandler*> collisions;
     const float k = settings_.unitsPerMetre;
@@ -357,17 +382,16 @@ void Physics2D::deliverContacts() {
             Collider2D* other = (side == 0 ? e.b : e.a).get();
             if (!self || !other) break;  // a destroyed collider hears nothing, and is no one's news
             if (e.trigger) {
-                triggers.clear();
-                self->handlers(triggers);
+                if (self->triggerHandlers().empty()) continue;
+                triggers = self->triggerHandlers();  // a copy: handlers may add components
                 for (ITriggerHandler* h : triggers) {
                     if (e.kind == ContactEvent::Kind::Enter) h->onTriggerEnter2D(*other);
                     else if (e.kind == ContactEvent::Kind::Stay) h->onTriggerStay2D(*other);
                     else h->onTriggerExit2D(*other);
                 }
             } else {
-                collisions.clear();
-                self->handlers(collisions);
-                if (collisions.empty()) continue;
+                if (self->collisionHandlers().empty()) continue;
+                collisions = self->collisionHandlers();
                 Collision2D col;
                 col.other.reset(&other->node());
                 col.otherCollider = other;
@@ -383,6 +407,7 @@ void Physics2D::deliverContacts() {
             }
         }
     }
+    events_ = std::move(events);
 }
 
 // --- queries

@@ -32,6 +32,7 @@ namespace engine {
 class Collider2D;
 class Rigidbody2D;
 class ContactTracker;
+struct ContactEvent;
 class ColliderPresses;
 class PhysicsRaycaster;
 class EventSystem;
@@ -108,8 +109,8 @@ private:
     void destroyBody(Rigidbody2D& rb);
     void detachShape(Collider2D& c);
     void buildShape(Collider2D& c);
-    void pullPose(b2Body* body, Node& node, Vec2& syncedPosition, float& syncedAngle);
-    bool shapeMoved(const Collider2D& c, b2Body* body) const;
+    void pullPose(b2Body* body, Node& node, Vec2& syncedPosition, float& syncedAngle, Affine& world);
+    bool shapeMoved(const Collider2D& c, Vec2 bodyPos, float bodyAngle, const Affine* bodyWorld) const;
     void pushPoses();
     void deliverContacts();
     void joinEventSystem(Engine& engine);
@@ -128,6 +129,7 @@ private:
     std::vector<Collider2D*> colliders_;
     std::vector<Rigidbody2D*> pendingBodies_;
     std::vector<Collider2D*> pendingColliders_;
+    std::vector<ContactEvent> events_;  // kept for its capacity
     uint32_t nextColliderId_ = 1;
 };
 

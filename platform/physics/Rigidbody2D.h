@@ -72,6 +72,7 @@ private:
     b2Body* body_ = nullptr;
     Vec2 syncedPosition_;  // pose as last written to or read from the body
     float syncedAngle_ = 0;
+    Affine pulledWorld_;   // the node's matrix when the pose was last compared
 };
 
 // Body types in scene data: "Dynamic", "Kinematic", "Static" (or 0, 1, 2).
