@@ -5,6 +5,7 @@
 #include "platform/driver/DriverSpace.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace engine {
 
@@ -19,11 +20,19 @@ Rect NodeInspector::screenRect(const Node& node) {
     Vec2 corners[4];
     if (node.hasRect()) {
         node.worldCorners(corners);
+    } else if (const auto* sprite = node.get<SpriteRenderer>()) {
+        // A world picture covers its sprite's rectangle.
+        Rect b = sprite->localBounds();
+        Affine m = node.localToWorld();
+        corners[0] = m.apply({b.x, b.y});
+        corners[1] = m.apply({b.x, b.y + b.h});
+        corners[2] = m.apply({b.x + b.w, b.y + b.h});
+        corners[3] = m.apply({b.x + b.w, b.y});
     } else {
         Vec2 p = node.position().xy();
         for (auto& c : corners) c = p;
     }
-    if (!underCanvas(node))
+    if (!underCanvas(node))  // world units, as the main camera shows them
         if (const Camera* camera = Camera::main())
             for (auto& c : corners) c = camera->worldToScreenPoint(c);
     float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;

@@ -7,6 +7,9 @@
 #include "platform/core/Inspectable.h"
 #include "platform/driver/Driver.h"
 #include "platform/host/HeadlessHost.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Canvas.h"
 
 using namespace engine;
 using Json = nlohmann::json;
@@ -104,6 +107,23 @@ TEST_F(DriverTest, FindMatchesEveryGivenCriterionAndHonoursActive) {
 
     Json tree = run(R"({"cmd":"tree"})");
     EXPECT_EQ(tree["nodes"][0]["children"][0]["name"], "SettingBtn");
+}
+
+TEST_F(DriverTest, RectsAreOnScreenBoundsWithTheOriginAtTheTopLeft) {
+    Node& scene = engine.scenes().sceneRoot();
+    scene.addChild("Camera")->add<Camera>();  // 5 units up and down: 192 pixels a unit
+    Node* ball = scene.addChild("Ball");
+    ball->add<SpriteRenderer>()->sprite = makeSprite("ball", 100, 100, std::vector<uint8_t>(100 * 100 * 4, 255));
+    ball->setPosition({1, 0, 0});
+    Node* canvas = scene.addChild("Canvas");
+    canvas->add<Canvas>();
+    Node* bar = canvas->addChild("Bar");
+    bar->setSizeDelta({200, 100});
+    bar->setAnchoredPosition({0, 860});
+
+    auto rectOf = [&](const char* name) { return run(std::string(R"({"cmd":"find","name":")") + name + "\"}")["nodes"][0]["rect"]; };
+    EXPECT_EQ(rectOf("Ball"), Json::array({540 + 192 - 96, 960 - 96, 192, 192}));
+    EXPECT_EQ(rectOf("Bar"), Json::array({440, 50, 200, 100}));
 }
 
 TEST_F(DriverTest, BadLinesAreAnsweredWithAnErrorAndTheDriverGoesOn) {
