@@ -9,6 +9,9 @@
 #include "platform/services/AdsService.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/services/PlatformServices.h"
+#include "platform/render/ScreenCapture.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/store/KeyValueStore.h"
 
 namespace engine {
 
@@ -67,7 +70,8 @@ Driver::Driver(Engine& engine, Writer write) : engine_(engine), write_(std::move
                  {"find", &Driver::find}, {"tree", &Driver::tree}, {"down", &Driver::down},
                  {"move", &Driver::move}, {"up", &Driver::up},     {"tap", &Driver::tap},
                  {"drag", &Driver::drag}, {"key", &Driver::key},   {"quit", &Driver::quit},
-                 {"events", &Driver::events}, {"services", &Driver::services}, {"ads", &Driver::ads}};
+                 {"events", &Driver::events}, {"services", &Driver::services}, {"ads", &Driver::ads},
+                 {"store", &Driver::store}, {"screenshot", &Driver::screenshot}};
 }
 
 void Driver::answer(Json reply) {
@@ -258,6 +262,45 @@ Driver::Work Driver::key(const Json& c) {
     InputEvent pressed{InputEvent::Type::KeyDown, {}}, released{InputEvent::Type::KeyUp, {}};
     pressed.key = released.key = it->second;
     return frames({{pressed}, {released}});
+}
+
+Driver::Work Driver::store(const Json&) {
+    auto* kv = engine_.find<KeyValueStore>();
+    if (!kv) throw CommandError("this run has no save store");
+    return now({{"ok", true}, {"store", kv->all()}});
+}
+
+// The frame at the reference size: a window's letterboxed canvas is cut out and scaled.
+static Sprite referenceFrame(Sprite screen, const SdlRenderer* renderer) {
+    const int w = int(Camera::kScreenWidth), h = int(Camera::kScreenHeight);
+    if (!screen || !renderer || (screen->width == w && screen->height == h)) return screen;
+    SdlRenderer::Letterbox box = renderer->letterbox();
+    std::vector<uint8_t> pixels(size_t(w) * h * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            int sx = std::clamp(int(box.x + (x + 0.5f) * box.scale), 0, screen->width - 1);
+            int sy = std::clamp(int(box.y + (y + 0.5f) * box.scale), 0, screen->height - 1);
+            std::copy_n(&screen->pixels[(size_t(sy) * screen->width + sx) * 4], 4, &pixels[(size_t(y) * w + x) * 4]);
+        }
+    return makeSprite("screenshot", w, h, std::move(pixels));
+}
+
+Driver::Work Driver::screenshot(const Json& c) {
+    auto* capture = engine_.find<ScreenCapture>();
+    if (!capture) throw CommandError("this run has no renderer");
+    if (!c.contains("path")) throw CommandError("\"path\" is missing");
+    const std::string path = text(c, "path");
+    if (path.empty() || path.find('\0') != std::string::npos) throw CommandError("\"path\" must name a file");
+    auto shoot = [this, capture, path]() -> Json {
+        Sprite frame = referenceFrame(capture->readScreen(), engine_.find<SdlRenderer>());
+        if (!frame || !capture->writePng(frame, path)) return {{"ok", false}, {"error", "screenshot: could not write " + path}};
+        return {{"ok", true}, {"path", path}, {"width", frame->width}, {"height", frame->height}};
+    };
+    // Before the first frame there is nothing on screen yet: draw one.
+    if (engine_.time().frameCount > 0) return now(shoot());
+    Work w = frames({{}});
+    w.finish = shoot;
+    return w;
 }
 
 // --- what the game sent to the platform

@@ -72,6 +72,8 @@ private:
     Work tap(const Json& c);
     Work drag(const Json& c);
     Work key(const Json& c);
+    Work store(const Json& c);
+    Work screenshot(const Json& c);
     Work events(const Json& c);
     Work services(const Json& c);
     Work ads(const Json& c);

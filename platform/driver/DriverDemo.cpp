@@ -1,11 +1,14 @@
 #include "platform/driver/DriverDemo.h"
 
+#include "platform/store/Prefs.h"
 #include "platform/tween/Tween.h"
 
 namespace engine {
 
+void DriverDemo::awake() { presses_ = Prefs::getInt(storeKey, 0); }
+
 void DriverDemo::Press() {
-    ++presses_;
+    Prefs::setInt(storeKey, ++presses_);
     if (counter) counter->text = "Presses: " + std::to_string(presses_);
     if (Node* s = slider.get()) {
         if (status) status->text = "Moving";

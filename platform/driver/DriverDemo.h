@@ -18,8 +18,9 @@ public:
     Weak<Node> slider;         // moved by each press
     float slideBy = 300;       // anchored x distance per press, in reference pixels
     float slideSeconds = 0.5f;
-    std::string storeKey = "DemoPresses";
+    std::string storeKey = "DemoPresses";  // the saved count of presses
 
+    void awake() override;
     void Press();
     static void describe(TypeBuilder<DriverDemo>& t);
 

@@ -7,7 +7,9 @@
 #include "platform/data/SceneLibrary.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/services/CallbackQueue.h"
+#include "platform/services/AppInfo.h"
 #include "platform/services/PlatformServices.h"
+#include "platform/store/KeyValueStore.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/UiSystems.h"
@@ -29,6 +31,8 @@ std::unique_ptr<Engine> Bootstrap::build(const LaunchOptions& options) {
 
     // Headless runs record ads, shares and links instead of showing or opening them.
     PlatformServices::install(*engine, {options.dataDir, "", options.headless, options.ads});
+    // The save store lives in the data folder the services settled on (--data-dir or the user's).
+    engine->emplace<KeyValueStore>(engine->find<AppInfo>()->persistentDataPath());
 
     // Scenes come from assets/scenes/<Name>.json (or scenes registered in code).
     engine->emplace<SceneLibrary>()->install(engine->scenes());

@@ -1,6 +1,8 @@
 // The real binary, driven headless through its automation driver.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "DriverClient.h"
 
 using nlohmann::json;
@@ -81,6 +83,7 @@ TEST(DriverE2E, TappingTheDemoButtonRunsItsTweenToTheEnd) {
     EXPECT_EQ(game.send({{"cmd", "tap"}, {"x", x}, {"y", y}})["ok"], true);
     EXPECT_EQ(findOne(game, {{"name", "Counter"}})["text"], "Presses: 1");
     EXPECT_EQ(findOne(game, {{"name", "Status"}})["text"], "Moving");
+    EXPECT_EQ(game.send({{"cmd", "store"}}), json({{"ok", true}, {"store", {{"DemoPresses", 1}}}}));
 
     game.send({{"cmd", "wait"}, {"seconds", 0.6}});
     EXPECT_EQ(findOne(game, {{"name", "Status"}})["text"], "Done");
@@ -91,4 +94,28 @@ TEST(DriverE2E, TappingTheDemoButtonRunsItsTweenToTheEnd) {
     // A tap beside the button does nothing.
     game.send({{"cmd", "tap"}, {"x", 20}, {"y", 20}});
     EXPECT_EQ(findOne(game, {{"name", "Counter"}})["text"], "Presses: 1");
+    EXPECT_EQ(game.send({{"cmd", "store"}})["store"]["DemoPresses"], 1);
+}
+
+TEST(DriverE2E, ScreenshotIsAPngAtTheReferenceSize) {
+    DriverClient game({"--scene", "DriverDemo"});
+    const auto file = game.dataDir() / "shot.png";
+    json shot = game.send({{"cmd", "screenshot"}, {"path", file.string()}});
+    EXPECT_EQ(shot["ok"], true) << shot.dump();
+    EXPECT_EQ(shot["width"], 1080);
+    EXPECT_EQ(shot["height"], 1920);
+
+    std::ifstream in(file, std::ios::binary);
+    std::vector<unsigned char> head(24);
+    in.read(reinterpret_cast<char*>(head.data()), 24);
+    ASSERT_TRUE(in) << "no PNG written";
+    EXPECT_EQ(std::vector<unsigned char>(head.begin(), head.begin() + 8),
+              (std::vector<unsigned char>{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'}));
+    auto be32 = [&](int at) { return head[at] << 24 | head[at + 1] << 16 | head[at + 2] << 8 | head[at + 3]; };
+    EXPECT_EQ(be32(16), 1080);
+    EXPECT_EQ(be32(20), 1920);
+
+    // A path below a file cannot be written.
+    json bad = game.send({{"cmd", "screenshot"}, {"path", (game.dataDir() / "game.log" / "x.png").string()}});
+    EXPECT_EQ(bad["ok"], false);
 }
