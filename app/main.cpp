@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Log.h"
 #include "platform/driver/Driver.h"
+#include "platform/driver/LineReader.h"
 #include "platform/host/Bootstrap.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/LaunchOptions.h"
+#include "platform/host/WindowHost.h"
 
 int main(int argc, char** argv) {
     using namespace engine;
@@ -35,8 +36,19 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     });
     if (!options->headless) {
-        Log::error("this build has no window yet; run with --headless");
-        return 1;
+        WindowHost window(*engine, {options->windowWidth, options->windowHeight, options->fullscreen});
+        if (!window.open()) return 1;
+        if (!options->drive) return window.run();
+        LineReader commands(std::cin);
+        return window.run({[&] {
+                               driver.poll(commands);
+                               driver.beforeFrame();
+                           },
+                           [&] {
+                               driver.afterFrame();
+                               if (engine->quitRequested()) driver.gameQuit();
+                           },
+                           [&] { return !driver.quitRequested(); }});
     }
     HeadlessHost host(*engine);
     return host.run(options->drive ? &driver : nullptr, std::cin);

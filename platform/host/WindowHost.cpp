@@ -1,0 +1,202 @@
+#include "platform/host/WindowHost.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
+#include "platform/sdl/SdlRenderer.h"
+
+namespace engine {
+
+namespace {
+
+Key keyOf(const SDL_Keysym& k) {
+    switch (k.sym) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return Key::Escape;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        default: return Key::Other;
+    }
+}
+
+}  // namespace
+
+WindowHost::WindowHost(Engine& engine, Options options) : engine_(engine), options_(std::move(options)) {}
+
+WindowHost::~WindowHost() {
+    // The renderer belongs to the engine, which may outlive the host: the window stays (hidden) until
+    // the process ends rather than pulling the renderer's window away from under it.
+    if (window_) SDL_HideWindow(window_);
+}
+
+bool WindowHost::open() {
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // the mouse is not a finger
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::error(std::string("window: no display to open a window on: ") + SDL_GetError());
+        return false;
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               std::max(1, options_.width), std::max(1, options_.height), flags);
+    if (!window_) {
+        Log::error(std::string("window: could not be opened: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window_, 180, 320);
+    renderer_ = SdlRenderer::install(engine_, SdlRenderer::createForWindow(window_, options_.vsync));
+    return renderer_ != nullptr;
+}
+
+bool WindowHost::fullscreen() const {
+    return window_ && (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP));
+}
+
+void WindowHost::toggleFullscreen() {
+    if (window_) SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+Vec2 WindowHost::windowToCanvas(float x, float y) const {
+    if (!window_ || !renderer_) return {x, y};
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    // Window points to output pixels: they differ on high-DPI screens.
+    float sx = ww > 0 ? float(renderer_->outputWidth()) / ww : 1, sy = wh > 0 ? float(renderer_->outputHeight()) / wh : 1;
+    return renderer_->outputToCanvas({x * sx, y * sy});
+}
+
+void WindowHost::pointer(InputEvent::Type type, Vec2 canvas, int id) {
+    InputEvent e{};
+    e.type = type;
+    e.position = canvas;
+    e.pointerId = id;
+    engine_.input().push(e);
+}
+
+void WindowHost::setMinimised(bool minimised) {
+    if (minimised == minimised_) return;
+    minimised_ = minimised;
+    if (!minimised) restartClock_ = true;
+    engine_.notifyApplicationPause(minimised);
+}
+
+void WindowHost::handle(const SDL_Event& ev) {
+    switch (ev.type) {
+        case SDL_QUIT:
+            closed_ = true;
+            engine_.requestQuit();
+            break;
+        case SDL_WINDOWEVENT:
+            switch (ev.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_GAINED: engine_.notifyApplicationFocus(true); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: engine_.notifyApplicationFocus(false); break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN: setMinimised(true); break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_SHOWN: setMinimised(false); break;
+                case SDL_WINDOWEVENT_CLOSE:
+                    closed_ = true;
+                    engine_.requestQuit();
+                    break;
+                default: break;
+            }
+            break;
+        case SDL_APP_WILLENTERBACKGROUND: setMinimised(true); break;
+        case SDL_APP_DIDENTERFOREGROUND: setMinimised(false); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;  // touches come as fingers
+            mouseDown_ = ev.type == SDL_MOUSEBUTTONDOWN;
+            pointer(mouseDown_ ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp,
+                    windowToCanvas(float(ev.button.x), float(ev.button.y)), 0);
+            break;
+        case SDL_MOUSEMOTION:
+            if (ev.motion.which == SDL_TOUCH_MOUSEID) break;
+            pointer(InputEvent::Type::PointerMove, windowToCanvas(float(ev.motion.x), float(ev.motion.y)), 0);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            if (ev.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+            int ww = 0, wh = 0;
+            SDL_GetWindowSize(window_, &ww, &wh);
+            Vec2 at = windowToCanvas(ev.tfinger.x * ww, ev.tfinger.y * wh);
+            auto it = fingers_.find(ev.tfinger.fingerId);
+            if (ev.type == SDL_FINGERDOWN) {
+                // The first finger down is the primary pointer; the others take the next free ids.
+                int id = 0;
+                while (std::any_of(fingers_.begin(), fingers_.end(), [&](auto& f) { return f.second == id; })) ++id;
+                it = fingers_.emplace(ev.tfinger.fingerId, id).first;
+                pointer(InputEvent::Type::PointerDown, at, id);
+            } else if (it != fingers_.end()) {
+                pointer(ev.type == SDL_FINGERUP ? InputEvent::Type::PointerUp : InputEvent::Type::PointerMove, at, it->second);
+                if (ev.type == SDL_FINGERUP) fingers_.erase(it);
+            }
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            if (ev.key.repeat) break;
+            bool enter = ev.key.keysym.sym == SDLK_RETURN || ev.key.keysym.sym == SDLK_KP_ENTER;
+            if (enter && (ev.key.keysym.mod & KMOD_ALT)) {
+                if (ev.type == SDL_KEYDOWN) toggleFullscreen();
+                break;
+            }
+            InputEvent e{};
+            e.type = ev.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
+            e.key = keyOf(ev.key.keysym);
+            engine_.input().push(e);
+            break;
+        }
+        default: break;
+    }
+}
+
+bool WindowHost::pumpEvents() {
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) handle(ev);
+    return !closed_;
+}
+
+int WindowHost::run(const Hooks& hooks) {
+    if (!window_ && !open()) return 1;
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_->sdl(), &info);
+    const bool paced = info.flags & SDL_RENDERER_PRESENTVSYNC;
+    const double period = 1.0 / 60.0;
+    while (pumpEvents() && !engine_.quitRequested() && (!hooks.keepRunning || hooks.keepRunning())) {
+        if (minimised_) {
+            SDL_WaitEventTimeout(nullptr, 100);  // a game in the background sleeps
+            continue;
+        }
+        Uint64 now = SDL_GetPerformanceCounter();
+        if (restartClock_) {
+            last = now - Uint64(period * frequency);
+            restartClock_ = false;
+        }
+        float dt = float(double(now - last) / frequency);
+        last = now;
+        if (hooks.beforeFrame) hooks.beforeFrame();
+        engine_.frame(dt);  // clamped to Time::maxDeltaTime
+        if (hooks.afterFrame) hooks.afterFrame();
+        if (!paced) {
+            // Without vertical sync, keep to 60 frames a second instead of spinning.
+            double spent = double(SDL_GetPerformanceCounter() - now) / frequency;
+            if (spent < period) SDL_Delay(Uint32((period - spent) * 1000));
+        }
+    }
+    return 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#pragma once
+// Runs the game in an SDL window: 540 x 960 at first, resizable, the 1080 x 1920 canvas letterboxed
+// at the window's output resolution (high-DPI screens included).
+//   - mouse and touch drive the primary pointer, in canvas pixels (y up); SDL's synthetic
+//     touch-to-mouse events are dropped so a touch counts once; further fingers are pointers 1, 2, ...
+//   - Escape (and a device back key) is Key::Escape; Alt+Enter toggles fullscreen; closing quits
+//   - focus lost / regained and minimise / restore reach components as application focus / pause
+//   - while minimised no frames run; on return the clock restarts, so the game does not jump ahead
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/core/Engine.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+
+class SdlRenderer;
+
+class WindowHost {
+public:
+    struct Options {
+        int width = 540, height = 960;
+        bool fullscreen = false;
+        bool vsync = true;
+        std::string title = "Tidy Up";
+    };
+    // What the host calls around each frame (the automation driver takes its commands here).
+    struct Hooks {
+        std::function<void()> beforeFrame;
+        std::function<void()> afterFrame;
+        // Checked before every frame; the loop also ends when the game asks to quit.
+        std::function<bool()> keepRunning;
+    };
+
+    WindowHost(Engine& engine, Options options);
+    ~WindowHost();
+    WindowHost(const WindowHost&) = delete;
+    WindowHost& operator=(const WindowHost&) = delete;
+
+    // Opens the window and installs its renderer into the engine; false (with a log line) when there
+    // is no display to open it on.
+    bool open();
+    // Runs frames in real time until the game quits, the window closes or keepRunning says no.
+    // Returns the process's exit status.
+    int run(const Hooks& hooks = {});
+    // Takes the window's pending events; false once the window was closed.
+    bool pumpEvents();
+    // Translates one SDL event into input, application state or a window action.
+    void handle(const SDL_Event& event);
+
+    bool minimised() const { return minimised_; }
+    bool fullscreen() const;
+    void toggleFullscreen();
+    SdlRenderer* renderer() const { return renderer_; }
+    SDL_Window* window() const { return window_; }
+    // Window coordinates (points) to canvas pixels (y up).
+    Vec2 windowToCanvas(float x, float y) const;
+
+private:
+    void pointer(InputEvent::Type type, Vec2 canvas, int id);
+    void setMinimised(bool minimised);
+
+    Engine& engine_;
+    Options options_;
+    SDL_Window* window_ = nullptr;
+    SdlRenderer* renderer_ = nullptr;
+    bool minimised_ = false;
+    bool closed_ = false;
+    bool restartClock_ = true;
+    bool mouseDown_ = false;
+    std::map<int64_t, int> fingers_;  // SDL finger id -> pointer id
+};
+
+}  // namespace engine
