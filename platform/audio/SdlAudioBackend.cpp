@@ -1,0 +1,86 @@
+#include "platform/audio/SdlAudioBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+#include "platform/audio/NullAudioBackend.h"
+#include "platform/core/Log.h"
+
+namespace engine {
+
+SdlAudioBackend::SdlAudioBackend() {
+    if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            Log::warning(std::string("Audio: no audio device (") + SDL_GetError() + "); sound is off");
+            return;
+        }
+        initedSubsystem_ = true;
+    }
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        Log::warning(std::string("Audio: the mixer could not open the device (") + Mix_GetError() + "); sound is off");
+        return;
+    }
+    Mix_AllocateChannels(kChannels);
+    owner_.assign(kChannels, 0);
+    open_ = true;
+}
+
+SdlAudioBackend::~SdlAudioBackend() {
+    if (open_) {
+        Mix_HaltChannel(-1);
+        Mix_CloseAudio();
+    }
+    if (initedSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+int SdlAudioBackend::play(const AudioClipAsset& clip, const VoiceSettings& s) {
+    if (!open_) return 0;
+    if (!clip.backendData) {
+        Mix_Chunk* chunk = Mix_LoadWAV(clip.file.c_str());
+        if (!chunk) {
+            Log::warning("Audio: could not decode \"" + clip.file + "\" (" + Mix_GetError() + ")");
+            return 0;
+        }
+        clip.backendData = std::shared_ptr<void>(chunk, [](void* c) { Mix_FreeChunk(static_cast<Mix_Chunk*>(c)); });
+    }
+    int channel = Mix_PlayChannel(-1, static_cast<Mix_Chunk*>(clip.backendData.get()), s.loop ? -1 : 0);
+    if (channel < 0 || channel >= kChannels) return 0;  // every channel busy: the sound is dropped
+    int voice = next_++;
+    owner_[channel] = voice;
+    setVolume(voice, s.volume, s.muted);
+    return voice;
+}
+
+int SdlAudioBackend::channelOf(int voice) const {
+    auto it = std::find(owner_.begin(), owner_.end(), voice);
+    return voice > 0 && it != owner_.end() ? int(it - owner_.begin()) : -1;
+}
+
+void SdlAudioBackend::stop(int voice) {
+    int ch = channelOf(voice);
+    if (ch < 0) return;
+    Mix_HaltChannel(ch);
+    owner_[ch] = 0;
+}
+
+void SdlAudioBackend::setVolume(int voice, float volume, bool muted) {
+    int ch = channelOf(voice);
+    if (ch >= 0) Mix_Volume(ch, muted ? 0 : int(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
+}
+
+bool SdlAudioBackend::isPlaying(int voice) const {
+    int ch = channelOf(voice);
+    return ch >= 0 && Mix_Playing(ch);
+}
+
+std::unique_ptr<AudioBackend> makeAudioBackend(bool headless) {
+    if (!headless) {
+        auto sdl = std::make_unique<SdlAudioBackend>();
+        if (sdl->ok()) return sdl;
+    }
+    return std::make_unique<NullAudioBackend>();
+}
+
+}  // namespace engine

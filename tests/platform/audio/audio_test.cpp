@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioClipField.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/NullAudioBackend.h"
+#include "platform/audio/SdlAudioBackend.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/resources/Resources.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A silent mono 16-bit wav of the given length.
+void writeWav(const fs::path& file, float seconds, int rate = 8000) {
+    uint32_t samples = uint32_t(seconds * rate), bytes = samples * 2;
+    std::ofstream out(file, std::ios::binary);
+    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out.write("RIFF", 4); u32(36 + bytes); out.write("WAVEfmt ", 8);
+    u32(16); u16(1); u16(1); u32(rate); u32(rate * 2); u16(2); u16(16);
+    out.write("data", 4); u32(bytes);
+    std::vector<char> zeros(bytes, 0);
+    out.write(zeros.data(), bytes);
+}
+
+struct AudioTest : ::testing::Test {
+    fs::path dir = fs::temp_directory_path() / ("audio_test_" + std::to_string(::getpid()));
+    std::vector<std::string> savedRoots = Resources::roots();
+    Engine engine;
+    NullAudioBackend* backend = nullptr;
+    Audio* audio = nullptr;
+    Node* scene = &engine.scenes().sceneRoot();
+
+    void SetUp() override {
+        fs::create_directories(dir / "resources/Sounds");
+        writeWav(dir / "resources/Sounds/click.wav", 0.25f);
+        writeWav(dir / "resources/Sounds/tune.wav", 1.0f);
+        Resources::setRoots({dir.string()});
+        clearAudioClipCache();
+        auto b = std::make_unique<NullAudioBackend>();
+        backend = b.get();
+        audio = engine.emplace<Audio>(std::move(b));
+    }
+    void TearDown() override {
+        clearAudioClipCache();
+        Resources::setRoots(savedRoots);
+        fs::remove_all(dir);
+    }
+    AudioSource* source(const std::string& name, const std::string& clip, bool loop = false, bool onAwake = false) {
+        auto tree = Node::create(name);
+        auto* s = tree->add<AudioSource>();
+        s->setClip(loadAudioClip(clip));
+        s->setLoop(loop);
+        s->playOnAwake = onAwake;
+        scene->adopt(std::move(tree));
+        return s;
+    }
+};
+
+}  // namespace
+
+TEST_F(AudioTest, PlayIsRecordedWithSourceClipMuteAndVolume) {
+    AudioSource* click = source("clickSource", "Sounds/click");
+    click->setVolume(0.7f);
+    click->play();
+    click->setMute(true);
+    click->play();
+    ASSERT_EQ(audio->played().size(), 2u);
+    EXPECT_EQ(audio->playedJson()[0],
+              (nlohmann::json{{"source", "clickSource"}, {"clip", "Sounds/click"}, {"muted", false}, {"volume", 0.7f}}));
+    EXPECT_EQ(audio->playedJson()[1]["muted"], true);
+}
+
+TEST_F(AudioTest, PlayOnAwakePlaysOnEveryActivationAndDisablingStops) {
+    AudioSource* music = source("backgroundSource", "Sounds/tune", true, true);
+    EXPECT_TRUE(music->isPlaying());
+    music->node().setActive(false);
+    EXPECT_FALSE(music->isPlaying());
+    music->node().setActive(true);
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_EQ(audio->played().size(), 2u);
+}
+
+TEST_F(AudioTest, ClipsEndAfterTheirLengthLoopsUntilStopped) {
+    AudioSource* once = source("DropSource", "Sounds/click");
+    AudioSource* loop = source("backgroundSource", "Sounds/click", true);
+    once->play();
+    loop->play();
+    EXPECT_NEAR(once->clip()->length, 0.25f, 1e-3f);
+    engine.step(10);  // 1/6 s
+    EXPECT_TRUE(once->isPlaying());
+    engine.step(10);
+    EXPECT_FALSE(once->isPlaying());
+    engine.step(60);
+    EXPECT_TRUE(loop->isPlaying());
+    loop->stop();
+    EXPECT_FALSE(loop->isPlaying());
+}
+
+TEST_F(AudioTest, VolumeAndMuteReachPlayingSoundsAtOnce) {
+    AudioSource* music = source("backgroundSource", "Sounds/tune", true);
+    music->play();
+    music->playOneShot(loadAudioClip("Sounds/click"), 0.5f);
+    EXPECT_EQ(backend->audibleVolumes(), (std::vector<float>{1, 0.5f}));
+    music->setVolume(0.6f);
+    EXPECT_EQ(backend->audibleVolumes(), (std::vector<float>{0.6f, 0.3f}));
+    music->setMute(true);
+    EXPECT_EQ(backend->audibleVolumes(), (std::vector<float>{0, 0}));
+    EXPECT_TRUE(music->isPlaying());  // muted, but still going
+    EXPECT_EQ(audio->played().back().clip, "Sounds/click");
+}
+
+TEST_F(AudioTest, MissingClipLogsAndStaysSilent) {
+    Log::setQuiet(true);
+    Log::Capture log;
+    AudioSource* s = source("StarSource", "Sounds/none");
+    EXPECT_EQ(s->clip(), nullptr);
+    EXPECT_TRUE(log.contains("Sounds/none"));
+    s->play();
+    s->playOneShot(nullptr);
+    EXPECT_FALSE(s->isPlaying());
+    EXPECT_TRUE(audio->played().empty());
+
+    // A file that is no sound is refused the same way.
+    std::ofstream(dir / "resources/Sounds/broken.ogg") << "not a sound";
+    EXPECT_EQ(loadAudioClip("Sounds/broken"), nullptr);
+    EXPECT_TRUE(log.contains("not a readable"));
+    Log::setQuiet(false);
+}
+
+TEST_F(AudioTest, SceneDataNamesClipsByPath) {
+    struct NoRefs : LoadContext {
+        void deferNode(const Json&, std::function<void(Node*)> assign) override { assign(nullptr); }
+    } load;
+    struct NoNodes : SaveContext {
+        Json nodeRef(const Node*) override { return nullptr; }
+    } save;
+    AudioClip clip;
+    std::string error;
+    ASSERT_TRUE(FieldCodec<AudioClip>::read("Sounds/click", clip, load, error));
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(FieldCodec<AudioClip>::write(clip, save), "Sounds/click");
+    EXPECT_FALSE(FieldCodec<AudioClip>::read(42, clip, load, error));
+    EXPECT_TRUE(FieldCodec<AudioClip>::read(nullptr, clip, load, error));
+    EXPECT_EQ(clip, nullptr);
+}
+
+// The game's own sounds: every one is there, effects are short, music loops last 20 to 40 s.
+TEST(GameSounds, AreShippedAndSized) {
+    const fs::path sounds = fs::path(TIDY_SOURCE_DIR) / "assets/resources/Sounds";
+    for (const char* name : {"click", "panel", "completion", "failure", "star", "pick", "drop", "music1", "music2"}) {
+        SCOPED_TRACE(name);
+        AudioClipAsset info;
+        ASSERT_TRUE(readClipInfo((sounds / (std::string(name) + ".ogg")).string(), info));
+        EXPECT_EQ(info.channels, 1);
+        if (std::string(name).rfind("music", 0) == 0) {
+            EXPECT_GE(info.length, 20.0f);
+            EXPECT_LE(info.length, 40.0f);
+        } else {
+            EXPECT_GT(info.length, 0.03f);
+            EXPECT_LE(info.length, 1.5f);
+        }
+    }
+}
+
+// The mixer backend on SDL's dummy device (the test environment sets SDL_AUDIODRIVER=dummy).
+TEST_F(AudioTest, MixerBackendPlaysAndStopsOnADevice) {
+    Log::setQuiet(true);
+    auto mixer = makeAudioBackend(false);
+    Log::setQuiet(false);
+    if (std::string(mixer->name()) != "sdl_mixer") GTEST_SKIP() << "no audio device here";
+    AudioClip clip = loadAudioClip("Sounds/tune");
+    int voice = mixer->play(*clip, {0.5f, false, true, 1});
+    ASSERT_GT(voice, 0);
+    EXPECT_TRUE(mixer->isPlaying(voice));
+    mixer->setVolume(voice, 0.2f, true);
+    mixer->stop(voice);
+    EXPECT_FALSE(mixer->isPlaying(voice));
+    AudioClipAsset music;  // the game's Ogg Vorbis files decode too
+    music.file = (fs::path(TIDY_SOURCE_DIR) / "assets/resources/Sounds/music1.ogg").string();
+    int musicVoice = mixer->play(music, {1, false, true, 1});
+    EXPECT_GT(musicVoice, 0);
+    EXPECT_TRUE(mixer->isPlaying(musicVoice));
+    EXPECT_STREQ(makeAudioBackend(true)->name(), "null");
+}
