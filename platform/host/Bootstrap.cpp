@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/data/SceneLibrary.h"
+#include "platform/host/Screen.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/services/CallbackQueue.h"
 #include "platform/services/AppInfo.h"
@@ -33,6 +34,10 @@ std::unique_ptr<Engine> Bootstrap::build(const LaunchOptions& options) {
     PlatformServices::install(*engine, {options.dataDir, "", options.headless, options.ads});
     // The save store lives in the data folder the services settled on (--data-dir or the user's).
     engine->emplace<KeyValueStore>(engine->find<AppInfo>()->persistentDataPath());
+
+    // --safe-area is given from the top left, as the driver counts; the game's anchors count from the bottom left.
+    Rect safe = options.safeArea.value_or(Rect{0, 0, Screen::kWidth, Screen::kHeight});
+    engine->emplace<Screen>(Rect{safe.x, Screen::kHeight - (safe.y + safe.h), safe.w, safe.h});
 
     // Scenes come from assets/scenes/<Name>.json (or scenes registered in code).
     engine->emplace<SceneLibrary>()->install(engine->scenes());

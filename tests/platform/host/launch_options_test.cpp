@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/host/Bootstrap.h"
 #include "platform/host/LaunchOptions.h"
+#include "platform/host/Screen.h"
 
 using namespace engine;
 
@@ -50,4 +52,14 @@ TEST(LaunchOptions, BadValuesNameTheFlag) {
         EXPECT_FALSE(LaunchOptions::parse(args, error)) << args[0];
         EXPECT_NE(error.find(message), std::string::npos) << error;
     }
+}
+
+TEST(Bootstrap, SafeAreaFromTheCommandLineCountsFromTheBottomLeft) {
+    std::string error;
+    auto o = LaunchOptions::parse({"--headless", "--data-dir", testing::TempDir() + "bootstrap-safe-area",
+                                   "--safe-area", "0,100,1080,1700"},
+                                  error);
+    ASSERT_TRUE(o) << error;
+    auto engine = Bootstrap::build(*o);
+    EXPECT_EQ(Screen::safeArea(), Rect(0, 120, 1080, 1700));
 }
