@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
 #include "platform/driver/DriverSpace.h"
 #include "platform/driver/NodeInspector.h"
@@ -71,7 +72,7 @@ Driver::Driver(Engine& engine, Writer write) : engine_(engine), write_(std::move
                  {"move", &Driver::move}, {"up", &Driver::up},     {"tap", &Driver::tap},
                  {"drag", &Driver::drag}, {"key", &Driver::key},   {"quit", &Driver::quit},
                  {"events", &Driver::events}, {"services", &Driver::services}, {"ads", &Driver::ads},
-                 {"store", &Driver::store}, {"screenshot", &Driver::screenshot}};
+                 {"store", &Driver::store}, {"screenshot", &Driver::screenshot}, {"sounds", &Driver::sounds}};
 }
 
 void Driver::answer(Json reply) {
@@ -309,6 +310,12 @@ Driver::Work Driver::events(const Json&) {
     auto* analytics = engine_.find<AnalyticsService>();
     if (!analytics) throw CommandError("this run has no analytics service");
     return now({{"ok", true}, {"events", analytics->events()}});
+}
+
+Driver::Work Driver::sounds(const Json&) {
+    auto* audio = engine_.find<Audio>();
+    if (!audio) throw CommandError("this run has no audio");
+    return now({{"ok", true}, {"sounds", audio->playedJson()}});
 }
 
 Driver::Work Driver::services(const Json&) {

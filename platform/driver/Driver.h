@@ -75,6 +75,7 @@ private:
     Work store(const Json& c);
     Work screenshot(const Json& c);
     Work events(const Json& c);
+    Work sounds(const Json& c);
     Work services(const Json& c);
     Work ads(const Json& c);
     Work quit(const Json& c);

@@ -9,6 +9,7 @@ void DriverDemo::awake() { presses_ = Prefs::getInt(storeKey, 0); }
 
 void DriverDemo::Press() {
     Prefs::setInt(storeKey, ++presses_);
+    if (clickSource) clickSource->play();
     if (counter) counter->text = "Presses: " + std::to_string(presses_);
     if (Node* s = slider.get()) {
         if (status) status->text = "Moving";
@@ -24,6 +25,7 @@ void DriverDemo::describe(TypeBuilder<DriverDemo>& t) {
     t.field("counter", &DriverDemo::counter);
     t.field("status", &DriverDemo::status);
     t.field("slider", &DriverDemo::slider);
+    t.field("clickSource", &DriverDemo::clickSource);
     t.field("slideBy", &DriverDemo::slideBy);
     t.field("slideSeconds", &DriverDemo::slideSeconds);
     t.field("storeKey", &DriverDemo::storeKey);

@@ -84,6 +84,11 @@ TEST(DriverE2E, TappingTheDemoButtonRunsItsTweenToTheEnd) {
     EXPECT_EQ(findOne(game, {{"name", "Counter"}})["text"], "Presses: 1");
     EXPECT_EQ(findOne(game, {{"name", "Status"}})["text"], "Moving");
     EXPECT_EQ(game.send({{"cmd", "store"}}), json({{"ok", true}, {"store", {{"DemoPresses", 1}}}}));
+    json sounds = game.send({{"cmd", "sounds"}})["sounds"];
+    ASSERT_EQ(sounds.size(), 1u) << sounds.dump();
+    EXPECT_EQ(sounds[0]["source"], "clickSource");
+    EXPECT_EQ(sounds[0]["muted"], false);
+    EXPECT_NEAR(sounds[0]["volume"].get<double>(), 0.7, 1e-6);
 
     game.send({{"cmd", "wait"}, {"seconds", 0.6}});
     EXPECT_EQ(findOne(game, {{"name", "Status"}})["text"], "Done");
