@@ -132,22 +132,13 @@ bool Scheduler::ready(const Running& r, bool endOfFramePass) const {
     return false;
 }
 
-void Scheduler::runRoutines() {
-    gCurrent = this;
-    std::vector<uint64_t> ids;
-    for (auto& r : routines_) ids.push_back(r->id);
-    for (uint64_t id : ids) {
-        auto it = std::find_if(routines_.begin(), routines_.end(), [&](auto& r) { return r->id == id; });
-        if (it == routines_.end()) continue;
-        Running& r = **it;
-        if (!r.owner) { r.stopped = true; continue; }
-        if (ready(r, false)) resume(r);
-    }
-    sweep();
-}
+void Scheduler::runRoutines() { resumeReady(false); }
 
-void Scheduler::runEndOfFrame() {
+void Scheduler::runEndOfFrame() { resumeReady(true); }
+
+void Scheduler::resumeReady(bool endOfFramePass) {
     gCurrent = this;
+    // Routines started while this pass runs wait for the next one.
     std::vector<uint64_t> ids;
     for (auto& r : routines_) ids.push_back(r->id);
     for (uint64_t id : ids) {
@@ -155,7 +146,7 @@ void Scheduler::runEndOfFrame() {
         if (it == routines_.end()) continue;
         Running& r = **it;
         if (!r.owner) { r.stopped = true; continue; }
-        if (ready(r, true)) resume(r);
+        if (ready(r, endOfFramePass)) resume(r);
     }
     sweep();
 }

@@ -63,6 +63,7 @@ private:
         bool stopped = false;
     };
     void resume(Running& r);
+    void resumeReady(bool endOfFramePass);
     bool ready(const Running& r, bool endOfFramePass) const;
     void sweep();
 
