@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/core/Engine.h"
@@ -19,6 +21,7 @@ struct SpriteTexture {
     SDL_Texture* texture = nullptr;
     std::weak_ptr<int> owner;
     int w = 0, h = 0;
+    std::vector<uint32_t> argb;  // kept for the headless renderer's own blits
 };
 
 SDL_Color toSdl(Color c) {
@@ -46,7 +49,36 @@ float sampleAlpha(const SpriteAsset& s, float u, float v) {
     return lerp(top, bottom, fy);
 }
 
+// x / 255 for x up to 255 * 255, rounded.
+inline uint32_t div255(uint32_t x) { return (x + 128 + ((x + 128) >> 8)) >> 8; }
+
+// A row of straight-alpha ARGB source pixels (picked by column) over opaque ARGB, tinted by c.
+template <bool Tinted, bool Contiguous>
+void blendRow(uint32_t* __restrict d, const uint32_t* __restrict s, const int* col, int n, SDL_Color c) {
+    for (int i = 0; i < n; ++i) {
+        uint32_t sp = Contiguous ? s[i] : s[col[i]];
+        uint32_t a = sp >> 24;
+        if (a == 0) continue;
+        uint32_t r = (sp >> 16) & 0xFF, g = (sp >> 8) & 0xFF, b = sp & 0xFF;
+        if constexpr (Tinted) {
+            a = div255(a * c.a), r = div255(r * c.r), g = div255(g * c.g), b = div255(b * c.b);
+        } else if (a == 255) {
+            d[i] = sp;
+            continue;
+        }
+        uint32_t ia = 255 - a, dp = d[i];
+        d[i] = 0xFF000000u | div255(r * a + ((dp >> 16) & 0xFF) * ia) << 16 | div255(g * a + ((dp >> 8) & 0xFF) * ia) << 8 |
+               div255(b * a + (dp & 0xFF) * ia);
+    }
+}
+
 }  // namespace
+
+// Pixels the headless renderer blits itself: straight-alpha ARGB rows.
+struct SdlRenderer::Pixels {
+    const uint32_t* data = nullptr;
+    int w = 0, h = 0;
+};
 
 // One drawing of a draw list: the open batch, the clip and mask scopes and the layer stack.
 struct SdlRenderer::Pass {
@@ -65,6 +97,8 @@ struct SdlRenderer::Pass {
     std::vector<Scope> scopes;
     int hiddenDepth = 0;  // inside a mask that shows nothing
     SDL_Texture* batchTexture = nullptr;
+    bool queued = false;  // SDL holds drawing not yet on the surface
+    std::vector<int> columns;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
 
@@ -93,7 +127,107 @@ struct SdlRenderer::Pass {
         indices.clear();
     }
 
-    void triangles(SDL_Texture* texture, const std::vector<Vertex>& vs, const std::vector<uint32_t>& is) {
+    // The software renderer fills and blits rectangles many times faster than it rasterises
+    // triangles, so there a quad that is an upright rectangle goes out as one; on the headless
+    // surface it is blitted here directly, faster still than SDL's scaled blending.
+    bool rectangle(SDL_Texture* texture, const Pixels* pixels, const std::vector<Vertex>& vs,
+                   const std::vector<uint32_t>& is) {
+        static const uint32_t kQuad[6] = {0, 1, 2, 0, 2, 3};
+        if (vs.size() != 4 || is.size() != 6 || !std::equal(is.begin(), is.end(), kQuad)) return false;
+        const Vertex &bl = vs[0], &tl = vs[1], &tr = vs[2], &br = vs[3];
+        if (bl.position.x != tl.position.x || tr.position.x != br.position.x || bl.position.y != br.position.y ||
+            tl.position.y != tr.position.y || bl.uv.x != tl.uv.x || tr.uv.x != br.uv.x || bl.uv.y != br.uv.y ||
+            tl.uv.y != tr.uv.y || !(bl.color == tl.color && bl.color == tr.color && bl.color == br.color))
+            return false;
+        flush();
+        const Layer& l = layers.back();
+        Vec2 a = toOutput(tl.position), b = toOutput(br.position);
+        SDL_FRect dst{std::min(a.x, b.x) - l.area.x, std::min(a.y, b.y) - l.area.y, std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+        // A mirrored quad (left edge right of the right edge) flips the picture once more.
+        bool mirrorX = (a.x > b.x) != (tl.uv.x > br.uv.x), mirrorY = (a.y > b.y) != (tl.uv.y > br.uv.y);
+        SDL_Color c = toSdl(bl.color);
+        Rect uv{std::min(tl.uv.x, br.uv.x), std::min(tl.uv.y, br.uv.y), std::fabs(br.uv.x - tl.uv.x), std::fabs(br.uv.y - tl.uv.y)};
+        ++r.stats_.geometryCalls;
+        if (r.surface_ && layers.size() == 1 && (!texture || pixels)) {
+            blit(pixels, dst, uv, mirrorX, mirrorY, c);
+            return true;
+        }
+        queued = true;
+        if (!texture) {
+            SDL_SetRenderDrawBlendMode(r.renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(r.renderer_, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRectF(r.renderer_, &dst);
+            SDL_SetRenderDrawBlendMode(r.renderer_, SDL_BLENDMODE_BLEND);
+        } else {
+            int w = 0, h = 0;
+            SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+            SDL_Rect src{int(std::lround(uv.x * w)), int(std::lround(uv.y * h)), 0, 0};
+            src.w = std::max(1, int(std::lround((uv.x + uv.w) * w)) - src.x);
+            src.h = std::max(1, int(std::lround((uv.y + uv.h) * h)) - src.y);
+            SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(texture, c.a);
+            int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
+            SDL_RenderCopyExF(r.renderer_, texture, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+            SDL_SetTextureColorMod(texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(texture, 255);
+        }
+        return true;
+    }
+
+    // Nearest-pixel scaled blit (or fill, without pixels) onto the headless surface, within the clip.
+    void blit(const Pixels* src, const SDL_FRect& dst, const Rect& uv, bool mirrorX, bool mirrorY, SDL_Color c) {
+        if (queued) {  // what SDL still holds goes first
+            SDL_RenderFlush(r.renderer_);
+            queued = false;
+        }
+        const SDL_Rect& cl = clip();
+        SDL_Surface* out = r.surface_;
+        int x0 = std::max({cl.x, 0, int(std::lround(dst.x))}), x1 = std::min({cl.x + cl.w, out->w, int(std::lround(dst.x + dst.w))});
+        int y0 = std::max({cl.y, 0, int(std::lround(dst.y))}), y1 = std::min({cl.y + cl.h, out->h, int(std::lround(dst.y + dst.h))});
+        if (x0 >= x1 || y0 >= y1 || c.a == 0) return;
+        auto row = [&](int y) { return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + size_t(y) * out->pitch); };
+        if (!src) {
+            uint32_t colour = 0xFF000000u | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
+            uint32_t plain = uint32_t(c.a) << 24 | (colour & 0xFFFFFF);
+            columns.assign(size_t(x1 - x0), 0);  // a see-through fill blends the one colour everywhere
+            for (int y = y0; y < y1; ++y) {
+                uint32_t* d = row(y);
+                if (c.a == 255) std::fill(d + x0, d + x1, colour);
+                else blendRow<false, false>(d + x0, &plain, columns.data(), x1 - x0, c);
+            }
+            return;
+        }
+        columns.resize(size_t(x1 - x0));
+        float u0 = uv.x * src->w, du = uv.w * src->w / dst.w;
+        for (int x = x0; x < x1; ++x) {
+            float t = x + 0.5f - dst.x;
+            if (mirrorX) t = dst.w - t;
+            columns[x - x0] = std::clamp(int(u0 + t * du), 0, src->w - 1);
+        }
+        float v0 = uv.y * src->h, dv = uv.h * src->h / dst.h;
+        bool tinted = !(c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255);
+        // Drawn at its own size and not mirrored, a row of the picture is read straight through.
+        bool contiguous = !mirrorX && std::fabs(du - 1) < 1e-3f && columns.back() - columns.front() == x1 - x0 - 1;
+        for (int y = y0; y < y1; ++y) {
+            float t = y + 0.5f - dst.y;
+            if (mirrorY) t = dst.h - t;
+            const uint32_t* s = src->data + size_t(std::clamp(int(v0 + t * dv), 0, src->h - 1)) * src->w;
+            uint32_t* d = row(y) + x0;
+            int n = x1 - x0;
+            if (contiguous) {
+                if (tinted) blendRow<true, true>(d, s + columns[0], nullptr, n, c);
+                else blendRow<false, true>(d, s + columns[0], nullptr, n, c);
+            } else {
+                if (tinted) blendRow<true, false>(d, s, columns.data(), n, c);
+                else blendRow<false, false>(d, s, columns.data(), n, c);
+            }
+        }
+    }
+
+    void triangles(SDL_Texture* texture, const Pixels* pixels, const std::vector<Vertex>& vs,
+                   const std::vector<uint32_t>& is) {
+        if (r.software_ && rectangle(texture, pixels, vs, is)) return;
+        queued = true;
         if (texture != batchTexture) {
             flush();
             batchTexture = texture;
@@ -127,7 +261,8 @@ struct SdlRenderer::Pass {
                                  {at(p.x, p.y), tint, {0, 0}},
                                  {at(p.x + p.w, p.y), tint, {1, 0}},
                                  {at(p.x + p.w, p.y + p.h), tint, {1, 1}}};
-        triangles(pic.texture, quad, {0, 1, 2, 0, 2, 3});
+        Pixels pixels{pic.pixels.data(), pic.width, pic.height};
+        triangles(pic.texture, pic.pixels.empty() ? nullptr : &pixels, quad, {0, 1, 2, 0, 2, 3});
     }
 
     void pushClip(const Rect& c) {
@@ -234,8 +369,9 @@ struct SdlRenderer::Pass {
             switch (cmd.kind) {
                 case DrawCommand::Kind::Triangles:
                     if (!hidden()) {
-                        SDL_Texture* t = cmd.texture ? r.textureOf(cmd.texture) : nullptr;
-                        if (!cmd.texture || t) triangles(t, cmd.vertices, cmd.indices);
+                        Pixels pixels;
+                        SDL_Texture* t = cmd.texture ? r.textureOf(cmd.texture, pixels) : nullptr;
+                        if (!cmd.texture || t) triangles(t, pixels.data ? &pixels : nullptr, cmd.vertices, cmd.indices);
                     }
                     break;
                 case DrawCommand::Kind::Text:
@@ -259,7 +395,11 @@ struct SdlRenderer::Pass {
 };
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
-    : renderer_(renderer), surface_(surface), texts_(std::make_unique<TextCache>(renderer, rasterizer_)) {}
+    : renderer_(renderer), surface_(surface), texts_(std::make_unique<TextCache>(renderer, rasterizer_, surface != nullptr)) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    software_ = info.flags & SDL_RENDERER_SOFTWARE;
+}
 
 SdlRenderer::~SdlRenderer() {
     texts_.reset();
@@ -277,7 +417,9 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createHeadless() {
         return nullptr;
     }
     auto r = std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, surface));
-    r->drawEveryFrame_ = false;
+    // TIDY_DRAW_EVERY_FRAME=1 draws each frame anyway (the cold-start benchmark times a drawn frame).
+    const char* every = std::getenv("TIDY_DRAW_EVERY_FRAME");
+    r->drawEveryFrame_ = every && std::string(every) == "1";
     return r;
 }
 
@@ -330,32 +472,38 @@ Vec2 SdlRenderer::canvasToOutput(Vec2 p) const {
     return {b.x + p.x * b.scale, b.y + (kCanvasHeight - p.y) * b.scale};
 }
 
-SDL_Texture* SdlRenderer::textureOf(const Sprite& sprite) {
+SDL_Texture* SdlRenderer::textureOf(const Sprite& sprite, Pixels& pixels) {
     const SpriteAsset& s = *sprite;
     if (s.width <= 0 || s.height <= 0 || s.pixels.size() < size_t(s.width) * s.height * 4) return nullptr;
     auto* cached = static_cast<SpriteTexture*>(s.rendererTexture.get());
     bool ours = cached && cached->owner.lock() == alive_;
-    if (ours && s.rendererVersion == s.version) return cached->texture;
-    ++stats_.texturesUploaded;
-    if (ours && cached->w == s.width && cached->h == s.height) {
-        SDL_UpdateTexture(cached->texture, nullptr, s.pixels.data(), s.width * 4);
+    if (!ours || s.rendererVersion != s.version) {
+        ++stats_.texturesUploaded;
+        // Pictures go up in the output's own pixel order, which the software renderer blends fastest.
+        std::vector<uint32_t> argb(size_t(s.width) * s.height);
+        SDL_ConvertPixels(s.width, s.height, SDL_PIXELFORMAT_RGBA32, s.pixels.data(), s.width * 4,
+                          SDL_PIXELFORMAT_ARGB8888, argb.data(), s.width * 4);
+        if (!ours || cached->w != s.width || cached->h != s.height) {
+            SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, s.width, s.height);
+            if (!t) {
+                Log::warning("renderer: picture \"" + s.path + "\" could not become a texture: " + SDL_GetError());
+                return nullptr;
+            }
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+            auto slot = std::shared_ptr<SpriteTexture>(new SpriteTexture{t, alive_, s.width, s.height, {}}, [](SpriteTexture* st) {
+                if (!st->owner.expired()) SDL_DestroyTexture(st->texture);
+                delete st;
+            });
+            s.rendererTexture = slot;
+            cached = slot.get();
+        }
+        SDL_UpdateTexture(cached->texture, nullptr, argb.data(), s.width * 4);
+        if (surface_) cached->argb = std::move(argb);
         s.rendererVersion = s.version;
-        return cached->texture;
     }
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, s.width, s.height);
-    if (!t) {
-        Log::warning("renderer: picture \"" + s.path + "\" could not become a texture: " + SDL_GetError());
-        return nullptr;
-    }
-    SDL_UpdateTexture(t, nullptr, s.pixels.data(), s.width * 4);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    s.rendererTexture = std::shared_ptr<SpriteTexture>(new SpriteTexture{t, alive_, s.width, s.height}, [](SpriteTexture* st) {
-        if (!st->owner.expired()) SDL_DestroyTexture(st->texture);
-        delete st;
-    });
-    s.rendererVersion = s.version;
-    return t;
+    if (!cached->argb.empty()) pixels = {cached->argb.data(), cached->w, cached->h};
+    return cached->texture;
 }
 
 SDL_Texture* SdlRenderer::poolTexture(int w, int h, bool target) {
@@ -379,11 +527,13 @@ void SdlRenderer::draw(const DrawList& list, Color background) {
     stats_ = {};
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     Letterbox b = letterbox();
     SDL_Rect canvas{int(std::lround(b.x)), int(std::lround(b.y)), int(std::lround(kCanvasWidth * b.scale)),
                     int(std::lround(kCanvasHeight * b.scale))};
+    if (canvas.x > 0 || canvas.y > 0) {  // black bars around the canvas
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
     SDL_Color bg = toSdl(background);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);

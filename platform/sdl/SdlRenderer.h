@@ -7,8 +7,8 @@
 //
 // The 1080 x 1920 canvas (y up) is letterboxed into the output (y down) at the output's resolution.
 // Headless, the software renderer draws into a 1080 x 1920 surface, so screenshots need no display;
-// it draws a frame only when a capture reads it (unless told to draw every frame), which keeps long
-// headless runs fast.
+// it draws a frame only when a capture reads it (unless told to draw every frame, or
+// TIDY_DRAW_EVERY_FRAME=1 is set), which keeps long headless runs fast.
 // In the end-of-frame stage the requested screen captures are written, then the frame is presented.
 #include <memory>
 #include <vector>
@@ -80,8 +80,9 @@ public:
 private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
     struct Pass;
+    struct Pixels;
     friend struct Pass;
-    SDL_Texture* textureOf(const Sprite& sprite);
+    SDL_Texture* textureOf(const Sprite& sprite, Pixels& pixels);
     SDL_Texture* poolTexture(int w, int h, bool target);
 
     SDL_Renderer* renderer_ = nullptr;
@@ -95,6 +96,7 @@ private:
     Color background_ = Color::black();
     bool presented_ = true;  // nothing drawn since the last present
     bool drawEveryFrame_ = true;
+    bool software_ = false;
     Stats stats_;
     struct Pooled {
         SDL_Texture* texture;

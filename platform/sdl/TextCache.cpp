@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "platform/sdl/TextRasterizer.h"
 
@@ -48,6 +49,15 @@ const TextCache::Picture& TextCache::get(const DrawCommand& cmd, float scale) {
             SDL_SetTextureScaleMode(e.picture.texture, SDL_ScaleModeLinear);
             e.picture.placement = drawn.placement;
             e.bytes = size_t(drawn.surface->w) * drawn.surface->h * 4;
+            if (keepPixels_) {
+                SDL_Surface* src = drawn.surface.get();
+                e.picture.width = src->w, e.picture.height = src->h;
+                e.picture.pixels.resize(size_t(src->w) * src->h);
+                for (int y = 0; y < src->h; ++y)
+                    std::memcpy(e.picture.pixels.data() + size_t(y) * src->w,
+                                static_cast<const uint8_t*>(src->pixels) + size_t(y) * src->pitch, size_t(src->w) * 4);
+                e.bytes *= 2;
+            }
             bytes_ += e.bytes;
         }
     }

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/render/DrawList.h"
 
@@ -18,7 +19,9 @@ class TextRasterizer;
 
 class TextCache {
 public:
-    TextCache(SDL_Renderer* renderer, TextRasterizer& rasterizer) : renderer_(renderer), rasterizer_(rasterizer) {}
+    // keepPixels: pictures also stay in memory as ARGB rows (for a renderer that blits them itself).
+    TextCache(SDL_Renderer* renderer, TextRasterizer& rasterizer, bool keepPixels)
+        : renderer_(renderer), rasterizer_(rasterizer), keepPixels_(keepPixels) {}
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -26,6 +29,8 @@ public:
     struct Picture {
         SDL_Texture* texture = nullptr;  // null: nothing to draw
         Rect placement;                  // in box units from the box's top left (y down)
+        std::vector<uint32_t> pixels;    // when kept
+        int width = 0, height = 0;
     };
     // The picture of a text command drawn at `scale` output pixels per box unit.
     const Picture& get(const DrawCommand& text, float scale);
@@ -48,6 +53,7 @@ private:
 
     SDL_Renderer* renderer_;
     TextRasterizer& rasterizer_;
+    bool keepPixels_;
     std::map<Key, Entry> entries_;
     size_t bytes_ = 0;
     uint64_t frame_ = 0;

@@ -89,14 +89,32 @@ TEST_F(SdlRendererTest, BatchesConsecutiveTrianglesOfOneTexture) {
     struct Case { std::vector<Sprite> order; int calls; };
     for (const Case& k : {Case{{a, a, a, a}, 1}, Case{{a, a, b, b}, 2}, Case{{a, b, a, b}, 4}}) {
         DrawList list;
-        Vec2 c[4];
-        for (size_t i = 0; i < k.order.size(); ++i) {
-            box(c, 10 + 100 * float(i), 10, 50, 50);
-            list.quad(k.order[i], c, Color::white());
+        for (size_t i = 0; i < k.order.size(); ++i) {  // triangles: upright rectangles go out on their own
+            float x = 10 + 100 * float(i);
+            list.triangles(k.order[i], {{{x, 10}, Color::white(), {0, 1}}, {{x, 60}, Color::white(), {0, 0}},
+                                        {{x + 50, 10}, Color::white(), {1, 1}}},
+                           {0, 1, 2});
         }
         renderer->draw(list, Color::white());
         EXPECT_EQ(renderer->stats().geometryCalls, k.calls);
     }
+}
+
+TEST_F(SdlRendererTest, MirroredAndTintedRectanglesMatchTheirPicture) {
+    Sprite leftRed = solid(2, 1, {255, 0, 0, 255});
+    leftRed->pixels[4] = 0, leftRed->pixels[6] = 255;  // right texel blue
+    DrawList list;
+    Vec2 c[4];
+    box(c, 0, 0, 200, 100);
+    list.quad(leftRed, c, Color::white(), {1, 0, -1, 1});  // mirrored: blue on the left
+    box(c, 0, 200, 200, 100);
+    list.quad(leftRed, c, Color{1, 1, 1, 0.5f});
+    draw(list);
+    EXPECT_EQ(at(50, 50), (Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(at(150, 50), (Rgba{255, 0, 0, 255}));
+    Rgba half = at(50, 250);
+    EXPECT_NEAR(half.r, 255, 1);
+    EXPECT_NEAR(half.g, 128, 1);
 }
 
 TEST_F(SdlRendererTest, ClipRectanglesNestAndEndWithTheirScope) {
