@@ -1,0 +1,40 @@
+#pragma once
+// Background music and the short effects, on the persistent sound object. Any component plays a
+// sound through `SoundsManager::controller`.
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Component.h"
+#include "platform/core/Reflect.h"
+
+class SoundsManager : public engine::Component {
+    ENGINE_COMPONENT(SoundsManager)
+public:
+    static inline SoundsManager* controller = nullptr;
+
+    std::vector<engine::AudioClip> BgMusics;  // entries 0 and 1 are used
+    engine::AudioClip PanelSoundAudioClip;
+    engine::AudioClip clickSoundAudioClip;
+    engine::Weak<engine::AudioSource> backgroundSource;
+    engine::Weak<engine::AudioSource> clickSource;
+    engine::Weak<engine::AudioSource> completionSource;
+    engine::Weak<engine::AudioSource> failSource;
+    engine::Weak<engine::AudioSource> StarSource;
+    engine::Weak<engine::AudioSource> PickSource;
+    engine::Weak<engine::AudioSource> DropSource;
+
+    void click();
+    void panelSound();
+    void completionSound();
+    void LevelFailed();
+    void StarSound();
+    void PickSound();
+    void DropSound();
+    void music(bool value);  // true silences the music
+    void sound(bool value);  // true silences the effects (not the level-failed sound)
+
+    void start() override;
+    void onDestroy() override;
+    static void describe(engine::TypeBuilder<SoundsManager>& t);
+};

@@ -1,0 +1,33 @@
+#pragma once
+// A one-line message that fades in, stays for a given number of seconds and fades out.
+// Any component calls Toast::Show; every scene carries one toast object (a canvas group whose
+// child 0 carries the text).
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Reflect.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Text.h"
+
+class Toast : public engine::Component {
+    ENGINE_COMPONENT(Toast)
+public:
+    static void Show(const std::string& s, float duration);
+    static void Disable();
+    void ShowToast(const std::string& s, float duration);
+
+    void start() override;
+    void lateUpdate() override;
+    void onDestroy() override;
+    static void describe(engine::TypeBuilder<Toast>& t);
+
+private:
+    engine::Routine MakeToast();
+
+    float toastDuration = 2;
+    engine::Weak<engine::Text> toastText;
+    std::string message;
+    engine::Weak<engine::CanvasGroup> canvasGroup;
+    engine::RoutineId fade = 0;
+    static inline Toast* instance = nullptr;
+};

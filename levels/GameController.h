@@ -1,0 +1,67 @@
+#pragma once
+// The controller of the main level scene "Plimsy", on its main camera: loads the chosen tidy level,
+// slides it in, counts placements to completion, saves progress, and owns back, next, the hint and
+// the tutorial entry points. Level components find it once as `GameController::find()`.
+#include <string>
+#include <vector>
+
+#include "levels/ModelInfo.h"
+#include "platform/core/Component.h"
+#include "platform/core/Reflect.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Text.h"
+
+class TransitionEffect;
+
+class GameController : public engine::Component {
+    ENGINE_COMPONENT(GameController)
+public:
+    // The controller on the scene's main camera, or null (with a log line) when there is none.
+    static GameController* find();
+
+    engine::Weak<engine::Node> Background;
+    engine::Weak<engine::Node> CurrentLevel;
+    engine::Weak<engine::Node> LevelReference;
+    engine::Weak<engine::Node> ChildReference;
+    int sequenceTack = 0;
+    engine::Weak<ModelInfo> modelInfo;
+    std::vector<std::string> Taken;
+    int Cur_level = 0;
+    bool islvlPlaying = true;
+    engine::Weak<engine::Text> HintCounterText;
+    engine::Weak<engine::Node> HintBtn;
+    engine::Weak<engine::Node> HintPnl;
+    std::vector<engine::Weak<engine::Node>> hintPnlPos;  // [0] shown, [1] parked
+    TransitionEffect* Effect = nullptr;
+
+    // The placement count: setting it to the level's total completes the level.
+    int SetObjs() const { return Objcount; }
+    void SetObjs(int value);
+
+    void OnComplete();
+    void Completed();
+    void SetLevelPref(int Level);
+    void Lvl_initialization();
+    void itemsAnimation();
+    void GetHint();
+    void ResetHint();
+    void Back();
+    void NextLevel();
+    void ShowTutorial();
+    void skipTutorial();
+    void activeskip();
+
+    void awake() override;
+    void update() override;
+    static void describe(engine::TypeBuilder<GameController>& t);
+
+private:
+    int TotalObj = 0;
+    int Objcount = 0;
+    int level_index = 0;
+    bool isHintUse = false;
+    engine::Weak<engine::Node> TutorialObj;
+    std::string TutorialLevel;  // template path of the tutorial level
+    engine::Weak<engine::Animator> animator;
+    bool isAnimStarted = false;
+};
