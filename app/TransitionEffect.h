@@ -9,6 +9,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Reflect.h"
+#include "platform/core/Routine.h"
 #include "platform/resources/SpriteField.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -95,6 +96,10 @@ private:
     void ResetValue();
     void RateStarAnim();
     void ScaleDown(engine::Node* star);
+    // Shows a rewarded video, else a rewarded interstitial, else the toast; reward gets the outcome.
+    void RewardedOffer(void (TransitionEffect::*reward)(bool));
+    engine::Routine InAppReview();
+    void OpenLink(const std::string& url);
 
     int InOut_Index = 0;
     bool isValueReset = false;

@@ -1,0 +1,81 @@
+#include "app/SoundsManager.h"
+
+#include <algorithm>
+
+#include "app/SaveKeys.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/store/Prefs.h"
+
+namespace {
+
+void playOn(engine::AudioSource* source) {
+    if (source) source->play();
+}
+
+void setMute(engine::AudioSource* source, bool mute) {
+    if (source) source->mute = mute;
+}
+
+}  // namespace
+
+void SoundsManager::start() {
+    controller = this;
+    if (BgMusics.size() < 2) engine::Log::warning("SoundsManager: BgMusics needs two tracks");
+    if (backgroundSource) {
+        if (!BgMusics.empty()) backgroundSource->clip = BgMusics[engine::Random::range(0, std::min<int>(2, int(BgMusics.size())))];
+        // The source starts its looping track when its object comes on.
+        backgroundSource->node().setActive(true);
+    }
+    music(engine::Prefs::getInt(SaveKeys::IsMusicOn, 1) == 0);
+    sound(engine::Prefs::getInt(SaveKeys::IsSoundOn, 1) == 0);
+}
+
+void SoundsManager::onDestroy() {
+    if (controller == this) controller = nullptr;
+}
+
+void SoundsManager::click() {
+    if (!clickSource) return;
+    clickSource->clip = clickSoundAudioClip;
+    clickSource->play();
+}
+
+void SoundsManager::panelSound() {
+    if (!clickSource) return;
+    clickSource->volume = 0.7f;
+    clickSource->clip = PanelSoundAudioClip;
+    clickSource->play();
+}
+
+void SoundsManager::completionSound() { playOn(completionSource.get()); }
+void SoundsManager::LevelFailed() { playOn(failSource.get()); }
+void SoundsManager::StarSound() { playOn(StarSource.get()); }
+void SoundsManager::PickSound() { playOn(PickSource.get()); }
+void SoundsManager::DropSound() { playOn(DropSource.get()); }
+
+void SoundsManager::music(bool value) { setMute(backgroundSource.get(), value); }
+
+void SoundsManager::sound(bool value) {
+    // The level-failed sound is left out on purpose: it plays even with the effects off.
+    for (auto* source : {clickSource.get(), completionSource.get(), StarSource.get(), PickSource.get(), DropSource.get()})
+        setMute(source, value);
+}
+
+void SoundsManager::describe(engine::TypeBuilder<SoundsManager>& t) {
+    t.field("BgMusics", &SoundsManager::BgMusics);
+    t.field("PanelSoundAudioClip", &SoundsManager::PanelSoundAudioClip);
+    t.field("clickSoundAudioClip", &SoundsManager::clickSoundAudioClip);
+    t.field("backgroundSource", &SoundsManager::backgroundSource);
+    t.field("clickSource", &SoundsManager::clickSource);
+    t.field("completionSource", &SoundsManager::completionSource);
+    t.field("failSource", &SoundsManager::failSource);
+    t.field("StarSource", &SoundsManager::StarSource);
+    t.field("PickSource", &SoundsManager::PickSource);
+    t.field("DropSource", &SoundsManager::DropSource);
+    t.op("click", &SoundsManager::click);
+    t.op("music", &SoundsManager::music);
+    t.op("sound", &SoundsManager::sound);
+}
+
+ENGINE_REGISTER_COMPONENT(SoundsManager)

@@ -1,0 +1,63 @@
+#include "app/Toast.h"
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
+
+void Toast::Show(const std::string& s, float duration) {
+    if (!instance || !instance->alive()) {
+        engine::Log::info("There is no toast object in the scene.");
+        return;
+    }
+    instance->ShowToast(s, duration);
+}
+
+void Toast::Disable() {
+    if (instance && instance->canvasGroup) instance->canvasGroup->alpha = 0;
+}
+
+void Toast::ShowToast(const std::string& s, float duration) {
+    message = s;
+    toastDuration = duration;
+    // A routine left running after Disable would fade the new message out during its hold, so any
+    // running fade gives way to the new one, not only a visible one.
+    if (isRoutineRunning(fade)) stopRoutine(fade);
+    fade = startRoutine(MakeToast());
+}
+
+engine::Routine Toast::MakeToast() {
+    if (toastText) toastText->text = message;
+    if (!canvasGroup) co_return;
+    canvasGroup->alpha = 0;
+    // The steps are in real time so a paused game still shows its messages. Alpha stays in 0..1.
+    while (canvasGroup && canvasGroup->alpha < 1) {
+        canvasGroup->alpha = std::min(1.0f, canvasGroup->alpha + 0.05f);
+        co_await engine::waitRealtime(0.01f);
+    }
+    co_await engine::waitRealtime(toastDuration);
+    while (canvasGroup && canvasGroup->alpha > 0) {
+        canvasGroup->alpha = std::max(0.0f, canvasGroup->alpha - 0.05f);
+        co_await engine::waitRealtime(0.01f);
+    }
+}
+
+void Toast::start() {
+    instance = this;
+    canvasGroup.reset(get<engine::CanvasGroup>());
+    if (canvasGroup) canvasGroup->alpha = 0;
+    engine::Node* label = node().child(0);
+    toastText.reset(label ? label->get<engine::Text>() : nullptr);
+    if (!canvasGroup || !toastText) engine::Log::warning("Toast: the toast object needs a canvas group and a text on child 0");
+}
+
+void Toast::lateUpdate() {
+    if (toastText) toastText->text = message;
+}
+
+void Toast::onDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void Toast::describe(engine::TypeBuilder<Toast>& t) {}
+
+ENGINE_REGISTER_COMPONENT(Toast)

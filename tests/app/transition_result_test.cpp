@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "app/GlobalValues.h"
+#include "platform/core/Random.h"
+#include "platform/resources/Resources.h"
+#include "platform/ui/CanvasGroup.h"
+#include "TransitionFixture.h"
+
+using engine::Node;
+
+namespace {
+
+class TransitionResultTest : public TransitionFixture {
+protected:
+    Node* curtain() const { return te->Panel->child(0); }
+    Node* result() const { return te->Panel->child(1); }
+    int starSounds() {
+        int n = 0;
+        for (auto& s : takeSounds()) n += s == "StarSource";
+        return n;
+    }
+};
+
+}  // namespace
+
+TEST_F(TransitionResultTest, TheCanvasTemplateWiresEveryPart) {
+    ASSERT_NE(te, nullptr);
+    EXPECT_EQ(te, canvas->get<TransitionEffect>());
+    EXPECT_FALSE(TransitionEffect::IsGameStart);
+    EXPECT_EQ(te->loadedScene, 3);
+    ASSERT_TRUE(te->Panel && te->Panel->childCount() >= 2);
+    EXPECT_TRUE(te->LoadingBar && te->LoadingBar->node().isChildOf(curtain()));
+    EXPECT_TRUE(te->CompletionPnl && te->CompletionPnl->isChildOf(result()));
+    ASSERT_GE(te->emojiImages.size(), 6u);
+    for (auto& face : te->emojiImages) EXPECT_TRUE(face);
+    EXPECT_FALSE(te->appreciationText.empty());
+    EXPECT_TRUE(te->GoldStar && te->GrayStar);
+    ASSERT_EQ(te->SkinBt_InOut.size(), 2u);
+    EXPECT_TRUE(te->SkinBt_InOut[0] && te->SkinBt_InOut[1] && te->SkipBtn);
+    EXPECT_EQ(te->Stars->childCount(), 3u);
+    EXPECT_EQ(te->rateStars->childCount(), 5u);
+    ASSERT_TRUE(te->LevelObj && te->LevelObj->child(0) && te->LevelObj->child(0)->get<engine::Text>());
+    for (Node* n : {te->emoji.get(), te->emojiPos.get(), te->LevelPos.get(), te->HomeBtn.get(), te->NextBtn.get(),
+                    te->RewardBtn.get()})
+        EXPECT_TRUE(n && n->isChildOf(result()));
+    EXPECT_TRUE(te->EmojiCanvas && te->greetingText);
+    // Each modal panel sits on a full-screen dimmer image.
+    for (Node* panel : {te->GameOverPnl.get(), te->RateUSPnl.get()}) {
+        ASSERT_TRUE(panel && panel->parent());
+        EXPECT_TRUE(panel->parent()->get<engine::Image>());
+        EXPECT_EQ(panel->parent()->size(), engine::Vec2(1080, 1920));
+    }
+}
+
+TEST_F(TransitionResultTest, OnStartShowsTheCurtainForSixTenthsToOneSecondAndReportsTheScene) {
+    loadScene("Plimsy");
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+        engine::Random::seed(seed);
+        te->EffectType("OnStart");
+        EXPECT_TRUE(curtain()->activeSelf());
+        EXPECT_EQ(te->LoadingBar->fillAmount, 0);
+        int frame = 0;
+        float lastFill = 0;
+        while (curtain()->activeSelf() && frame < 120) {
+            frames(1);
+            ++frame;
+            EXPECT_GE(te->LoadingBar->fillAmount, lastFill);
+            lastFill = te->LoadingBar->fillAmount;
+        }
+        EXPECT_GE(frame, 36) << "seed " << seed;
+        EXPECT_LE(frame, 61) << "seed " << seed;
+        EXPECT_FLOAT_EQ(lastFill, 1);
+    }
+    auto events = designTails();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front(), ":GameSceneLoaded:Plimsy");
+}
+
+TEST_F(TransitionResultTest, TheSkipButtonSlidesInAndOutEveryTenToNineteenWholeSeconds) {
+    for (uint64_t seed : {3u, 11u, 29u}) {
+        engine::Random::seed(seed);
+        te->EffectType("OnStart");
+        Node* skip = te->SkipBtn.get();
+        const engine::Vec3 parked = te->SkinBt_InOut[1]->position(), shown = te->SkinBt_InOut[0]->position();
+        EXPECT_TRUE(skip->activeSelf());
+        EXPECT_EQ(skip->position(), parked);
+
+        // The times at which the button leaves where it rests.
+        std::vector<double> moves;
+        engine::Vec3 last = skip->position();
+        bool moving = false;
+        for (int frame = 1; frame <= 60 * 60; ++frame) {
+            frames(1);
+            bool nowMoving = skip->position() != last;
+            if (nowMoving && !moving) moves.push_back(frame / 60.0 - 1 / 60.0);
+            moving = nowMoving;
+            last = skip->position();
+        }
+        ASSERT_GE(moves.size(), 3u) << "seed " << seed;
+        double previous = 0;
+        for (double t : moves) {
+            double gap = t - previous;
+            EXPECT_GE(gap, 10 - 0.02) << "seed " << seed;
+            EXPECT_LE(gap, 19 + 0.05) << "seed " << seed;
+            EXPECT_NEAR(gap, std::round(gap), 0.05) << "whole seconds, seed " << seed;
+            previous = t;
+        }
+        // Leaving parks it for good.
+        te->GoHome();
+        frames(1);
+        EXPECT_FALSE(skip->activeSelf());
+        EXPECT_EQ(skip->position(), parked);
+        (void)shown;
+        seconds(40);
+        EXPECT_EQ(skip->position(), parked);
+    }
+}
+
+TEST_F(TransitionResultTest, AWinStagesBannerPictureStarsAndTheHomeButton) {
+    // A level picture in a resource root of its own.
+    auto roots = engine::Resources::roots();
+    auto pictures = std::filesystem::temp_directory_path() / "tidy-level-pictures";
+    std::filesystem::create_directories(pictures / "resources" / "Level Images");
+    std::filesystem::copy_file(engine::Resources::locate("Faces/2", {".png"}), pictures / "resources" / "Level Images" / "7.png",
+                               std::filesystem::copy_options::overwrite_existing);
+    auto withPictures = roots;
+    withPictures.insert(withPictures.begin(), pictures.string());
+    engine::Resources::setRoots(withPictures);
+
+    te->IconIndex = 7;
+    te->EffectType("OnStart");
+    seconds(1.1f);
+    takeSounds();
+    te->EffectType("OnComplete");
+    EXPECT_EQ(GlobalValues::ShowRatePnl, 1);
+    EXPECT_TRUE(result()->activeSelf());
+    EXPECT_FALSE(te->SkipBtn->activeSelf());
+    EXPECT_FALSE(te->NextBtn->activeSelf());
+    EXPECT_EQ(text("Headline"), "Level Complete");
+    const std::string greeting = te->greetingText->text;
+    EXPECT_NE(std::find(te->appreciationText.begin(), te->appreciationText.end(), greeting), te->appreciationText.end());
+    ASSERT_TRUE(sprite(te->emoji.get()));
+    EXPECT_EQ(sprite(te->emoji.get())->path, "Level Images/7");
+    for (const char* n : {"LevelObj", "HomeBtn", "RewardBtn", "Star0", "Star1", "Star2"}) EXPECT_EQ(scale(n), 0) << n;
+
+    // The dimmer darkens to half over the first second; then the banner pops and flies up.
+    seconds(0.5f);
+    EXPECT_NEAR(dimmerAlpha(te->CompletionPnl.get()), 0.25f, 0.02f);
+    seconds(0.5f);
+    EXPECT_NEAR(dimmerAlpha(te->CompletionPnl.get()), 0.5f, 1e-4f);
+    EXPECT_EQ(scale("LevelObj"), 0);
+    seconds(0.35f);  // t = 1.35: the first pop toward 1.1 is under way
+    EXPECT_GT(scale("LevelObj"), 0.3f);
+    seconds(1.25f);  // t = 2.6: the second scale tween has taken over and settled the banner at 1
+    EXPECT_NEAR(scale("LevelObj"), 1, 0.01f);
+    EXPECT_NEAR(te->LevelObj->position().y, te->LevelPos->position().y, 0.01f);
+
+    // Stars pop one by one at 2.25, 2.75 and 3.25 s, each with the star sound.
+    seconds(1.5f);                 // let the first sequence end
+    te->EffectType("OnComplete");  // and time a fresh one precisely
+    takeSounds();
+    std::vector<double> starts;
+    double homeFrom = -1;
+    for (int frame = 1; frame <= 4 * 60; ++frame) {
+        frames(1);
+        for (int s = starSounds(); s > 0; --s) starts.push_back(frame / 60.0);
+        if (homeFrom < 0 && scale("HomeBtn") != 0) homeFrom = frame / 60.0;
+    }
+    ASSERT_EQ(starts.size(), 3u);
+    EXPECT_NEAR(starts[0], 2.25, 0.04);
+    EXPECT_NEAR(starts[1], 2.75, 0.04);
+    EXPECT_NEAR(starts[2], 3.25, 0.04);
+    EXPECT_NEAR(homeFrom, 2.5, 0.04);
+    for (const char* n : {"Star0", "Star1", "Star2", "HomeBtn"}) EXPECT_FLOAT_EQ(scale(n), 1) << n;
+    for (auto& star : te->Stars->children()) EXPECT_EQ(sprite(star.get()), te->GoldStar);
+    EXPECT_EQ(scale("RewardBtn"), 0);
+    EXPECT_FALSE(te->NextBtn->activeSelf());
+    EXPECT_FLOAT_EQ(te->EmojiCanvas->alpha, 1);
+    EXPECT_EQ(te->emoji->position(), te->emojiPos->position());
+
+    engine::Resources::setRoots(roots);
+    engine::Resources::clearCache();
+    std::filesystem::remove_all(pictures);
+}
+
+TEST_F(TransitionResultTest, ALossShowsTheSadFaceAndGreyStars) {
+    te->isGameOver = true;
+    te->EffectType("OnComplete");
+    EXPECT_EQ(text("Headline"), "Level Failed");
+    EXPECT_EQ(te->greetingText->text, "Almost There");
+    EXPECT_EQ(sprite(te->emoji.get()), te->emojiImages[5]);
+    seconds(1.8f);
+    for (auto& star : te->Stars->children()) EXPECT_EQ(sprite(star.get()), te->GrayStar);
+    seconds(2);
+    EXPECT_FLOAT_EQ(scale("Star2"), 1);
+    EXPECT_FLOAT_EQ(scale("HomeBtn"), 1);
+}
+
+TEST_F(TransitionResultTest, OtherCasesDoNothing) {
+    for (const char* c : {"", "onstart", "OnFinish"}) te->EffectType(c);
+    frames(1);
+    EXPECT_FALSE(curtain()->activeSelf());
+    EXPECT_FALSE(result()->activeSelf());
+    EXPECT_EQ(GlobalValues::ShowRatePnl, 0);
+}
+
+TEST_F(TransitionResultTest, ModalPanelsFadeTheDimmerAndPausePlayUntilClosed) {
+    Node* panel = te->GameOverPnl.get();
+    Node* dimmer = panel->parent();
+    TransitionEffect::IsGameStart = true;
+    te->openPanel(panel);
+    EXPECT_FALSE(TransitionEffect::IsGameStart);
+    EXPECT_TRUE(panel->activeInHierarchy());
+    seconds(0.5f);
+    EXPECT_NEAR(dimmerAlpha(dimmer), 0.375f, 0.02f);
+    seconds(0.6f);
+    EXPECT_NEAR(dimmerAlpha(dimmer), 0.75f, 1e-4f);
+    EXPECT_EQ(dimmer->get<engine::Image>()->color.r, 0);
+
+    te->closepanel(panel);
+    seconds(0.25f);
+    EXPECT_NEAR(dimmerAlpha(dimmer), 0.375f, 0.02f);
+    EXPECT_FALSE(TransitionEffect::IsGameStart);
+    EXPECT_TRUE(dimmer->activeSelf());
+    seconds(0.3f);
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_FALSE(dimmer->activeSelf());
+    EXPECT_TRUE(TransitionEffect::IsGameStart);
+    EXPECT_EQ(takeSounds(), (std::vector<std::string>{"clickSource", "clickSource"}));
+}
+
+TEST_F(TransitionResultTest, GoHomeClosesTheOpenPanelAndResetsWithoutAnEvent) {
+    loadScene("Plimsy");
+    te->EffectType("OnStart");
+    seconds(1.2f);
+    te->openPanel(te->GameOverPnl.get());
+    te->EffectType("OnComplete");
+    seconds(1.2f);
+    takeSounds();
+    size_t eventsBefore = designTails().size();
+    te->IsTimerActive = true;
+    te->isGameOver = true;
+
+    te->GoHome();
+    frames(1);
+    EXPECT_EQ(engine.scenes().activeName(), "Home");
+    EXPECT_EQ(designTails().size(), eventsBefore);
+    EXPECT_FALSE(te->isGameOver);
+    EXPECT_FALSE(te->IsTimerActive);
+    EXPECT_FALSE(result()->activeSelf());
+    EXPECT_FALSE(curtain()->activeSelf());
+    auto sounds = takeSounds();
+    EXPECT_EQ(sounds.front(), "clickSource");  // the click, then the closing panel's sound
+    seconds(0.6f);
+    EXPECT_FALSE(te->GameOverPnl->parent()->activeSelf());
+
+    // Pending steps still run on the hidden panel; the next result starts from zero.
+    seconds(3);
+    te->EffectType("OnComplete");
+    for (const char* n : {"LevelObj", "HomeBtn", "Star0", "Star1", "Star2"}) EXPECT_EQ(scale(n), 0) << n;
+    EXPECT_EQ(te->EmojiCanvas->alpha, 0);
+}
+
+TEST_F(TransitionResultTest, LoadNextReportsAndLoadsTheLevelScene) {
+    te->LoadNext();
+    frames(1);
+    EXPECT_EQ(engine.scenes().activeName(), "Plimsy");
+    EXPECT_EQ(designTails(), std::vector<std::string>{":GameScene: Plimsy"});
+    EXPECT_EQ(takeSounds(), std::vector<std::string>{"clickSource"});
+}
