@@ -394,43 +394,31 @@ void TransitionEffect::ScaleDown(Node* star) {
 }
 
 void TransitionEffect::RateUS() {
-    startRoutine(InAppReview());
+    InAppReview();
     click();
     closepanel(RateUSPnl.get());
     engine::Prefs::setInt(SaveKeys::IsRated, 1);
     IsGameStart = IsTimerActive;
 }
 
-engine::Routine TransitionEffect::InAppReview() {
+void TransitionEffect::InAppReview() {
     auto* review = engine::Engine::get().find<engine::ReviewService>();
     if (!review) {
         OpenLink(getRate());
-        co_return;
+        return;
     }
-    // The service answers in a later frame; the state outlives this routine if the canvas goes first.
-    struct Step {
-        bool done = false;
-        engine::ReviewError error = engine::ReviewError::None;
-        engine::ReviewHandle handle;
-    };
-    auto request = std::make_shared<Step>();
-    review->requestReviewFlow([request](engine::ReviewError e, engine::ReviewHandle h) {
-        request->error = e;
-        request->handle = h;
-        request->done = true;
+    // Each step answers in a later frame.
+    engine::Weak<TransitionEffect> self(this);
+    review->requestReviewFlow([self, review](engine::ReviewError requested, engine::ReviewHandle flow) {
+        if (!self) return;
+        if (requested != engine::ReviewError::None) {
+            self->OpenLink(self->getRate());
+            return;
+        }
+        review->launchReviewFlow(flow, [self](engine::ReviewError launched) {
+            if (self && launched != engine::ReviewError::None) self->OpenLink(self->getRate());
+        });
     });
-    co_await engine::waitUntil([request] { return request->done; });
-    if (request->error != engine::ReviewError::None) {
-        OpenLink(getRate());
-        co_return;
-    }
-    auto launch = std::make_shared<Step>();
-    review->launchReviewFlow(request->handle, [launch](engine::ReviewError e) {
-        launch->error = e;
-        launch->done = true;
-    });
-    co_await engine::waitUntil([launch] { return launch->done; });
-    if (launch->error != engine::ReviewError::None) OpenLink(getRate());
 }
 
 std::string TransitionEffect::getRate() {

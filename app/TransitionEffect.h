@@ -9,7 +9,6 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Reflect.h"
-#include "platform/core/Routine.h"
 #include "platform/resources/SpriteField.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -98,7 +97,8 @@ private:
     void ScaleDown(engine::Node* star);
     // Shows a rewarded video, else a rewarded interstitial, else the toast; reward gets the outcome.
     void RewardedOffer(void (TransitionEffect::*reward)(bool));
-    engine::Routine InAppReview();
+    // Requests the store's review flow, then launches it; a failed step opens the store page instead.
+    void InAppReview();
     void OpenLink(const std::string& url);
 
     int InOut_Index = 0;

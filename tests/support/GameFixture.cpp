@@ -21,9 +21,10 @@ GameFixture::GameFixture() {
     std::string pattern = (std::filesystem::temp_directory_path() / "tidy-game-XXXXXX").string();
     dataFolder_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
 
+    // The host's order: input and UI first, service callbacks, then tweens after deferred calls.
+    engine::addUiSystems(engine);
     engine.emplace<engine::CallbackQueue>(engine);
     engine.emplace<engine::TweenManager>();
-    engine::addUiSystems(engine);
     engine.emplace<engine::KeyValueStore>(dataFolder_);
     engine::PlatformServices::install(engine, {dataFolder_, "", true, {}});
     scenes = engine.emplace<engine::SceneLibrary>();
