@@ -14,7 +14,7 @@ void playOn(engine::AudioSource* source) {
 }
 
 void setMute(engine::AudioSource* source, bool mute) {
-    if (source) source->mute = mute;
+    if (source) source->setMute(mute);
 }
 
 }  // namespace
@@ -23,7 +23,7 @@ void SoundsManager::start() {
     controller = this;
     if (BgMusics.size() < 2) engine::Log::warning("SoundsManager: BgMusics needs two tracks");
     if (backgroundSource) {
-        if (!BgMusics.empty()) backgroundSource->clip = BgMusics[engine::Random::range(0, std::min<int>(2, int(BgMusics.size())))];
+        if (!BgMusics.empty()) backgroundSource->setClip(BgMusics[engine::Random::range(0, std::min<int>(2, int(BgMusics.size())))]);
         // The source starts its looping track when its object comes on.
         backgroundSource->node().setActive(true);
     }
@@ -37,14 +37,14 @@ void SoundsManager::onDestroy() {
 
 void SoundsManager::click() {
     if (!clickSource) return;
-    clickSource->clip = clickSoundAudioClip;
+    clickSource->setClip(clickSoundAudioClip);
     clickSource->play();
 }
 
 void SoundsManager::panelSound() {
     if (!clickSource) return;
-    clickSource->volume = 0.7f;
-    clickSource->clip = PanelSoundAudioClip;
+    clickSource->setVolume(0.7f);
+    clickSource->setClip(PanelSoundAudioClip);
     clickSource->play();
 }
 

@@ -5,7 +5,8 @@
 #include <unistd.h>
 
 #include "app/GlobalValues.h"
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/NullAudioBackend.h"
 #include "platform/data/Templates.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/services/CallbackQueue.h"
@@ -25,6 +26,7 @@ GameFixture::GameFixture() {
     engine::addUiSystems(engine);
     engine.emplace<engine::CallbackQueue>(engine);
     engine.emplace<engine::TweenManager>();
+    engine.emplace<engine::Audio>(std::make_unique<engine::NullAudioBackend>());
     engine.emplace<engine::KeyValueStore>(dataFolder_);
     engine::PlatformServices::install(engine, {dataFolder_, "", true, {}});
     scenes = engine.emplace<engine::SceneLibrary>();
@@ -81,14 +83,11 @@ std::vector<std::string> GameFixture::urlsOpened() const {
 
 std::vector<std::string> GameFixture::takeSounds() {
     std::vector<std::string> out;
-    std::vector<engine::AudioSource*> sources;
-    for (engine::Node* root : engine.scenes().roots()) root->getAllInChildren(sources, true);
-    for (auto* s : sources) {
-        int& seen = playsSeen_[s];
-        for (; seen < s->plays; ++seen) out.push_back(s->node().name());
+    if (auto* audio = engine.find<engine::Audio>()) {
+        for (auto& played : audio->played()) out.push_back(played.source);
+        audio->clearPlayed();
     }
     return out;
 }
-
 
 }  // namespace testsupport

@@ -7,7 +7,6 @@
 // The clock belongs to the test: seconds(1.5f) steps 90 frames of 1/60 s.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -44,7 +43,6 @@ protected:
 
 private:
     std::string dataFolder_;
-    std::map<const void*, int> playsSeen_;
 };
 
 }  // namespace testsupport
