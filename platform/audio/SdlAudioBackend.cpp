@@ -79,6 +79,7 @@ std::unique_ptr<AudioBackend> makeAudioBackend(bool headless) {
     if (!headless) {
         auto sdl = std::make_unique<SdlAudioBackend>();
         if (sdl->ok()) return sdl;
+        Log::warning("no sound device: sounds are recorded but not heard");
     }
     return std::make_unique<NullAudioBackend>();
 }

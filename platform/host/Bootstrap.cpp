@@ -3,8 +3,7 @@
 #include <random>
 
 #include "platform/audio/Audio.h"
-#include "platform/audio/NullAudioBackend.h"
-#include "platform/audio/SdlAudioBackend.h"
+#include "platform/audio/AudioBackend.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/data/SceneLibrary.h"
@@ -20,16 +19,6 @@
 
 namespace engine {
 
-// Headless runs, and machines without a sound device, play on the null backend (still recorded).
-static std::unique_ptr<AudioBackend> audioBackend(bool headless) {
-    if (!headless) {
-        auto mixer = std::make_unique<SdlAudioBackend>();
-        if (mixer->ok()) return mixer;
-        Log::warning("no sound device: sounds are recorded but not heard");
-    }
-    return std::make_unique<NullAudioBackend>();
-}
-
 std::unique_ptr<Engine> Bootstrap::build(const LaunchOptions& options) {
     auto engine = std::make_unique<Engine>();
     engine->time().fixedDeltaTime = options.fixedDt;
@@ -42,7 +31,7 @@ std::unique_ptr<Engine> Bootstrap::build(const LaunchOptions& options) {
     // Fixed steps with contact callbacks, then tweens after delayed calls and routines.
     engine->emplace<Physics2D>();
     engine->emplace<TweenManager>();
-    engine->emplace<Audio>(audioBackend(options.headless));
+    engine->emplace<Audio>(makeAudioBackend(options.headless));
 
     // Headless runs record ads, shares and links instead of showing or opening them.
     PlatformServices::install(*engine, {options.dataDir, "", options.headless, options.ads});
