@@ -1,6 +1,8 @@
 // The save store against bare SQLite: a store write (one key, a new value each time, committed before
 // the call returns) should cost no more than 1.5 times the same row written straight through SQLite
 // with the same pragmas and a prepared statement. Reads are measured beside them.
+// A synced write's time drifts with the machine's disk load, so compare the two in one interleaved run:
+//   benchmarks --benchmark_filter='Store|Bare' --benchmark_repetitions=20 --benchmark_enable_random_interleaving=true
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
