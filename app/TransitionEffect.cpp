@@ -100,6 +100,8 @@ void TransitionEffect::EffectType(const std::string& Case) {
             if (greetingText && !appreciationText.empty())
                 greetingText->text = appreciationText[engine::Random::range(0, int(appreciationText.size()))];
         }
+        // Without a picture the image would be a bare white square: it shows nothing instead.
+        if (picture) picture->color = picture->sprite ? engine::Color::white() : engine::Color::clear();
         setActive(SkipBtn.get(), false);
         if (Panel) setActive(Panel->child(1), true);
         Tween::value(0, 0.5f, 1, [this](float a) { _FadeEffect(a); })

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/GlobalValues.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/CanvasGroup.h"
@@ -270,4 +271,19 @@ TEST_F(TransitionResultTest, LoadNextReportsAndLoadsTheLevelScene) {
     EXPECT_EQ(engine.scenes().activeName(), "Plimsy");
     EXPECT_EQ(designTails(), std::vector<std::string>{":GameScene: Plimsy"});
     EXPECT_EQ(takeSounds(), std::vector<std::string>{"clickSource"});
+}
+
+TEST_F(TransitionResultTest, AMissingLevelPictureLeavesThePictureEmptyAndTheSequenceGoesOn) {
+    engine::Log::setQuiet(true);
+    te->IconIndex = 999;
+    te->EffectType("OnComplete");
+    engine::Log::setQuiet(false);
+    EXPECT_FALSE(sprite(te->emoji.get()));
+    EXPECT_EQ(te->emoji->get<engine::Image>()->color.a, 0);  // no bare white square
+    seconds(4);
+    EXPECT_FLOAT_EQ(scale("HomeBtn"), 1);
+
+    te->isGameOver = true;  // the next result has a picture again
+    te->EffectType("OnComplete");
+    EXPECT_EQ(te->emoji->get<engine::Image>()->color.a, 1);
 }
