@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <memory>
 
 #include "app/GameAnalytics.h"
 #include "app/GlobalValues.h"
