@@ -200,20 +200,31 @@ Vec2 Node::parentRectSize() const {
 Vec2 Node::size() const {
     const Node* p = parent();
     if (!p || !p->hasRect_) return rect_.sizeDelta;
-    Vec2 ps = p->size();
+    return sizeWithin(p->size());
+}
+
+Vec2 Node::sizeWithin(Vec2 ps) const {
+    if (!parentHasRect()) return rect_.sizeDelta;
     return {(rect_.anchorMax.x - rect_.anchorMin.x) * ps.x + rect_.sizeDelta.x,
             (rect_.anchorMax.y - rect_.anchorMin.y) * ps.y + rect_.sizeDelta.y};
 }
 
-Vec2 Node::anchorReference() const {
-    const Node* p = parent();
-    Rect pr = p->localRect();
+Vec2 Node::anchorReference() const { return anchorReferenceWithin(parent()->size()); }
+
+Vec2 Node::anchorReferenceWithin(Vec2 ps) const {
+    Vec2 pivot = parent()->rect_.pivot;
+    Rect pr{-pivot.x * ps.x, -pivot.y * ps.y, ps.x, ps.y};
     float minX = pr.x + rect_.anchorMin.x * pr.w, maxX = pr.x + rect_.anchorMax.x * pr.w;
     float minY = pr.y + rect_.anchorMin.y * pr.h, maxY = pr.y + rect_.anchorMax.y * pr.h;
     return {minX + (maxX - minX) * rect_.pivot.x, minY + (maxY - minY) * rect_.pivot.y};
 }
 
 static bool rectMode(const Node& n) { return n.hasRect() && n.parent() && n.parent()->hasRect(); }
+
+bool Node::parentHasRect() const {
+    const Node* p = parent();
+    return p && p->hasRect_;
+}
 
 Vec3 Node::localPosition() const {
     if (rectMode(*this)) {
@@ -232,13 +243,15 @@ void Node::setLocalPosition(Vec3 p) {
     }
 }
 
-Affine Node::localMatrix() const {
-    Vec3 lp = localPosition();
+Affine Node::localMatrix() const { return localMatrixWithin(rectMode(*this) ? parent()->size() : Vec2{}); }
+
+Affine Node::localMatrixWithin(Vec2 parentSize) const {
+    Vec2 lp = rectMode(*this) ? anchorReferenceWithin(parentSize) + rect_.anchoredPosition : position_.xy();
     // Most nodes are not turned at all: skip the trigonometry (tweens and hit tests ask often).
     float sx = euler_.y == 0 ? scale_.x : scale_.x * std::cos(euler_.y * kDeg2Rad);
     float sy = euler_.x == 0 ? scale_.y : scale_.y * std::cos(euler_.x * kDeg2Rad);
     if (euler_.z == 0) return {sx, 0, 0, sy, lp.x, lp.y};
-    return Affine::trs(lp.xy(), euler_.z, {sx, sy});
+    return Affine::trs(lp, euler_.z, {sx, sy});
 }
 
 Affine Node::localToWorld() const {

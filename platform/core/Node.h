@@ -92,6 +92,8 @@ public:
     void setLocalScale(Vec3 s) { scale_ = s; }
     Vec3 lossyScale() const;
     Affine localMatrix() const;    // local space to parent space
+    // The same when the parent's size is already known (walks down the tree pass it along).
+    Affine localMatrixWithin(Vec2 parentSize) const;
     Affine localToWorld() const;   // local space to world space
     Affine worldToLocal() const { return localToWorld().inverse(); }
     Vec2 transformPoint(Vec2 local) const { return localToWorld().apply(local); }
@@ -111,6 +113,7 @@ public:
     // Fill the parent: anchors 0..1, no size delta, centred.
     void stretchToParent();
     Vec2 size() const;              // the rectangle's actual size
+    Vec2 sizeWithin(Vec2 parentSize) const;  // the same when the parent's size is known
     Rect localRect() const;         // in own local space, pivot at origin
     Rect rectInParentSpace() const; // the same rectangle placed in the parent's space
     void worldCorners(Vec2 out[4]) const;  // bottom left, top left, top right, bottom right
@@ -182,6 +185,8 @@ private:
     void propagateActive(bool nowActive);
     Vec2 parentRectSize() const;
     Vec2 anchorReference() const;  // where anchoredPosition (0,0) sits in parent space
+    Vec2 anchorReferenceWithin(Vec2 parentSize) const;
+    bool parentHasRect() const;
 
     std::string name_;
     std::string tag_ = "Untagged";

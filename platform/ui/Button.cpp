@@ -1,10 +1,15 @@
 #include "platform/ui/Button.h"
 
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/UiRole.h"
 
 namespace engine {
 
-Graphic* Button::graphic() const { return targetGraphic ? targetGraphic.get() : node().get<Graphic>(); }
+Graphic* Button::graphic() const {
+    if (targetGraphic) return targetGraphic.get();
+    if (!ownGraphic_) ownGraphic_.reset(findUiRole<Graphic>(node(), kGraphicRole));
+    return ownGraphic_.get();
+}
 
 bool Button::isInteractable() const { return interactable && CanvasGroup::interactableAt(node()); }
 

@@ -44,6 +44,7 @@ public:
 
 private:
     Graphic* graphic() const;
+    mutable Weak<Graphic> ownGraphic_;
     bool pressed_ = false;
     bool hovered_ = false;
 };

@@ -61,8 +61,10 @@ std::vector<Canvas*> Canvas::inDrawOrder() {
         const Node* parent = c->node().parent();
         if (parent && parent->getInParent<Canvas>()) continue;  // drawn as part of its enclosing canvas
         if (!c->node().alive()) continue;
-        entries.push_back({c, hierarchyKey(c->node())});
+        entries.push_back({c, {}});
     }
+    if (entries.size() > 1)
+        for (auto& e : entries) e.key = hierarchyKey(e.canvas->node());
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         if (a.canvas->sortingOrder != b.canvas->sortingOrder) return a.canvas->sortingOrder < b.canvas->sortingOrder;
         return a.key < b.key;

@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
+#include "platform/ui/UiRole.h"
+
 namespace engine {
 
 float CanvasGroup::alphaAt(const Node& node) {
     float a = 1;
     for (const Node* n = &node; n; n = n->parent()) {
-        const CanvasGroup* g = n->get<CanvasGroup>();
-        if (!g || !g->enabled()) continue;
+        const CanvasGroup* g = findUiRole<const CanvasGroup>(*n, kCanvasGroupRole);
+        if (!g) continue;
         a *= std::clamp(g->alpha, 0.0f, 1.0f);
         if (g->ignoreParentGroups) break;
     }
@@ -17,8 +19,8 @@ float CanvasGroup::alphaAt(const Node& node) {
 
 bool CanvasGroup::interactableAt(const Node& node) {
     for (const Node* n = &node; n; n = n->parent()) {
-        const CanvasGroup* g = n->get<CanvasGroup>();
-        if (!g || !g->enabled()) continue;
+        const CanvasGroup* g = findUiRole<const CanvasGroup>(*n, kCanvasGroupRole);
+        if (!g) continue;
         if (!g->interactable) return false;
         if (g->ignoreParentGroups) break;
     }

@@ -2,6 +2,7 @@
 
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/UiRole.h"
 
 namespace engine {
 
@@ -12,7 +13,7 @@ Color Graphic::drawColor() const {
 }
 
 void Graphic::draw(DrawList& list, const Affine& toScreen) {
-    if (const Mask* m = node().get<Mask>(); m && m->enabled() && !m->showMaskGraphic) return;
+    if (const Mask* m = findUiRole<const Mask>(node(), kMaskRole); m && !m->showMaskGraphic) return;
     Color c = drawColor();
     if (c.a <= 0) return;
     drawGraphic(list, toScreen * node().localToWorld(), c);

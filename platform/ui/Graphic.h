@@ -16,8 +16,10 @@ public:
 
     // Colour as drawn: colour x state tint, alpha x the canvas groups above.
     Color drawColor() const;
-    // Whether a point in this node's local space falls on the graphic (the pointer test).
-    virtual bool hitTest(Vec2 local) const { return node().localRect().contains(local); }
+    // Whether a point in this node's local space falls on the graphic (the pointer test); `rect` is
+    // the node's local rectangle.
+    virtual bool hitTest(Vec2 local, const Rect& rect) const { return rect.contains(local); }
+    bool hitTest(Vec2 local) const { return hitTest(local, node().localRect()); }
 
     void draw(DrawList& list, const Affine& toScreen) final;
 

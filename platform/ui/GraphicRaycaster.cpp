@@ -4,44 +4,62 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/UiRole.h"
 
 namespace engine {
 
 namespace {
-Node* hitNode(Node& n, Vec2 p) {
+// The node's matrix and size are built from its parent's on the way down, and only for nodes that
+// can catch the pointer or have children.
+Node* hitNode(Node& n, const Affine& parentWorld, Vec2 parentSize, Vec2 p) {
     if (!n.activeSelf() || !n.alive()) return nullptr;
-    const CanvasGroup* group = nullptr;
-    const Mask* mask = nullptr;
     const Graphic* graphics[4];
     int graphicCount = 0;
+    const Mask* mask = nullptr;
     for (auto& c : n.components()) {
-        if (!c->enabled() || !c->alive()) continue;
-        Component* raw = c.get();
-        if (!group) group = dynamic_cast<const CanvasGroup*>(raw);
-        if (!mask) mask = dynamic_cast<const Mask*>(raw);
-        if (auto* g = dynamic_cast<const Graphic*>(raw); g && g->raycastTarget && graphicCount < 4) graphics[graphicCount++] = g;
+        unsigned role = uiRoleOf(*c);
+        if (role == kNoUiRole || !c->enabled() || !c->alive()) continue;
+        if (role & kCanvasGroupRole && !static_cast<const CanvasGroup*>(c.get())->blocksRaycasts) return nullptr;
+        if (role & kMaskRole && !mask) mask = static_cast<const Mask*>(c.get());
+        if (role & kGraphicRole) {
+            auto* g = static_cast<const Graphic*>(c.get());
+            if (g->raycastTarget && graphicCount < 4) graphics[graphicCount++] = g;
+        }
     }
-    if (group && !group->blocksRaycasts) return nullptr;
-    if (mask && !mask->contains(p)) return nullptr;
     auto& children = n.children();
+    if (graphicCount == 0 && children.empty()) return nullptr;
+    const Affine world = parentWorld * n.localMatrixWithin(parentSize);
+    const Vec2 size = n.sizeWithin(parentSize);
+    Vec2 local{};
+    bool haveLocal = false;
+    if (mask) {
+        local = world.inverse().apply(p);
+        haveLocal = true;
+        if (!mask->containsLocal(local)) return nullptr;
+    }
     for (size_t i = children.size(); i-- > 0;)
-        if (Node* hit = hitNode(*children[i], p)) return hit;
+        if (Node* hit = hitNode(*children[i], world, size, p)) return hit;
     if (graphicCount == 0) return nullptr;
-    Vec2 local = n.inverseTransformPoint(p);
+    if (!haveLocal) local = world.inverse().apply(p);
+    const Vec2 pivot = n.rectData().pivot;
+    const Rect rect{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
     for (int i = graphicCount; i-- > 0;)
-        if (graphics[i]->hitTest(local)) return &n;
+        if (graphics[i]->hitTest(local, rect)) return &n;
     return nullptr;
 }
 }  // namespace
 
-Node* GraphicRaycaster::raycastTree(Node& root, Vec2 p) { return hitNode(root, p); }
+Node* GraphicRaycaster::raycastTree(Node& root, Vec2 p) {
+    const Node* parent = root.parent();
+    return hitNode(root, parent ? parent->localToWorld() : Affine{}, parent ? parent->size() : Vec2{}, p);
+}
 
 bool GraphicRaycaster::raycast(Vec2 p, RaycastHit& hit) {
     auto canvases = Canvas::inDrawOrder();
     for (size_t i = canvases.size(); i-- > 0;) {
         Canvas* c = canvases[i];
         if (!c->isActiveAndEnabled()) continue;
-        if (Node* n = hitNode(c->node(), p)) {
+        if (Node* n = raycastTree(c->node(), p)) {
             hit.node = n;
             hit.depth = 0;
             return true;

@@ -36,8 +36,7 @@ float slicedAxis(float p, float start, float length, float borderLo, float borde
 }
 }  // namespace
 
-Rect Image::drawRect() const {
-    Rect r = node().localRect();
+Rect Image::fitted(Rect r) const {
     if (!preserveAspect || !sprite || sprite->width <= 0 || sprite->height <= 0 || type == Type::Sliced) return r;
     float aspect = float(sprite->width) / float(sprite->height);
     Vec2 pivot = node().rectData().pivot;
@@ -53,9 +52,9 @@ Rect Image::drawRect() const {
     return r;
 }
 
-float Image::alphaAtLocal(Vec2 local) const {
+float Image::alphaAtLocal(Vec2 local, const Rect& rect) const {
     if (!sprite) return 1;
-    Rect r = drawRect();
+    Rect r = fitted(rect);
     if (!r.contains(local)) return 0;
     float u, v;
     if (type == Type::Sliced && sprite->hasBorder()) {
@@ -69,9 +68,9 @@ float Image::alphaAtLocal(Vec2 local) const {
     return sprite->alphaAt(u, v);
 }
 
-bool Image::hitTest(Vec2 local) const {
-    if (alphaHitTestMinimumThreshold <= 0 || !sprite) return node().localRect().contains(local);
-    return alphaAtLocal(local) >= alphaHitTestMinimumThreshold;
+bool Image::hitTest(Vec2 local, const Rect& rect) const {
+    if (alphaHitTestMinimumThreshold <= 0 || !sprite) return rect.contains(local);
+    return alphaAtLocal(local, rect) >= alphaHitTestMinimumThreshold;
 }
 
 void Image::setNativeSize() {

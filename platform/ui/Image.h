@@ -31,10 +31,11 @@ public:
     float alphaHitTestMinimumThreshold = 0;
 
     // Where the picture is drawn in local space (the rectangle, fitted to the picture's aspect when asked).
-    Rect drawRect() const;
+    Rect drawRect() const { return fitted(node().localRect()); }
     // The picture's alpha under a local point (1 without a picture; 0 outside the drawn picture).
-    float alphaAtLocal(Vec2 local) const;
-    bool hitTest(Vec2 local) const override;
+    float alphaAtLocal(Vec2 local) const { return alphaAtLocal(local, node().localRect()); }
+    using Graphic::hitTest;
+    bool hitTest(Vec2 local, const Rect& rect) const override;
     // Sizes the rectangle to the picture's pixels.
     void setNativeSize();
 
@@ -45,6 +46,8 @@ protected:
     void drawGraphic(DrawList& list, const Affine& toLocalScreen, Color color) override;
 
 private:
+    Rect fitted(Rect rect) const;
+    float alphaAtLocal(Vec2 local, const Rect& rect) const;
     void drawSliced(DrawList& list, const Affine& m, Color color);
     void drawFilled(DrawList& list, const Affine& m, Color color);
     void drawRadial(DrawList& list, const Affine& m, Color color, Rect r);

@@ -1,11 +1,13 @@
 #include "platform/ui/Mask.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/ui/Image.h"
 
 namespace engine {
 
-bool Mask::contains(Vec2 world) const {
-    Vec2 local = node().inverseTransformPoint(world);
+bool Mask::containsLocal(Vec2 local) const {
     if (!node().localRect().contains(local)) return false;
     // Only the picture's shape counts: a place in the mask's picture that is see-through hides.
     const Image* image = node().get<Image>();
@@ -20,7 +22,7 @@ void Mask::draw(DrawList& list, const Affine& toScreen) {
     const Image* image = node().get<Image>();
     bool axisAligned = approximately(c[0].x, c[1].x) && approximately(c[0].y, c[3].y);
     if ((!image || !image->sprite) && axisAligned)
-        list.pushClip({c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y});
+        list.pushClip({std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::fabs(c[2].x - c[0].x), std::fabs(c[2].y - c[0].y)});
     else
         list.pushMask(image ? image->sprite : Sprite{}, c);
     pushed_ = true;

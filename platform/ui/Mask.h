@@ -15,7 +15,9 @@ public:
     bool showMaskGraphic = true;
 
     // Whether a point in world space (canvas pixels under a canvas) lies inside the mask.
-    bool contains(Vec2 world) const;
+    bool contains(Vec2 world) const { return containsLocal(node().inverseTransformPoint(world)); }
+    // The same for a point in the node's local space.
+    bool containsLocal(Vec2 local) const;
 
     void draw(DrawList& list, const Affine& toScreen) override;
     void drawAfterChildren(DrawList& list) override;

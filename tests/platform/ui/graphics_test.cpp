@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/DrawList.h"
+#include "platform/render/RenderWalker.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "tests/platform/ui/UiFixture.h"
@@ -131,6 +133,31 @@ TEST_F(UiFixture, SlicedImageKeepsItsBordersAtPictureSize) {
     image->draw(list, {});
     expectNear(list.commands()[0].vertices[1].position, {5, 0});
     EXPECT_EQ(list.commands()[0].indices.size(), 48u);
+}
+
+TEST_F(UiFixture, MaskScopesItsChildren) {
+    Node* viewport = imageBox(canvasNode, "Viewport", {100, 100, 200, 300});
+    auto* mask = viewport->add<Mask>();
+    imageBox(viewport, "Content", {0, 0, 200, 900});
+    imageBox(canvasNode, "After", {0, 0, 10, 10});
+    using K = DrawCommand::Kind;
+    auto kinds = [&] {
+        DrawList list;
+        RenderWalker::collect(engine.scenes(), list);
+        std::vector<K> out;
+        for (auto& c : list.commands()) out.push_back(c.kind);
+        return std::pair{out, list};
+    };
+    auto [shown, list] = kinds();
+    EXPECT_EQ(shown, (std::vector<K>{K::Triangles, K::PushClip, K::Triangles, K::Pop, K::Triangles}));
+    EXPECT_EQ(list.commands()[1].clip, Rect(100, 100, 200, 300));
+    mask->showMaskGraphic = false;
+    EXPECT_EQ(kinds().first, (std::vector<K>{K::PushClip, K::Triangles, K::Pop, K::Triangles}));
+    // A picture masks by its shape.
+    viewport->get<Image>()->sprite = makeSprite("round", 1, 1, {0, 0, 0, 255});
+    auto [shaped, shapedList] = kinds();
+    EXPECT_EQ(shaped[0], K::PushMask);
+    EXPECT_EQ(shapedList.commands()[0].texture, viewport->get<Image>()->sprite);
 }
 
 TEST_F(UiFixture, TextEmitsATextCommandOverItsRectangle) {
