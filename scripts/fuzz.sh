@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang and runs each for the given number of seconds.
+# Builds the libFuzzer targets (in the clang sanitizer build) and runs each for the given number of seconds.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-30}"
 "$root/scripts/deps.sh"
-"$root/scripts/build.sh" fuzz
+"$root/scripts/build.sh" asan
 shopt -s nullglob
-for target in "$root"/build/fuzz/tests/fuzz/fuzz_*; do
+for target in "$root"/build/asan/tests/fuzz/fuzz_*; do
   [ -x "$target" ] || continue
   name="$(basename "$target")"
   corpus="$root/tests/fuzz/corpus/${name#fuzz_}"
