@@ -64,7 +64,8 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f x bare", a / b }'; }
 
 # SDL's default choice: an OpenGL renderer (on Xvfb that is Mesa's software GL, slow to start).
 row "bare SDL window, default renderer" "" "$bare"; bare_gl="$last_med"
-row "game window, default renderer" "goal <= 250 ms, <= 3 x bare" "$game" --drive --data-dir "$data"
+# The game picks SDL's software renderer itself on a machine without a GPU (no /dev/dri).
+row "game window, its own renderer choice" "goal <= 250 ms, <= 3 x bare" "$game" --drive --data-dir "$data"
 echo "    -> $(ratio "$last_med" "$bare_gl")"
 # SDL's software renderer on the window surface (SDL_RENDER_DRIVER=software), as a machine without a GPU is best served.
 export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -423,9 +424,26 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createHeadless() {
     return r;
 }
 
+// Without a GPU the "accelerated" renderer is OpenGL drawn by the CPU: slow to start (about a quarter
+// of a second) and slower than SDL's own software renderer with our rectangle blits. Unless the player
+// chose a driver (SDL_RENDER_DRIVER), such machines get the software renderer straight away.
+static bool hasGpu() {
+#ifdef __linux__
+    std::error_code ec;
+    return std::filesystem::exists("/dev/dri", ec);
+#else
+    return true;
+#endif
+}
+
 std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, bool vsync) {
     Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags | SDL_RENDERER_ACCELERATED);
+    SDL_Renderer* renderer = nullptr;
+    if (!hasGpu() && !std::getenv("SDL_RENDER_DRIVER")) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer = SDL_CreateRenderer(window, -1, flags | SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, flags | SDL_RENDERER_ACCELERATED);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, flags | SDL_RENDERER_SOFTWARE);
     if (!renderer) {
         Log::error(std::string("renderer: no renderer for the window: ") + SDL_GetError());
