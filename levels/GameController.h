@@ -18,6 +18,8 @@ class GameController : public engine::Component {
 public:
     // The controller on the scene's main camera, or null (with a log line) when there is none.
     static GameController* find();
+    // The same without the log line, for components that may be created before the camera is.
+    static GameController* current();
 
     engine::Weak<engine::Node> Background;
     engine::Weak<engine::Node> CurrentLevel;
@@ -56,6 +58,11 @@ public:
     static void describe(engine::TypeBuilder<GameController>& t);
 
 private:
+    // The chosen level cannot be played (no catalogue, no level object, bad level data): say so and
+    // go back home once the toast has been read.
+    void refuseLevel(const std::string& why);
+    void ReturnHome();
+
     int TotalObj = 0;
     int Objcount = 0;
     int level_index = 0;

@@ -1,0 +1,57 @@
+#include "levels/Dropitem.h"
+
+#include <algorithm>
+
+#include "app/SoundsManager.h"
+#include "levels/DragManager.h"
+#include "levels/GameController.h"
+#include "levels/SequenceNumber.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+
+using namespace engine;
+
+void Dropitem::awake() {
+    gameController.reset(GameController::current());
+    if (isTrancsperancy)
+        if (auto* image = get<Image>()) image->alphaHitTestMinimumThreshold = 0.5f;
+}
+
+void Dropitem::start() {
+    if (!gameController) gameController.reset(GameController::find());
+}
+
+void Dropitem::onDrop(PointerEventData& eventData) {
+    Node* item = eventData.pointerDrag.get();
+    if (!item || !gameController || !gameController->islvlPlaying) return;
+    // Only items settle on places; anything else dragged over one is ignored.
+    if (!item->get<DragManager>()) return;
+    GameController& gc = *gameController;
+    const std::string& name = item->name();
+    bool taken = std::find(gc.Taken.begin(), gc.Taken.end(), name) != gc.Taken.end();
+
+    if (!gc.modelInfo || gc.modelInfo->leveltype != LevelType::Sequence) {
+        if (name == node().name() && !taken) CollectingObj(item);
+        return;
+    }
+    sequence = SequenceNumber(name).value_or(-1);
+    if (name != node().name() || sequence != gc.sequenceTack) return;
+    if (!taken) CollectingObj(item);
+    gc.sequenceTack += 1;
+}
+
+void Dropitem::CollectingObj(Node* CurObj) {
+    if (SoundsManager::controller) SoundsManager::controller->DropSound();
+    if (auto* drag = CurObj->get<DragManager>()) CurObj->setSiblingIndex(drag->SiblingIndex);
+    CurObj->setEulerAngles(node().eulerAngles());
+    if (auto* group = CurObj->get<CanvasGroup>()) group->alpha = 1;
+    Tween::move(CurObj, node().position(), 0.5f).ease(Ease::Spring);
+    GameController& gc = *gameController;
+    gc.Taken.push_back(CurObj->name());
+    gc.SetObjs(int(gc.Taken.size()));
+}
+
+void Dropitem::describe(TypeBuilder<Dropitem>& t) { t.field("isTrancsperancy", &Dropitem::isTrancsperancy); }
+
+ENGINE_REGISTER_COMPONENT(Dropitem)

@@ -1,0 +1,250 @@
+#include "levels/GameController.h"
+
+#include "app/GameAnalytics.h"
+#include "app/GlobalValues.h"
+#include "app/SaveKeys.h"
+#include "app/SoundsManager.h"
+#include "app/Toast.h"
+#include "app/TransitionEffect.h"
+#include "levels/ModelsTrackingList.h"
+#include "levels/SequenceNumber.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/data/Templates.h"
+#include "platform/render/Camera.h"
+#include "platform/resources/Resources.h"
+#include "platform/store/Prefs.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/Image.h"
+
+using namespace engine;
+
+namespace {
+
+std::string levelName(int modelId) { return "PlimsyLevel" + std::to_string(modelId); }
+
+}  // namespace
+
+GameController* GameController::current() {
+    Camera* camera = Camera::main();
+    return camera ? camera->node().get<GameController>() : nullptr;
+}
+
+GameController* GameController::find() {
+    GameController* controller = current();
+    if (!controller) Log::error("no GameController on the main camera");
+    return controller;
+}
+
+void GameController::awake() {
+    engine::input().multiTouchEnabled = false;
+    Effect = TransitionEffect::instance;
+    if (Effect) {
+        Effect->EffectType("OnStart");
+        Effect->loadedScene = 3;
+    } else {
+        Log::error("GameController: no transition canvas in this process; play goes on without it");
+    }
+    Lvl_initialization();
+}
+
+void GameController::Lvl_initialization() {
+    level_index = GlobalValues::isLevelSelected ? GlobalValues::CurLevelSelected
+                                                : Prefs::getInt(SaveKeys::PlimsyLevel, 0);
+    ModelsTrackingList* catalogue = ModelsTrackingList::instance;
+    if (!catalogue || catalogue->levelCount() == 0) {
+        refuseLevel("there is no level catalogue in this scene");
+        return;
+    }
+    // A damaged save may name an index past the catalogue: play the level it wraps onto.
+    int count = catalogue->levelCount();
+    level_index = ((level_index % count) + count) % count;
+    Cur_level = catalogue->modelId(level_index);
+    if (Effect) Effect->IconIndex = Cur_level;
+
+    Node* level = Templates::instantiate("Plimsy/" + std::to_string(Cur_level), Background.get(), false);
+    if (!level) {
+        refuseLevel("level index " + std::to_string(level_index) + " (model id " + std::to_string(Cur_level) +
+                    ") has no level object");
+        return;
+    }
+    ModelInfo* info = level->get<ModelInfo>();
+    const Node* badName = info && info->leveltype == LevelType::Sequence ? FirstBadSequenceName(*level) : nullptr;
+    if (!info || badName) {
+        engine::destroy(level);
+        refuseLevel(!info ? "level object Plimsy/" + std::to_string(Cur_level) + " has no ModelInfo"
+                          : "Sequence level Plimsy/" + std::to_string(Cur_level) + " names \"" + badName->path() +
+                                "\" with something other than a decimal number");
+        return;
+    }
+    CurrentLevel.reset(level);
+    modelInfo.reset(info);
+    ChildReference.reset(level->child(0));
+    if (info->isReference) LevelReference.reset(level->child(1));
+    TotalObj = info->TotalObjs;
+
+    if (Background)
+        if (auto* image = Background->get<Image>()) image->color = info->Bg_Color;
+
+    if (info->isHint) {
+        if (HintCounterText && HintCounterText->node().parent()) HintCounterText->node().parent()->setActive(false);
+        if (HintBtn) HintBtn->setActive(true);
+        if (Node* frame = HintPnl ? HintPnl->child(0) : nullptr) {
+            if (auto* picture = frame->get<Image>()) picture->sprite = Resources::sprite("Level Images/" + std::to_string(Cur_level));
+            if (Node* heading = frame->child(0))
+                if (auto* text = heading->get<Text>()) text->text = info->Hint_Heading;
+        }
+    }
+
+    GameAnalytics::progression(ProgressionStatus::Start, levelName(Cur_level), 0);
+
+    Vec3 rest = Background ? Background->position() : level->position();
+    Tween::move(level, rest, 2).ease(Ease::Spring).onComplete([this] { itemsAnimation(); }).owner(this);
+}
+
+void GameController::refuseLevel(const std::string& why) {
+    Log::error("GameController: " + why + "; back to the home menu");
+    islvlPlaying = false;
+    Toast::Show("This level is not ready yet", 2);
+    invoke("ReturnHome", 2.5f, [this] { ReturnHome(); });
+}
+
+void GameController::ReturnHome() {
+    if (Effect) Effect->GoHome();
+    else engine::scenes().load("Home");
+}
+
+void GameController::itemsAnimation() {
+    if (!modelInfo || !modelInfo->isscaling) return;
+    Node* root = modelInfo->isSecondObj ? LevelReference.get() : ChildReference.get();
+    if (!root) return;
+    for (auto& group : root->children())
+        for (size_t j = 0; j < group->childCount(); ++j)
+            Tween::scale(group->child(j), Vec3::one(), 0.2f).delay(0.1f * float(j)).ease(Ease::Spring);
+}
+
+void GameController::SetObjs(int value) {
+    Objcount = value;
+    if (value == TotalObj) OnComplete();
+}
+
+void GameController::OnComplete() {
+    islvlPlaying = false;
+    if (modelInfo && modelInfo->isLvlAnim) {
+        animator.reset(CurrentLevel ? CurrentLevel->get<Animator>() : nullptr);
+        if (animator) {
+            animator->setEnabled(true);
+            isAnimStarted = true;
+            return;
+        }
+        Log::warning("GameController: level " + std::to_string(Cur_level) + " has isLvlAnim but no Animator");
+    }
+    Completed();
+}
+
+void GameController::update() {
+    if (engine::input().keyDown(Key::Escape)) Back();
+    if (isAnimStarted) {
+        // A level object that lost its animator completes at once rather than never.
+        if (!animator || animator->currentState(0).normalizedTime >= 1.0f) {
+            Completed();
+            isAnimStarted = false;
+        }
+    }
+}
+
+void GameController::Completed() {
+    if (SoundsManager::controller) SoundsManager::controller->completionSound();
+    if (Effect) Effect->EffectType("OnComplete");
+    GameAnalytics::progression(ProgressionStatus::Complete, levelName(Cur_level), 1);
+    GameAnalytics::design(":PlimsyLevel:Level Complete:" + std::to_string(Cur_level));
+
+    if (Prefs::getInt(SaveKeys::LevelCompleted(Cur_level), 0) == 0) {
+        GlobalValues::NolvlCompleted(GlobalValues::NolvlCompleted() + 1);
+        Prefs::setInt(SaveKeys::LevelCount(level_index), 1);
+        Prefs::setInt(SaveKeys::LevelCompleted(Cur_level), 1);
+    }
+
+    level_index += 1;
+    int n = level_index;
+    if (GlobalValues::isLevelSelected) {
+        GlobalValues::CurLevelSelected = n % GlobalValues::PlimsyPuzzleModels;
+        if (Prefs::getInt(SaveKeys::PlimsyLevel, 0) < GlobalValues::CurLevelSelected)
+            SetLevelPref(GlobalValues::CurLevelSelected);
+    } else {
+        SetLevelPref(n);
+    }
+}
+
+void GameController::SetLevelPref(int Level) {
+    Prefs::setInt(SaveKeys::PlimsyLevel, Level % GlobalValues::PlimsyPuzzleModels);
+}
+
+void GameController::GetHint() {
+    if (!isHintUse) {
+        isHintUse = true;
+        if (HintCounterText && HintCounterText->node().parent()) HintCounterText->node().parent()->setActive(false);
+        GameAnalytics::design(":Hint Use For Level:" + std::to_string(Cur_level));
+    }
+    if (HintPnl && hintPnlPos.size() > 0 && hintPnlPos[0])
+        Tween::move(HintPnl.get(), hintPnlPos[0]->position(), 0.5f).ease(Ease::Spring);
+    invoke("ResetHint", 5, [this] { ResetHint(); });
+}
+
+void GameController::ResetHint() {
+    if (HintPnl && hintPnlPos.size() > 1 && hintPnlPos[1])
+        Tween::move(HintPnl.get(), hintPnlPos[1]->position(), 0.5f).ease(Ease::Linear);
+}
+
+void GameController::Back() {
+    if (SoundsManager::controller) SoundsManager::controller->click();
+    GameAnalytics::progression(ProgressionStatus::Fail, levelName(Cur_level), 0);
+    ReturnHome();
+}
+
+void GameController::NextLevel() {
+    if (Effect) Effect->LoadNext();
+    else engine::scenes().load("Plimsy");
+}
+
+void GameController::ShowTutorial() {
+    islvlPlaying = false;
+    if (Effect) {
+        if (Effect->Panel && Effect->Panel->child(0)) Effect->Panel->child(0)->setActive(false);
+        if (Effect->SkipBtn) Effect->SkipBtn->setActive(false);
+    }
+    if (TutorialObj) TutorialObj->setActive(true);
+    if (HintBtn) HintBtn->setActive(false);
+    if (TutorialObj && !TutorialLevel.empty()) Templates::instantiate(TutorialLevel, TutorialObj.get(), false);
+}
+
+void GameController::skipTutorial() {
+    Lvl_initialization();
+    Prefs::setInt(SaveKeys::PlimsyTutorial, 1);
+    if (Effect && Effect->Panel && Effect->Panel->child(0)) Effect->Panel->child(0)->setActive(true);
+    islvlPlaying = true;
+    if (TutorialObj) TutorialObj->setActive(false);
+    if (HintBtn) HintBtn->setActive(true);
+    invoke("activeskip", 15, [this] { activeskip(); });
+}
+
+void GameController::activeskip() {
+    if (Effect && Effect->SkipBtn) Effect->SkipBtn->setActive(true);
+}
+
+void GameController::describe(TypeBuilder<GameController>& t) {
+    t.field("Background", &GameController::Background);
+    t.field("HintCounterText", &GameController::HintCounterText);
+    t.field("HintBtn", &GameController::HintBtn);
+    t.field("HintPnl", &GameController::HintPnl);
+    t.field("hintPnlPos", &GameController::hintPnlPos);
+    t.field("TutorialObj", &GameController::TutorialObj);
+    t.field("TutorialLevel", &GameController::TutorialLevel);
+    t.op("GetHint", &GameController::GetHint);
+    t.op("Back", &GameController::Back);
+    t.op("NextLevel", &GameController::NextLevel);
+    t.op("ShowTutorial", &GameController::ShowTutorial);
+    t.op("skipTutorial", &GameController::skipTutorial);
+}
+
+ENGINE_REGISTER_COMPONENT(GameController)

@@ -1,0 +1,179 @@
+#include "support/LevelFixture.h"
+
+#include <random>
+
+#include "app/GlobalValues.h"
+#include "platform/host/Bootstrap.h"
+#include "platform/services/AnalyticsService.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/store/Prefs.h"
+
+using namespace engine;
+using nlohmann::json;
+
+namespace leveltest {
+
+namespace {
+
+json rectAt(Vec2 canvasPoint, Vec2 size = {100, 100}) {
+    // Children of full-canvas groups: anchored positions are offsets from the canvas centre.
+    return {{"sizeDelta", {size.x, size.y}}, {"anchoredPosition", {canvasPoint.x - 540, canvasPoint.y - 960}}};
+}
+
+json stretch() { return {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}}; }
+
+json catalogueScene() {
+    json scene = json::parse(R"({"nodes": [
+      {"name": "Catalogue", "components": [{"type": "ModelsTrackingList", "fields": {"TotalCategories": [{"TotalModels": []}]}}]},
+      {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Background", "id": "bg", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+         "components": [{"type": "Image", "fields": {"raycastTarget": false}}]},
+        {"name": "HintBtn", "id": "hintBtn", "active": false, "rect": {"anchoredPosition": [-440, 840]},
+         "components": [{"type": "Image"}]},
+        {"name": "HintBadge", "rect": {"anchoredPosition": [-400, 880]},
+         "children": [{"name": "HintCounterText", "id": "hintText", "components": [{"type": "Text"}]}]},
+        {"name": "HintPnl", "id": "hintPnl", "rect": {"sizeDelta": [800, 900], "anchoredPosition": [0, 2040]},
+         "children": [{"name": "Picture", "components": [{"type": "Image"}],
+                       "children": [{"name": "Heading", "components": [{"type": "Text"}]}]}]},
+        {"name": "HintShown", "id": "hintShown", "rect": {"anchoredPosition": [0, 0]}},
+        {"name": "HintParked", "id": "hintParked", "rect": {"anchoredPosition": [0, 2040]}},
+        {"name": "TutorialObj", "id": "tutorial", "active": false,
+         "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}}]},
+      {"name": "Main Camera", "tag": "MainCamera", "components": [
+        {"type": "Camera"},
+        {"type": "GameController", "fields": {"Background": "#bg", "HintBtn": "#hintBtn", "HintCounterText": "#hintText",
+          "HintPnl": "#hintPnl", "hintPnlPos": ["#hintShown", "#hintParked"], "TutorialObj": "#tutorial"}}]}]})");
+    json& ids = scene["nodes"][0]["components"][0]["fields"]["TotalCategories"][0]["TotalModels"];
+    for (int i = 0; i < 19; ++i) ids.push_back(50 + i);
+    return scene;
+}
+
+}  // namespace
+
+LevelFixture::LevelFixture() {
+    GlobalValues::resetForNewProcess();
+    dataDir = std::filesystem::temp_directory_path() / ("tidy-levels-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(dataDir);
+    LaunchOptions options;
+    options.headless = true;
+    options.dataDir = dataDir.string();
+    options.seed = 1;
+    engine = Bootstrap::build(options);
+    if (!engine->find<KeyValueStore>()) engine->add(std::make_unique<KeyValueStore>(dataDir.string()));
+    assets.write("scenes/Plimsy.json", catalogueScene().dump());
+    assets.write("scenes/Home.json", R"({"nodes": [{"name": "HomeMenu"}]})");
+    writeLevel({});
+}
+
+LevelFixture::~LevelFixture() {
+    engine.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir, ec);
+}
+
+void LevelFixture::writeLevel(const LevelSpec& spec) {
+    json items = json::array(), markers = json::array();
+    for (size_t i = 0; i < spec.items.size(); ++i) {
+        bool itemsPop = spec.isscaling && !spec.isSecondObj;
+        json dragFields = {{"isrotaion", spec.restAngle == 0}, {"isTrancsperancy", spec.transparency}};
+        json item = {{"name", spec.items[i]}, {"rect", rectAt(itemSpot(int(i)))},
+                     {"components",
+                      {{{"type", "Image"}}, {{"type", "CanvasGroup"}}, {{"type", "DragManager"}, {"fields", dragFields}}}}};
+        item["transform"] = {{"euler", {0, 0, spec.restAngle}}};
+        if (itemsPop) item["transform"]["scale"] = {0, 0, 0};
+        items.push_back(item);
+        json marker = {{"name", spec.items[i]}, {"active", false}, {"rect", rectAt(placeSpot(int(i)))},
+                       {"components", {{{"type", "Image"}, {"fields", {{"color", {0.3, 0.3, 0.4, 0.35}}}}}, {{"type", "Dropitem"}, {"fields", {{"isTrancsperancy", spec.transparency}}}}}}};
+        if (spec.isscaling && spec.isSecondObj) marker["transform"] = {{"scale", {0, 0, 0}}};
+        markers.push_back(marker);
+    }
+    json info = {{"type", "ModelInfo"},
+                 {"fields",
+                  {{"Bg_Color", {0.8, 0.9, 1.0, 1.0}}, {"leveltype", spec.leveltype}, {"isHint", spec.isHint},
+                   {"Hint_Heading", "Tidy the test"}, {"isLvlAnim", spec.isLvlAnim}, {"isSecondObj", spec.isSecondObj},
+                   {"isscaling", spec.isscaling}}}};
+    json components = {info};
+    if (spec.isLvlAnim) components.push_back({{"type", "Animator"}, {"enabled", false}, {"fields", {{"length", spec.animSeconds}}}});
+    json level = {{"name", "Level" + std::to_string(spec.modelId)},
+                  {"rect", {{"sizeDelta", {1080, 1920}}, {"anchoredPosition", {0, -300}}}},
+                  {"components", components},
+                  {"children",
+                   {{{"name", "Items"}, {"rect", stretch()}, {"children", {{{"name", "G0"}, {"rect", stretch()}, {"children", items}}}}},
+                    {{"name", "Reference"}, {"rect", stretch()},
+                     {"children", {{{"name", "G0"}, {"rect", stretch()}, {"children", markers}}}}}}}};
+    assets.write("resources/Plimsy/" + std::to_string(spec.modelId) + ".json", json{{"nodes", {level}}}.dump());
+}
+
+void LevelFixture::startLevel(bool settle) {
+    ASSERT_TRUE(Bootstrap::startScene(*engine, "Plimsy"));
+    engine->step(1);
+    if (settle) seconds(2.6f);
+}
+
+Node* LevelFixture::item(const std::string& name) {
+    Node* items = gc().ChildReference.get();
+    for (auto& group : items->children())
+        for (auto& n : group->children())
+            if (n->name() == name) return n.get();
+    ADD_FAILURE() << "no item " << name;
+    return nullptr;
+}
+
+Node* LevelFixture::marker(const std::string& name) {
+    Node* reference = gc().LevelReference.get();
+    for (auto& group : reference->children())
+        for (auto& n : group->children())
+            if (n->name() == name) return n.get();
+    ADD_FAILURE() << "no marker " << name;
+    return nullptr;
+}
+
+Vec2 LevelFixture::centre(Node* n) { return n->worldBounds().center(); }
+
+void LevelFixture::down(Vec2 p) {
+    engine->input().push({InputEvent::Type::PointerDown, p});
+    engine->step(1);
+}
+void LevelFixture::move(Vec2 p) {
+    engine->input().push({InputEvent::Type::PointerMove, p});
+    engine->step(1);
+}
+void LevelFixture::up(Vec2 p) {
+    engine->input().push({InputEvent::Type::PointerUp, p});
+    engine->step(1);
+}
+
+void LevelFixture::dragTo(Vec2 from, Vec2 to) {
+    down(from);
+    // Out and back in, so that a drop where the item already lies is still a drag.
+    Vec2 via = from + Vec2{0, 60};
+    move(via);
+    for (int i = 1; i <= 6; ++i) move(via + (to - via) * (float(i) / 6.0f));
+    up(to);
+}
+
+void LevelFixture::dragOnto(const std::string& name, int placeIndex) {
+    dragTo(centre(item(name)), placeSpot(placeIndex));
+    seconds(0.6f);  // the settle tween
+}
+
+int LevelFixture::savedInt(const std::string& key, int fallback) { return Prefs::getInt(key, fallback); }
+void LevelFixture::saveInt(const std::string& key, int value) { Prefs::setInt(key, value); }
+
+json LevelFixture::events() { return engine->find<AnalyticsService>()->events(); }
+
+std::vector<std::string> LevelFixture::eventSummary() {
+    std::vector<std::string> out;
+    for (auto& e : events()) {
+        if (e["kind"] == "design") {
+            std::string text = e["text"];
+            out.push_back("design " + text.substr(text.find(':', text.find(':') + 1)));
+        } else {
+            out.push_back(e["status"].get<std::string>() + " " + e["name"].get<std::string>() + " " +
+                          std::to_string(e["score"].get<int>()));
+        }
+    }
+    return out;
+}
+
+}  // namespace leveltest
