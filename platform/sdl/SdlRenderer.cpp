@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "platform/sdl/SdlRenderer.h"
 
 #include <SDL.h>
@@ -239,8 +240,50 @@ struct SdlRenderer::Pass {
             Vec2 p = toOutput(v.position);
             vertices.push_back({{p.x - l.area.x, p.y - l.area.y}, toSdl(v.color), {v.uv.x, v.uv.y}});
         }
-        for (uint32_t i : is)
-            if (i < vs.size()) indices.push_back(base + int(i));
+        for (size_t t = 0; t + 2 < is.size(); t += 3) {
+            if (is[t] >= vs.size() || is[t + 1] >= vs.size() || is[t + 2] >= vs.size()) continue;
+            addTriangle(texture, base + int(is[t]), base + int(is[t + 1]), base + int(is[t + 2]));
+        }
+    }
+
+    // SDL 2.26's software renderer samples large textured triangles wrongly (its fixed-point
+    // interpolation overflows), so textured triangles are cut into pieces no longer than this.
+    static constexpr float kMaxTexturedEdge = 384;
+
+    void addTriangle(SDL_Texture* texture, int a, int b, int c) {
+        auto edge = [&](int i, int j) {
+            float dx = vertices[i].position.x - vertices[j].position.x, dy = vertices[i].position.y - vertices[j].position.y;
+            return dx * dx + dy * dy;
+        };
+        float ab = edge(a, b), bc = edge(b, c), ca = edge(c, a);
+        float longest = std::max({ab, bc, ca});
+        if (!texture || longest <= kMaxTexturedEdge * kMaxTexturedEdge) {
+            indices.insert(indices.end(), {a, b, c});
+            return;
+        }
+        // Halve the longest edge and draw the two halves.
+        auto midpoint = [&](int i, int j) {
+            const SDL_Vertex& p = vertices[i];
+            const SDL_Vertex& q = vertices[j];
+            auto mix = [](Uint8 x, Uint8 y) { return Uint8((int(x) + int(y) + 1) / 2); };
+            vertices.push_back({{(p.position.x + q.position.x) / 2, (p.position.y + q.position.y) / 2},
+                                {mix(p.color.r, q.color.r), mix(p.color.g, q.color.g), mix(p.color.b, q.color.b), mix(p.color.a, q.color.a)},
+                                {(p.tex_coord.x + q.tex_coord.x) / 2, (p.tex_coord.y + q.tex_coord.y) / 2}});
+            return int(vertices.size()) - 1;
+        };
+        if (longest == ab) {
+            int m = midpoint(a, b);
+            addTriangle(texture, a, m, c);
+            addTriangle(texture, m, b, c);
+        } else if (longest == bc) {
+            int m = midpoint(b, c);
+            addTriangle(texture, a, b, m);
+            addTriangle(texture, a, m, c);
+        } else {
+            int m = midpoint(c, a);
+            addTriangle(texture, a, b, m);
+            addTriangle(texture, m, b, c);
+        }
     }
 
     void text(const DrawCommand& cmd) {
