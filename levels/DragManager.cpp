@@ -23,8 +23,9 @@ void DragManager::awake() {
 }
 
 void DragManager::start() {
-    // The level may be copied in before the scene's camera is registered; look again before play.
-    if (!gameController) gameController.reset(GameController::find());
+    // The level may be copied in before the scene's camera is registered; look again before play
+    // (a level drawn outside the level scene has no controller and ignores the player).
+    if (!gameController) gameController.reset(GameController::current());
 }
 
 bool DragManager::playing() const { return gameController && gameController->islvlPlaying; }

@@ -19,7 +19,7 @@ void Dropitem::awake() {
 }
 
 void Dropitem::start() {
-    if (!gameController) gameController.reset(GameController::find());
+    if (!gameController) gameController.reset(GameController::current());
 }
 
 void Dropitem::onDrop(PointerEventData& eventData) {

@@ -55,3 +55,22 @@ add_custom_command(OUTPUT ${ITEM_OUTPUTS}
 add_custom_target(art ALL DEPENDS ${ART_OUTPUTS} ${ITEM_OUTPUTS})
 add_dependencies(tidyup art)
 add_dependencies(unit_tests art)
+
+# The finished picture of every tidy level, drawn from its level object in the solved state, so the
+# hint and result panels always match the level: resources/Level Images/<model id>.png.
+add_executable(render_level tools/levels/render_level.cpp)
+target_link_libraries(render_level PRIVATE game_all)
+file(GLOB LEVEL_OBJECTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/resources/Plimsy/*.json)
+set(LEVEL_IMAGES)
+foreach(level IN LISTS LEVEL_OBJECTS)
+  get_filename_component(id ${level} NAME_WE)
+  set(png "${ART_OUTPUT_DIR}/Level Images/${id}.png")
+  add_custom_command(OUTPUT ${png}
+    COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy $<TARGET_FILE:render_level> ${id} ${png}
+    DEPENDS render_level ${level} art
+    COMMENT "Drawing Level Images/${id}" VERBATIM)
+  list(APPEND LEVEL_IMAGES ${png})
+endforeach()
+add_custom_target(level_images ALL DEPENDS ${LEVEL_IMAGES})
+add_dependencies(tidyup level_images)
+add_dependencies(unit_tests level_images)
