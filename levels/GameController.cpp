@@ -146,7 +146,7 @@ void GameController::update() {
     if (engine::input().keyDown(Key::Escape)) Back();
     if (isAnimStarted) {
         // A level object that lost its animator completes at once rather than never.
-        if (!animator || animator->currentState(0).normalizedTime >= 1.0f) {
+        if (!animator || animator->currentStateNormalizedTime() >= 1.0f) {
             Completed();
             isAnimStarted = false;
         }

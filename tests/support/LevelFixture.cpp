@@ -93,7 +93,16 @@ void LevelFixture::writeLevel(const LevelSpec& spec) {
                    {"Hint_Heading", "Tidy the test"}, {"isLvlAnim", spec.isLvlAnim}, {"isSecondObj", spec.isSecondObj},
                    {"isscaling", spec.isscaling}}}};
     json components = {info};
-    if (spec.isLvlAnim) components.push_back({{"type", "Animator"}, {"enabled", false}, {"fields", {{"length", spec.animSeconds}}}});
+    if (spec.isLvlAnim) {
+        // One clip that shrinks the item root away over animSeconds.
+        json animator = json::parse(R"({"type": "Animator", "enabled": false, "fields": {
+            "clips": [{"name": "Shut", "tracks": [{"path": "Items", "property": "scale", "keys": [[0, 1, 1]]}]}],
+            "states": [{"name": "Shut", "clip": "Shut"}]}})");
+        json& clip = animator["fields"]["clips"][0];
+        clip["length"] = spec.animSeconds;
+        clip["tracks"][0]["keys"].push_back({spec.animSeconds, 1, 0});
+        components.push_back(animator);
+    }
     json level = {{"name", "Level" + std::to_string(spec.modelId)},
                   {"rect", {{"sizeDelta", {1080, 1920}}, {"anchoredPosition", {0, -300}}}},
                   {"components", components},

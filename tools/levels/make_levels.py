@@ -166,7 +166,10 @@ def level_object(level):
 
 def closing_animator():
     """The drawer shuts over the tidy tray: one clip that grows the front down over 1.2 s."""
-    return {"type": "Animator", "enabled": False, "fields": {"length": 1.2}}
+    clip = {"name": "Close", "length": 1.2, "loop": False,
+            "tracks": [{"path": "DrawerFront", "property": "scale", "keys": [[0, 1, 0], [1.2, 1, 1]]}]}
+    return {"type": "Animator", "enabled": False,
+            "fields": {"clips": [clip], "states": [{"name": "Close", "clip": "Close"}], "defaultState": "Close"}}
 
 
 def drawer_front(frame_rect):
