@@ -24,6 +24,7 @@ bool SceneManager::applyPending() {
     if (!builder_ || !builder_(name, *fresh)) {
         Log::error("scene \"" + name + "\" could not be loaded; staying in \"" + active_ + "\"");
         fresh->destroyNow();
+        if (loadFailed_) loadFailed_(name);
         return false;
     }
     sceneRoot_->destroyNow();

@@ -17,8 +17,12 @@ public:
     // Builds the named scene's roots under the given (inactive) root; false if there is no such scene.
     using Builder = std::function<bool(const std::string& name, Node& root)>;
 
+    // Told the name of a scene that could not be built (the player stays in the active scene).
+    using LoadFailed = std::function<void(const std::string& name)>;
+
     SceneManager();
     void setBuilder(Builder builder) { builder_ = std::move(builder); }
+    void setLoadFailedHandler(LoadFailed handler) { loadFailed_ = std::move(handler); }
 
     void load(std::string name) { pending_ = std::move(name); }
     bool loadPending() const { return pending_.has_value(); }
@@ -42,6 +46,7 @@ public:
 
 private:
     Builder builder_;
+    LoadFailed loadFailed_;
     std::optional<std::string> pending_;
     std::string active_;
     std::unique_ptr<Node> sceneRoot_;

@@ -94,9 +94,13 @@ TEST_F(EngineTest, SceneSwitchHappensAfterTheFrameAndKeepsSurvivingObjects) {
     EXPECT_FALSE(oneRoot);
     EXPECT_NE(engine.scenes().findPath("Keep"), nullptr);
     EXPECT_NE(engine.scenes().findPath("TwoRoot"), nullptr);
+    std::vector<std::string> failed;
+    engine.scenes().setLoadFailedHandler([&](const std::string& name) { failed.push_back(name); });
     engine.scenes().load("Missing");
     engine.step();
     EXPECT_EQ(engine.scenes().activeName(), "Two");
+    EXPECT_NE(engine.scenes().findPath("TwoRoot"), nullptr);
+    EXPECT_EQ(failed, std::vector<std::string>{"Missing"});
 }
 
 TEST_F(EngineTest, SiblingIndexAndPaths) {

@@ -1,0 +1,294 @@
+#include "app/Home.h"
+
+#include "app/GlobalValues.h"
+#include "app/LevelSelection.h"
+#include "app/SaveKeys.h"
+#include "app/Sharing.h"
+#include "app/SoundsManager.h"
+#include "app/Toast.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/data/Templates.h"
+#include "platform/services/AnalyticsService.h"
+#include "platform/services/AppInfo.h"
+#include "platform/services/PackageQuery.h"
+#include "platform/services/UrlOpener.h"
+#include "platform/store/Prefs.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/Image.h"
+
+using engine::Ease;
+using engine::Node;
+using engine::Tween;
+using engine::Vec3;
+
+namespace {
+
+void click() {
+    if (SoundsManager::controller) SoundsManager::controller->click();
+}
+
+void panelSound() {
+    if (SoundsManager::controller) SoundsManager::controller->panelSound();
+}
+
+bool isActive(const engine::Weak<Node>& node) { return node && node->activeInHierarchy(); }
+
+Node* at(const std::vector<engine::Weak<Node>>& nodes, size_t i) { return i < nodes.size() ? nodes[i].get() : nullptr; }
+
+void keep(const engine::Weak<Node>& original, const char* what) {
+    if (!original) {
+        engine::Log::error(std::string("Home: no ") + what + " template");
+        return;
+    }
+    Node* copy = engine::Templates::instantiate(*original, nullptr);
+    if (!copy) return;
+    copy->setActive(true);
+    engine::scenes().keepAcrossLoads(*copy);
+}
+
+}  // namespace
+
+// --- arrival
+
+void Home::awake() {
+    if (!GlobalValues::isTemplatesActice) createPersistentObjects();
+    if (PlayBtn)
+        Tween::scale(PlayBtn.get(), Vec3::one(), 0.5f)
+            .delay(0.2f)
+            .ease(Ease::Spring)
+            .onComplete([this] { LowerBar(); })
+            .owner(this);
+    if (Title) Tween::scale(Title.get(), Vec3::one(), 0.5f).ease(Ease::Spring);
+    InitialSetting();
+}
+
+void Home::createPersistentObjects() {
+    keep(TransCanvas, "transition canvas");
+    if (auto* analytics = engine::Engine::get().find<engine::AnalyticsService>()) analytics->initialise();
+    keep(Ads, "ads object");
+    keep(Sound, "sound object");
+    // A scene that cannot be built (a mini-game still to come) leaves the player where they are:
+    // say so on screen, not only in the log.
+    engine::scenes().setLoadFailedHandler(
+        [](const std::string& scene) { Toast::Show(scene + " is coming soon!", 2); });
+    GlobalValues::isTemplatesActice = true;
+}
+
+void Home::LowerBar() {
+    if (lowerBar)
+        for (size_t i = 0; i < lowerBar->childCount(); ++i)
+            Tween::scale(lowerBar->child(i), Vec3::one(), 0.3f).delay(0.2f * float(i)).ease(Ease::Spring);
+    if (PlayBtn)
+        Tween::scale(PlayBtn.get(), Vec3::one() * 1.1f, 1).ease(Ease::Spring).loop(engine::LoopType::PingPong);
+    if (Title) Tween::scale(Title.get(), Vec3::one() * 1.05f, 2).ease(Ease::Spring).loop(engine::LoopType::PingPong);
+}
+
+void Home::InitialSetting() {
+    const bool soundOn = engine::Prefs::getInt(SaveKeys::IsSoundOn, 1) != 0;
+    const bool musicOn = engine::Prefs::getInt(SaveKeys::IsMusicOn, 1) != 0;
+    if (Node* n = at(SoundIcon, 1)) n->setActive(soundOn);
+    if (Node* n = at(SoundIcon, 0)) n->setActive(!soundOn);
+    if (Node* n = at(MusicIcon, 1)) n->setActive(musicOn);
+    if (Node* n = at(MusicIcon, 0)) n->setActive(!musicOn);
+}
+
+// --- the back key
+
+void Home::update() {
+    if (!engine::input().keyDown(engine::Key::Escape)) return;
+    if (isActive(CurPnl)) closepanel(CurPnl.get());
+    else if (!isActive(ExitPnl)) openPanel(ExitPnl.get());
+}
+
+// --- panels
+
+void Home::openPanel(Node* panel) {
+    panelSound();
+    if (!panel) {
+        engine::Log::error("Home: no panel to open");
+        return;
+    }
+    CurPnl = panel;
+    isPnlOpen = true;
+    panel->setActive(true);
+    if (Node* dimmer = panel->parent()) dimmer->setActive(true);
+    panel->setLocalScale(Vec3::one() * 0.5f);
+    Tween::scale(panel, Vec3::one(), 0.75f).ease(Ease::Spring);
+    Tween::value(0, 0.75f, 1, [this](float a) { FadeAnimation(a); }).ease(Ease::Linear).owner(this);
+}
+
+void Home::FadeAnimation(float amount) {
+    Node* dimmer = CurPnl ? CurPnl->parent() : nullptr;
+    if (auto* image = dimmer ? dimmer->get<engine::Image>() : nullptr) image->color = engine::Color{0, 0, 0, amount};
+}
+
+void Home::closepanel(Node* panel) {
+    panelSound();
+    if (!panel) return;
+    engine::Weak<Node> closing(panel);
+    Tween::scale(panel, Vec3{0, 0, 0}, 0.75f).ease(Ease::Spring);
+    Tween::value(0.75f, 0, 1, [this](float a) { FadeAnimation(a); })
+        .ease(Ease::Linear)
+        .onComplete([this, closing] { deactivePanel(closing.get()); })
+        .owner(this);
+}
+
+void Home::deactivePanel(Node* panel) {
+    isPnlOpen = false;
+    if (!panel) return;
+    if (Node* dimmer = panel->parent()) dimmer->setActive(false);
+    panel->setActive(false);
+}
+
+// --- the controls
+
+void Home::LoadGameScene(std::string Scene) {
+    click();
+    engine::scenes().load(std::move(Scene));
+}
+
+void Home::OpenSettingPnl() {
+    if (isPnlOpen) return;
+    click();
+    openPanel(SettingPnl.get());
+}
+
+void Home::OpenLevelPnl() {
+    if (isPnlOpen) return;
+    click();
+    openPanel(LevelPnl.get());
+    invoke("LevelIconAnim", 2, [this] { LevelIconAnim(); });
+}
+
+void Home::LevelIconAnim() {
+    if (auto* selection = LevelSelection::find()) selection->CellAnim();
+}
+
+void Home::closeLevelPnl() {
+    click();
+    closepanel(CurPnl.get());
+    if (auto* selection = LevelSelection::find()) selection->OnClosePnl();
+}
+
+void Home::OpenMiniGamePnl() {
+    if (isPnlOpen) return;
+    click();
+    openPanel(MiniPnl.get());
+}
+
+void Home::MiniGameIconAnim() {
+    if (auto* selection = LevelSelection::find()) selection->MiniCellAnim();
+}
+
+void Home::closeMiniGamePnl() {
+    click();
+    closepanel(CurPnl.get());
+    if (auto* selection = LevelSelection::find()) selection->OnCloseMiniPnl();
+}
+
+void Home::musicController() {
+    Node* on = at(MusicIcon, 1);
+    Node* off = at(MusicIcon, 0);
+    if (!on) return;
+    on->setActive(!on->activeSelf());
+    if (off) off->setActive(!on->activeSelf());
+    if (SoundsManager::controller) SoundsManager::controller->music(!on->activeSelf());
+    engine::Prefs::setInt(SaveKeys::IsMusicOn, on->activeSelf() ? 1 : 0);
+}
+
+void Home::soundController() {
+    Node* on = at(SoundIcon, 1);
+    Node* off = at(SoundIcon, 0);
+    if (!on) return;
+    on->setActive(!on->activeSelf());
+    if (off) off->setActive(!on->activeSelf());
+    if (SoundsManager::controller) SoundsManager::controller->sound(!on->activeSelf());
+    engine::Prefs::setInt(SaveKeys::IsSoundOn, on->activeSelf() ? 1 : 0);
+}
+
+void Home::rateGame() {
+    click();
+    const auto* app = engine::Engine::get().find<engine::AppInfo>();
+    if (!app) return;
+    if (checkPackageAppIsPresent("com.android.vending") || checkPackageAppIsPresent("com.google.market"))
+        openLink(app->storeAppLink());
+    else
+        openLink(app->storeWebPage());
+}
+
+void Home::likeGame() {
+    click();
+    const auto* app = engine::Engine::get().find<engine::AppInfo>();
+    if (!app) return;
+    openLink(checkPackageAppIsPresent("com.facebook.katana") ? app->makerPageApp() : app->makerPageWeb());
+}
+
+void Home::openLink(const std::string& url) {
+    if (auto* opener = engine::Engine::get().find<engine::UrlOpener>()) opener->open(url);
+    else engine::Log::error("Home: no URL opener for " + url);
+}
+
+bool Home::checkPackageAppIsPresent(const std::string& package) {
+    auto* packages = engine::Engine::get().find<engine::PackageQuery>();
+    if (!packages) {
+        engine::Log::error("Error Message : no installed-package query");
+        return false;
+    }
+    try {
+        return packages->isInstalled(package);
+    } catch (const std::exception& e) {
+        engine::Log::error(std::string("Error Message : ") + e.what());
+        return false;
+    }
+}
+
+void Home::shareUs() {
+    click();
+    if (Sharing::sharing) Sharing::sharing->ShareScreenshotWithText(icon, false);
+    else engine::Log::error("Home: no Sharing in the scene");
+}
+
+void Home::Exityes() {
+    click();
+    if (auto* app = engine::Engine::get().find<engine::AppInfo>()) app->quit();
+    else engine::Engine::get().requestQuit();
+}
+
+void Home::Exitno() {
+    click();
+    closepanel(CurPnl.get());
+}
+
+void Home::describe(engine::TypeBuilder<Home>& t) {
+    t.field("icon", &Home::icon);
+    t.field("PlayBtn", &Home::PlayBtn);
+    t.field("lowerBar", &Home::lowerBar);
+    t.field("SettingPnl", &Home::SettingPnl);
+    t.field("ExitPnl", &Home::ExitPnl);
+    t.field("LevelPnl", &Home::LevelPnl);
+    t.field("MiniPnl", &Home::MiniPnl);
+    t.field("CurPnl", &Home::CurPnl);
+    t.field("Title", &Home::Title);
+    t.field("Ads", &Home::Ads);
+    t.field("Sound", &Home::Sound);
+    t.field("TransCanvas", &Home::TransCanvas);
+    t.field("MusicIcon", &Home::MusicIcon);
+    t.field("SoundIcon", &Home::SoundIcon);
+    t.op("LoadGameScene", &Home::LoadGameScene);
+    t.op("OpenSettingPnl", &Home::OpenSettingPnl);
+    t.op("OpenLevelPnl", &Home::OpenLevelPnl);
+    t.op("closeLevelPnl", &Home::closeLevelPnl);
+    t.op("OpenMiniGamePnl", &Home::OpenMiniGamePnl);
+    t.op("MiniGameIconAnim", &Home::MiniGameIconAnim);
+    t.op("closeMiniGamePnl", &Home::closeMiniGamePnl);
+    t.op("musicController", &Home::musicController);
+    t.op("soundController", &Home::soundController);
+    t.op("rateGame", &Home::rateGame);
+    t.op("likeGame", &Home::likeGame);
+    t.op("shareUs", &Home::shareUs);
+    t.op("Exityes", &Home::Exityes);
+    t.op("Exitno", &Home::Exitno);
+}
+
+ENGINE_REGISTER_COMPONENT(Home)

@@ -1,0 +1,66 @@
+#pragma once
+// The home menu of the scene "Home", the first scene of the process and the one every play scene
+// returns to. On the first arrival of a process it makes the objects that live for the whole process
+// (the transition canvas, the ads object, the sound object) and starts analytics; on every arrival
+// it plays the intro and shows the saved music and sound settings. It drives the home panels
+// (settings, exit, levels, mini-games), the rate / like / share actions and the back key.
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Reflect.h"
+#include "platform/resources/SpriteField.h"
+
+class Home : public engine::Component {
+    ENGINE_COMPONENT(Home)
+public:
+    engine::Sprite icon;                  // the picture handed to the share action
+    engine::Weak<engine::Node> PlayBtn;
+    engine::Weak<engine::Node> lowerBar;  // its children are the bottom-bar buttons, grown in order
+    engine::Weak<engine::Node> SettingPnl;
+    engine::Weak<engine::Node> ExitPnl;
+    engine::Weak<engine::Node> LevelPnl;
+    engine::Weak<engine::Node> MiniPnl;
+    engine::Weak<engine::Node> CurPnl;    // the panel opened last
+    engine::Weak<engine::Node> Title;
+    engine::Weak<engine::Node> Ads;          // template of the ads object
+    engine::Weak<engine::Node> Sound;        // template of the sound object
+    engine::Weak<engine::Node> TransCanvas;  // template of the transition canvas
+    std::vector<engine::Weak<engine::Node>> MusicIcon;  // [1] on, [0] off
+    std::vector<engine::Weak<engine::Node>> SoundIcon;  // [1] on, [0] off
+
+    void LoadGameScene(std::string Scene);
+    void OpenSettingPnl();
+    void OpenLevelPnl();
+    void closeLevelPnl();
+    void OpenMiniGamePnl();
+    void MiniGameIconAnim();
+    void closeMiniGamePnl();
+    void musicController();
+    void soundController();
+    void rateGame();
+    void likeGame();
+    void shareUs();
+    void Exityes();
+    void Exitno();
+
+    void openPanel(engine::Node* panel);
+    void closepanel(engine::Node* panel);
+    bool checkPackageAppIsPresent(const std::string& package);
+    bool panelOpen() const { return isPnlOpen; }
+
+    void awake() override;
+    void update() override;
+    static void describe(engine::TypeBuilder<Home>& t);
+
+private:
+    void createPersistentObjects();
+    void LowerBar();
+    void InitialSetting();
+    void LevelIconAnim();
+    void FadeAnimation(float amount);
+    void deactivePanel(engine::Node* panel);
+    void openLink(const std::string& url);
+
+    bool isPnlOpen = false;
+};
