@@ -84,7 +84,10 @@ TEST(DriverE2E, TappingTheDemoButtonRunsItsTweenToTheEnd) {
     EXPECT_EQ(findOne(game, {{"name", "Counter"}})["text"], "Presses: 1");
     EXPECT_EQ(findOne(game, {{"name", "Status"}})["text"], "Moving");
     EXPECT_EQ(game.send({{"cmd", "store"}}), json({{"ok", true}, {"store", {{"DemoPresses", 1}}}}));
-    json sounds = game.send({{"cmd", "sounds"}})["sounds"];
+    // Beside the home menu's background music, the press played one click.
+    json played = game.send({{"cmd", "sounds"}})["sounds"], sounds = json::array();
+    for (auto& s : played)
+        if (s["source"] != "backgroundSource") sounds.push_back(s);
     ASSERT_EQ(sounds.size(), 1u) << sounds.dump();
     EXPECT_EQ(sounds[0]["source"], "clickSource");
     EXPECT_EQ(sounds[0]["muted"], false);
