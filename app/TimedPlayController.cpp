@@ -1,0 +1,43 @@
+#include "app/TimedPlayController.h"
+
+#include "app/SoundsManager.h"
+#include "app/TransitionEffect.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+void TimedPlayController::awake() {
+    TransitionEffect* effect = TransitionEffect::instance;
+    if (!effect) {
+        engine::Log::error("TimedPlayController: no transition canvas in this process; the clock does not run");
+        return;
+    }
+    effect->EffectType("OnStart");
+    effect->IsTimerActive = IsTimerActive;
+    effect->TimeCount = TimeCount;
+    effect->Timetxt = Timetxt;
+    effect->RewardTime = RewardTime;
+    TransitionEffect::IsGameStart = true;
+}
+
+void TimedPlayController::update() {
+    if (engine::input().keyDown(engine::Key::Escape)) Back();
+}
+
+void TimedPlayController::Back() {
+    if (TransitionEffect::instance) {
+        TransitionEffect::instance->GoHome();  // plays the click itself
+        return;
+    }
+    if (SoundsManager::controller) SoundsManager::controller->click();
+    engine::scenes().load("Home");
+}
+
+void TimedPlayController::describe(engine::TypeBuilder<TimedPlayController>& t) {
+    t.field("IsTimerActive", &TimedPlayController::IsTimerActive);
+    t.field("TimeCount", &TimedPlayController::TimeCount);
+    t.field("RewardTime", &TimedPlayController::RewardTime);
+    t.field("Timetxt", &TimedPlayController::Timetxt);
+    t.op("Back", &TimedPlayController::Back);
+}
+
+ENGINE_REGISTER_COMPONENT(TimedPlayController)
