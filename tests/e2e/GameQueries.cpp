@@ -1,0 +1,86 @@
+#include "GameQueries.h"
+
+#include <gtest/gtest.h>
+
+using nlohmann::json;
+
+namespace e2e {
+
+json nodes(DriverClient& game, const json& query) {
+    json q = query;
+    q["cmd"] = "find";
+    json found = game.send(q)["nodes"];
+    return found.is_array() ? found : json::array();
+}
+
+json one(DriverClient& game, const json& query) {
+    json found = nodes(game, query);
+    if (found.size() != 1) {
+        ADD_FAILURE() << "expected one node for " << query.dump() << ", got " << found.dump();
+        return json::object();
+    }
+    return found[0];
+}
+
+bool shown(DriverClient& game, const json& query) { return !nodes(game, query).empty(); }
+
+std::string textOf(DriverClient& game, const std::string& name) {
+    return one(game, {{"name", name}}).value("text", std::string("<no text>"));
+}
+
+void tap(DriverClient& game, const json& query) {
+    json n = one(game, query);
+    if (!n.contains("rect")) return;
+    const json& r = n["rect"];
+    double x = r[0].get<double>() + r[2].get<double>() / 2, y = r[1].get<double>() + r[3].get<double>() / 2;
+    EXPECT_EQ(game.send({{"cmd", "tap"}, {"x", x}, {"y", y}})["ok"], true) << query.dump();
+}
+
+void wait(DriverClient& game, double seconds) { game.send({{"cmd", "wait"}, {"seconds", seconds}}); }
+
+json store(DriverClient& game) { return game.send({{"cmd", "store"}})["store"]; }
+
+std::vector<std::string> designTails(DriverClient& game) {
+    std::vector<std::string> out;
+    const json events = game.send({{"cmd", "events"}})["events"];
+    for (const json& e : events)
+        if (e["kind"] == "design") {
+            // "Tidy Up:1.0.0:GameSceneLoaded:Plimsy": the tail starts at the second colon.
+            std::string text = e["text"];
+            size_t first = text.find(':');
+            size_t second = first == std::string::npos ? first : text.find(':', first + 1);
+            out.push_back(second == std::string::npos ? text : text.substr(second));
+        }
+    return out;
+}
+
+std::vector<std::string> progressions(DriverClient& game) {
+    std::vector<std::string> out;
+    const json events = game.send({{"cmd", "events"}})["events"];
+    for (const json& e : events)
+        if (e["kind"] == "progression")
+            out.push_back(e["status"].get<std::string>() + " " + e["name"].get<std::string>() + " " +
+                          std::to_string(e["score"].get<int>()));
+    return out;
+}
+
+std::vector<std::string> clipsPlayed(DriverClient& game) {
+    std::vector<std::string> out;
+    const json sounds = game.send({{"cmd", "sounds"}})["sounds"];
+    for (const json& s : sounds) out.push_back(s.value("clip", ""));
+    return out;
+}
+
+std::vector<std::string> adCalls(DriverClient& game) {
+    std::vector<std::string> out;
+    const json ads = game.send({{"cmd", "services"}})["services"]["ads"];
+    for (const json& c : ads) {
+        std::string call = c.value("call", "");
+        if (c.contains("kind")) call += " " + c["kind"].get<std::string>();
+        if (c.contains("reward")) call += c["reward"].get<bool>() ? " rewarded" : " not rewarded";
+        out.push_back(call);
+    }
+    return out;
+}
+
+}  // namespace e2e

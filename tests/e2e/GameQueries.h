@@ -1,0 +1,34 @@
+#pragma once
+// Questions the end-to-end tests of the game's flows ask through the driver: nodes, taps on them,
+// the design events without their product and version prefix, the sounds played.
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "DriverClient.h"
+
+namespace e2e {
+
+// The active nodes matching a find query ({"name": ...}, {"path": ...}, {"onClick": ...}).
+nlohmann::json nodes(DriverClient& game, const nlohmann::json& query);
+// The one active node matching the query; fails the test and gives an empty object otherwise.
+nlohmann::json one(DriverClient& game, const nlohmann::json& query);
+bool shown(DriverClient& game, const nlohmann::json& query);
+// The text of the one active node with that name.
+std::string textOf(DriverClient& game, const std::string& name);
+// Taps the middle of the one active node matching the query.
+void tap(DriverClient& game, const nlohmann::json& query);
+void wait(DriverClient& game, double seconds);
+
+nlohmann::json store(DriverClient& game);
+// Design event texts after "<product>:<version>", in order, e.g. ":GameSceneLoaded:TimedPlay".
+std::vector<std::string> designTails(DriverClient& game);
+// Progression events as "status name score", in order, e.g. "start PlimsyLevel12 0".
+std::vector<std::string> progressions(DriverClient& game);
+// The sound clips played so far, in order ("Sounds/failure").
+std::vector<std::string> clipsPlayed(DriverClient& game);
+// The ads shown and their outcomes, in order ("initialise", "show video", "result video rewarded").
+std::vector<std::string> adCalls(DriverClient& game);
+
+}  // namespace e2e
