@@ -45,7 +45,7 @@ private:
     engine::Routine DelayedShare_Image(std::string path);
     engine::Routine GetScreenshot();
     // The engine writes captures once the frame is drawn, so the file is looked for until it exists.
-    static engine::Routine waitForFile(std::string path);
+    engine::Routine waitForFile(std::string path);
     std::string dataPath(const std::string& name) const;
     engine::ShareService::Completion callBack();
 };
