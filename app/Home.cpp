@@ -1,5 +1,6 @@
 #include "app/Home.h"
 
+#include "app/AppLinks.h"
 #include "app/GlobalValues.h"
 #include "app/LevelSelection.h"
 #include "app/SaveKeys.h"
@@ -11,8 +12,6 @@
 #include "platform/data/Templates.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/services/AppInfo.h"
-#include "platform/services/PackageQuery.h"
-#include "platform/services/UrlOpener.h"
 #include "platform/store/Prefs.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
@@ -209,39 +208,17 @@ void Home::soundController() {
 
 void Home::rateGame() {
     click();
-    const auto* app = engine::Engine::get().find<engine::AppInfo>();
-    if (!app) return;
-    if (checkPackageAppIsPresent("com.android.vending") || checkPackageAppIsPresent("com.google.market"))
-        openLink(app->storeAppLink());
-    else
-        openLink(app->storeWebPage());
+    AppLinks::open(AppLinks::storeLink("Error Message : "));
 }
 
 void Home::likeGame() {
     click();
     const auto* app = engine::Engine::get().find<engine::AppInfo>();
     if (!app) return;
-    openLink(checkPackageAppIsPresent("com.facebook.katana") ? app->makerPageApp() : app->makerPageWeb());
+    AppLinks::open(checkPackageAppIsPresent("com.facebook.katana") ? app->makerPageApp() : app->makerPageWeb());
 }
 
-void Home::openLink(const std::string& url) {
-    if (auto* opener = engine::Engine::get().find<engine::UrlOpener>()) opener->open(url);
-    else engine::Log::error("Home: no URL opener for " + url);
-}
-
-bool Home::checkPackageAppIsPresent(const std::string& package) {
-    auto* packages = engine::Engine::get().find<engine::PackageQuery>();
-    if (!packages) {
-        engine::Log::error("Error Message : no installed-package query");
-        return false;
-    }
-    try {
-        return packages->isInstalled(package);
-    } catch (const std::exception& e) {
-        engine::Log::error(std::string("Error Message : ") + e.what());
-        return false;
-    }
-}
+bool Home::checkPackageAppIsPresent(const std::string& package) { return AppLinks::isInstalled(package, "Error Message : "); }
 
 void Home::shareUs() {
     click();

@@ -60,7 +60,6 @@ private:
     void LevelIconAnim();
     void FadeAnimation(float amount);
     void deactivePanel(engine::Node* panel);
-    void openLink(const std::string& url);
 
     bool isPnlOpen = false;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/AppLinks.h"
 #include "app/GameAnalytics.h"
 #include "app/GlobalValues.h"
 #include "app/SaveKeys.h"
@@ -14,7 +15,6 @@
 #include "platform/resources/Resources.h"
 #include "platform/services/AdsService.h"
 #include "platform/services/AppInfo.h"
-#include "platform/services/PackageQuery.h"
 #include "platform/services/ReviewService.h"
 #include "platform/services/UrlOpener.h"
 #include "platform/store/Prefs.h"
@@ -405,7 +405,7 @@ void TransitionEffect::RateUS() {
 void TransitionEffect::InAppReview() {
     auto* review = engine::Engine::get().find<engine::ReviewService>();
     if (!review) {
-        OpenLink(getRate());
+        AppLinks::open(getRate());
         return;
     }
     // Each step answers in a later frame.
@@ -413,37 +413,19 @@ void TransitionEffect::InAppReview() {
     review->requestReviewFlow([self, review](engine::ReviewError requested, engine::ReviewHandle flow) {
         if (!self) return;
         if (requested != engine::ReviewError::None) {
-            self->OpenLink(self->getRate());
+            AppLinks::open(self->getRate());
             return;
         }
         review->launchReviewFlow(flow, [self](engine::ReviewError launched) {
-            if (self && launched != engine::ReviewError::None) self->OpenLink(self->getRate());
+            if (self && launched != engine::ReviewError::None) AppLinks::open(self->getRate());
         });
     });
 }
 
-std::string TransitionEffect::getRate() {
-    const auto* app = engine::Engine::get().find<engine::AppInfo>();
-    const engine::AppSettings fallback;
-    const std::string id = app ? app->identifier() : fallback.identifier;
-    const std::string host = app ? app->storeHost() : fallback.storeHost;
-    if (checkPackageAppIsPresent("com.android.vending") || checkPackageAppIsPresent("com.google.market"))
-        return "market://details?id=" + id;
-    return "https://" + host + "/store/apps/details?id=" + id;
-}
+std::string TransitionEffect::getRate() { return AppLinks::storeLink("Exception catch : "); }
 
 bool TransitionEffect::checkPackageAppIsPresent(const std::string& package) {
-    auto* packages = engine::Engine::get().find<engine::PackageQuery>();
-    if (!packages) {
-        engine::Log::error("Exception catch : no installed-package query");
-        return false;
-    }
-    try {
-        return packages->isInstalled(package);
-    } catch (const std::exception& e) {
-        engine::Log::error(std::string("Exception catch : ") + e.what());
-        return false;
-    }
+    return AppLinks::isInstalled(package, "Exception catch : ");
 }
 
 void TransitionEffect::RateLater() {
@@ -459,19 +441,13 @@ void TransitionEffect::RateLater() {
         const std::string subject = " " + product + " User Feedback For Google Play Store";
         const std::string body =
             "Share Your Feedback or Idea's To Improve Your Experience or Find a Different Game That You Might Enjoy More.";
-        OpenLink("mailto:" + address + "?subject=" + engine::UrlOpener::encodeQueryComponent(subject) +
+        AppLinks::open("mailto:" + address + "?subject=" + engine::UrlOpener::encodeQueryComponent(subject) +
                  "&body=" + engine::UrlOpener::encodeQueryComponent(body));
     }
     engine::Prefs::setInt(SaveKeys::IsRated, rated + 3);
     IsGameStart = IsTimerActive;
 }
 
-void TransitionEffect::OpenLink(const std::string& url) {
-    if (auto* opener = engine::Engine::get().find<engine::UrlOpener>())
-        opener->open(url);
-    else
-        engine::Log::warning("TransitionEffect: no URL opener; not opening " + url);
-}
 
 void TransitionEffect::describe(engine::TypeBuilder<TransitionEffect>& t) {
     t.field("Panel", &TransitionEffect::Panel);

@@ -99,7 +99,6 @@ private:
     void RewardedOffer(void (TransitionEffect::*reward)(bool));
     // Requests the store's review flow, then launches it; a failed step opens the store page instead.
     void InAppReview();
-    void OpenLink(const std::string& url);
 
     int InOut_Index = 0;
     bool isValueReset = false;
