@@ -74,3 +74,11 @@ row "game window, software renderer" "goal <= 250 ms, <= 3 x bare" "$game" --dri
 echo "    -> $(ratio "$last_med" "$bare_sw")"
 unset SDL_RENDER_DRIVER SDL_FRAMEBUFFER_ACCELERATION
 TIDY_DRAW_EVERY_FRAME=1 row "game headless (software, off screen)" "goal <= 250 ms" "$game" --headless --drive --data-dir "$data"
+
+# Peak resident memory over a scripted play-through (bench/playthrough.jsonl: the level and mini-game
+# panels, the first tidy level played to its result with a screenshot, home, the next level, back).
+echo
+echo "== peak memory of a scripted play-through"
+peak_kb=$(cd "$data" && /usr/bin/time -f %M "$game" --headless --drive --data-dir "$data/playthrough" --seed 1 \
+          < "$root/bench/playthrough.jsonl" 2>&1 >/dev/null | tail -n 1)
+printf '  %-44s %7.1f MB  goal <= 150 MB\n' "peak resident memory" "$(awk -v k="$peak_kb" 'BEGIN { print k / 1024 }')"

@@ -12,7 +12,7 @@ PACKAGES=(
   sox libsox-fmt-base
   fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth time
   clang libclang-rt-14-dev
 )
 
