@@ -6,7 +6,7 @@
 # Usage: bench/run.sh [BUILD_DIR] [RUNS]   (defaults: build/default, 15 runs per cold start)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${1:-$root/build/default}"
+build="$(cd "${1:-$root/build/default}" && pwd)"
 runs="${2:-15}"
 game="$build/tidyup"
 bare="$build/bench/bare_sdl_present"
@@ -80,5 +80,5 @@ TIDY_DRAW_EVERY_FRAME=1 row "game headless (software, off screen)" "goal <= 250 
 echo
 echo "== peak memory of a scripted play-through"
 peak_kb=$(cd "$data" && /usr/bin/time -f %M "$game" --headless --drive --data-dir "$data/playthrough" --seed 1 \
-          < "$root/bench/playthrough.jsonl" 2>&1 >/dev/null | tail -n 1)
+          < "$root/bench/playthrough.jsonl" 2>&1 >/dev/null | tail -n 1) || true
 printf '  %-44s %7.1f MB  goal <= 150 MB\n' "peak resident memory" "$(awk -v k="$peak_kb" 'BEGIN { print k / 1024 }')"

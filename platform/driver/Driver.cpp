@@ -281,7 +281,7 @@ static Sprite referenceFrame(Sprite screen, const SdlRenderer* renderer) {
         for (int x = 0; x < w; ++x) {
             int sx = std::clamp(int(box.x + (x + 0.5f) * box.scale), 0, screen->width - 1);
             int sy = std::clamp(int(box.y + (y + 0.5f) * box.scale), 0, screen->height - 1);
-            std::copy_n(&screen->pixels[(size_t(sy) * screen->width + sx) * 4], 4, &pixels[(size_t(y) * w + x) * 4]);
+            std::copy_n(&screen->pixels()[(size_t(sy) * screen->width + sx) * 4], 4, &pixels[(size_t(y) * w + x) * 4]);
         }
     return makeSprite("screenshot", w, h, std::move(pixels));
 }

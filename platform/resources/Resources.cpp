@@ -65,25 +65,57 @@ std::string Resources::locate(const std::string& path, std::initializer_list<con
     return {};
 }
 
-Sprite Resources::loadPictureFile(const std::string& file, const std::string& name) {
+// Decodes a picture file into RGBA rows, top to bottom.
+static bool decodePicture(const std::string& file, int& width, int& height, std::vector<uint8_t>& out) {
     SDL_Surface* loaded = IMG_Load(file.c_str());
     if (!loaded) {
         Log::warning("picture \"" + file + "\" could not be read: " + IMG_GetError());
-        return nullptr;
+        return false;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);  // bytes R,G,B,A
     SDL_FreeSurface(loaded);
     if (!rgba) {
         Log::warning("picture \"" + file + "\" could not be converted: " + SDL_GetError());
-        return nullptr;
+        return false;
     }
-    std::vector<uint8_t> pixels(size_t(rgba->w) * rgba->h * 4);
+    width = rgba->w;
+    height = rgba->h;
+    out.resize(size_t(rgba->w) * rgba->h * 4);
     for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(pixels.data() + size_t(y) * rgba->w * 4, static_cast<uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch,
+        std::memcpy(out.data() + size_t(y) * rgba->w * 4, static_cast<uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch,
                     size_t(rgba->w) * 4);
-    Sprite s = makeSprite(name, rgba->w, rgba->h, std::move(pixels));
     SDL_FreeSurface(rgba);
-    return s;
+    return true;
+}
+
+// The size of a PNG from its header (signature, then the IHDR chunk), without decoding it.
+static bool pngSize(const std::string& file, int& width, int& height) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char h[24];
+    if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return false;
+    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (std::memcmp(h, signature, 8) != 0 || std::memcmp(h + 12, "IHDR", 4) != 0) return false;
+    auto be32 = [&](int at) { return (uint32_t(h[at]) << 24) | (uint32_t(h[at + 1]) << 16) | (uint32_t(h[at + 2]) << 8) | h[at + 3]; };
+    uint32_t w = be32(16), hgt = be32(20);
+    if (w == 0 || hgt == 0 || w > 16384 || hgt > 16384) return false;
+    width = int(w);
+    height = int(hgt);
+    return true;
+}
+
+Sprite Resources::loadPictureFile(const std::string& file, const std::string& name) {
+    int w = 0, h = 0;
+    if (pngSize(file, w, h)) {
+        auto s = makeSprite(name, w, h, {});
+        s->decodeLater([file, w, h](std::vector<uint8_t>& out) {
+            int dw = 0, dh = 0;
+            return decodePicture(file, dw, dh, out) && dw == w && dh == h;
+        });
+        return s;
+    }
+    std::vector<uint8_t> pixels;
+    if (!decodePicture(file, w, h, pixels)) return nullptr;
+    return makeSprite(name, w, h, std::move(pixels));
 }
 
 Sprite Resources::sprite(const std::string& path) {

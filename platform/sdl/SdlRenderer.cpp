@@ -45,7 +45,7 @@ float sampleAlpha(const SpriteAsset& s, float u, float v) {
     auto at = [&](int px, int py) {
         px = std::clamp(px, 0, s.width - 1);
         py = std::clamp(py, 0, s.height - 1);
-        return s.pixels[(size_t(py) * s.width + px) * 4 + 3] / 255.0f;
+        return s.pixels()[(size_t(py) * s.width + px) * 4 + 3] / 255.0f;
     };
     float top = lerp(at(x0, y0), at(x0 + 1, y0), fx), bottom = lerp(at(x0, y0 + 1), at(x0 + 1, y0 + 1), fx);
     return lerp(top, bottom, fy);
@@ -368,7 +368,7 @@ struct SdlRenderer::Pass {
         Vec2 o = layer.maskCorners[0], U = layer.maskCorners[3] - o, V = layer.maskCorners[1] - o;
         float det = U.x * V.y - U.y * V.x;
         const SpriteAsset* shape = layer.mask && layer.mask->width > 0 &&
-                                           layer.mask->pixels.size() >= size_t(layer.mask->width) * layer.mask->height * 4
+                                           layer.mask->pixels().size() >= size_t(layer.mask->width) * layer.mask->height * 4
                                        ? layer.mask.get()
                                        : nullptr;
         for (int y = 0; y < h; ++y)
@@ -535,14 +535,14 @@ Vec2 SdlRenderer::canvasToOutput(Vec2 p) const {
 
 SDL_Texture* SdlRenderer::textureOf(const Sprite& sprite, Pixels& pixels) {
     const SpriteAsset& s = *sprite;
-    if (s.width <= 0 || s.height <= 0 || s.pixels.size() < size_t(s.width) * s.height * 4) return nullptr;
+    if (s.width <= 0 || s.height <= 0 || s.pixels().size() < size_t(s.width) * s.height * 4) return nullptr;
     auto* cached = static_cast<SpriteTexture*>(s.rendererTexture.get());
     bool ours = cached && cached->owner.lock() == alive_;
     if (!ours || s.rendererVersion != s.version) {
         ++stats_.texturesUploaded;
         // Pictures go up in the output's own pixel order, which the software renderer blends fastest.
         std::vector<uint32_t> argb(size_t(s.width) * s.height);
-        SDL_ConvertPixels(s.width, s.height, SDL_PIXELFORMAT_RGBA32, s.pixels.data(), s.width * 4,
+        SDL_ConvertPixels(s.width, s.height, SDL_PIXELFORMAT_RGBA32, s.pixels().data(), s.width * 4,
                           SDL_PIXELFORMAT_ARGB8888, argb.data(), s.width * 4);
         if (!ours || cached->w != s.width || cached->h != s.height) {
             SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, s.width, s.height);

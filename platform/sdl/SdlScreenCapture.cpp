@@ -47,11 +47,11 @@ int SdlScreenCapture::height() const { return renderer_.outputHeight(); }
 std::vector<uint8_t> SdlScreenCapture::encodePng(const Sprite& picture) {
     std::vector<uint8_t> png;
     if (!picture || picture->width <= 0 || picture->height <= 0 ||
-        picture->pixels.size() < size_t(picture->width) * picture->height * 4) {
+        picture->pixels().size() < size_t(picture->width) * picture->height * 4) {
         Log::error("PNG: there is no picture to encode");
         return png;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(picture->pixels.data()), picture->width,
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(picture->pixels().data()), picture->width,
                                                               picture->height, 32, picture->width * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_RWops* out = surface ? vectorWriter(png) : nullptr;
     if (!out || IMG_SavePNG_RW(surface, out, 1) != 0) {

@@ -21,9 +21,9 @@ public:
     engine::Sprite readScreen() override { return picture("screen " + std::to_string(++frames_)); }
     int width() const override { return 1080; }
     int height() const override { return 1920; }
-    std::vector<uint8_t> encodePng(const engine::Sprite& p) override { return p->pixels; }
+    std::vector<uint8_t> encodePng(const engine::Sprite& p) override { return p->pixels(); }
     bool writePng(const engine::Sprite& p, const std::string& path) override {
-        return engine::Files::writeBytes(path, p->pixels);
+        return engine::Files::writeBytes(path, p->pixels());
     }
     void endOfFrame(engine::Engine&) override {
         for (auto& path : pending_) writePng(readScreen(), path);

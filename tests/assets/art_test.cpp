@@ -26,8 +26,8 @@ std::string readFile(const fs::path& p) {
 }
 
 bool anyVisible(const SpriteAsset& s) {
-    for (size_t i = 3; i < s.pixels.size(); i += 4)
-        if (s.pixels[i] > 0) return true;
+    for (size_t i = 3; i < s.pixels().size(); i += 4)
+        if (s.pixels()[i] > 0) return true;
     return false;
 }
 
@@ -86,11 +86,11 @@ TEST_F(ArtTest, EveryItemIsBakedWithASilhouetteOfTheSameShape) {
         EXPECT_EQ(item->width, 136);
         EXPECT_EQ(item->height, 136);
         EXPECT_TRUE(anyVisible(*item));
-        ASSERT_EQ(shadow->pixels.size(), item->pixels.size());
+        ASSERT_EQ(shadow->pixels().size(), item->pixels().size());
         bool sameAlpha = true, oneTint = true;
-        for (size_t i = 0; i < item->pixels.size(); i += 4) {
-            sameAlpha &= shadow->pixels[i + 3] == item->pixels[i + 3];
-            for (int c = 0; c < 3; ++c) oneTint &= shadow->pixels[i + c] == shadow->pixels[c];
+        for (size_t i = 0; i < item->pixels().size(); i += 4) {
+            sameAlpha &= shadow->pixels()[i + 3] == item->pixels()[i + 3];
+            for (int c = 0; c < 3; ++c) oneTint &= shadow->pixels()[i + c] == shadow->pixels()[c];
         }
         EXPECT_TRUE(sameAlpha);
         EXPECT_TRUE(oneTint);

@@ -46,7 +46,7 @@ Sprite crop(const Sprite& screen, Rect r) {
     int w = std::max(0, x1 - x0), h = std::max(0, y1 - y0);
     std::vector<uint8_t> out(size_t(w) * h * 4);
     for (int y = 0; y < h; ++y)
-        std::copy_n(&screen->pixels[(size_t(y0 + y) * screen->width + x0) * 4], size_t(w) * 4, &out[size_t(y) * w * 4]);
+        std::copy_n(&screen->pixels()[(size_t(y0 + y) * screen->width + x0) * 4], size_t(w) * 4, &out[size_t(y) * w * 4]);
     return makeSprite("level picture", w, h, std::move(out));
 }
 

@@ -32,7 +32,7 @@ Sprite solid(int w, int h, Rgba c) {
 Sprite leftHalf() {
     Sprite s = solid(4, 4, {255, 255, 255, 255});
     for (int y = 0; y < 4; ++y)
-        for (int x = 2; x < 4; ++x) s->pixels[(y * 4 + x) * 4 + 3] = 0;
+        for (int x = 2; x < 4; ++x) s->editPixels()[(y * 4 + x) * 4 + 3] = 0;
     return s;
 }
 
@@ -62,7 +62,7 @@ struct SdlRendererTest : ::testing::Test {
     }
     // Canvas pixels: origin bottom left, y up.
     Rgba at(int x, int y) const {
-        const uint8_t* p = &shot->pixels[(size_t(SdlRenderer::kCanvasHeight - 1 - y) * shot->width + x) * 4];
+        const uint8_t* p = &shot->pixels()[(size_t(SdlRenderer::kCanvasHeight - 1 - y) * shot->width + x) * 4];
         return {p[0], p[1], p[2], p[3]};
     }
 };
@@ -102,7 +102,7 @@ TEST_F(SdlRendererTest, BatchesConsecutiveTrianglesOfOneTexture) {
 
 TEST_F(SdlRendererTest, MirroredAndTintedRectanglesMatchTheirPicture) {
     Sprite leftRed = solid(2, 1, {255, 0, 0, 255});
-    leftRed->pixels[4] = 0, leftRed->pixels[6] = 255;  // right texel blue
+    leftRed->editPixels()[4] = 0, leftRed->editPixels()[6] = 255;  // right texel blue
     DrawList list;
     Vec2 c[4];
     box(c, 0, 0, 200, 100);
@@ -177,7 +177,7 @@ TEST_F(SdlRendererTest, SpritePixelsAreUploadedOnceAndAgainWhenTheirVersionChang
     EXPECT_EQ(renderer->stats().texturesUploaded, 1);
     draw(list);
     EXPECT_EQ(renderer->stats().texturesUploaded, 0);
-    for (size_t i = 0; i < s->pixels.size(); i += 4) s->pixels[i] = 0, s->pixels[i + 2] = 255;
+    for (size_t i = 0; i < s->pixels().size(); i += 4) s->editPixels()[i] = 0, s->editPixels()[i + 2] = 255;
     ++s->version;
     draw(list);
     EXPECT_EQ(renderer->stats().texturesUploaded, 1);
@@ -244,7 +244,7 @@ TEST(SdlRendererFrameTest, DrawsTheSceneAndWritesCapturesAtTheEndOfTheFrame) {
     ASSERT_TRUE(png);
     EXPECT_EQ(png->width, 1080);
     EXPECT_EQ(png->height, 1920);
-    auto px = [&](int x, int y) { return &png->pixels[(size_t(y) * 1080 + x) * 4]; };
+    auto px = [&](int x, int y) { return &png->pixels()[(size_t(y) * 1080 + x) * 4]; };
     EXPECT_EQ(px(540, 960)[0], 255);  // the sprite
     EXPECT_EQ(px(10, 10)[2], 255);    // the camera's background
     EXPECT_EQ(px(10, 10)[0], 0);
@@ -252,7 +252,7 @@ TEST(SdlRendererFrameTest, DrawsTheSceneAndWritesCapturesAtTheEndOfTheFrame) {
     // Read between frames, the screen is the last frame.
     Sprite again = capture->readScreen();
     ASSERT_TRUE(again);
-    EXPECT_EQ(again->pixels, png->pixels);
+    EXPECT_EQ(again->pixels(), png->pixels());
 }
 
 TEST(PngTest, RefusesAnEmptyPictureWithALogLine) {

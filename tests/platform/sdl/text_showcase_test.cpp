@@ -51,7 +51,7 @@ TEST(TextShowcaseTest, EveryScriptAndColourEmojiDrawInk) {
         int ink = 0, colourful = 0;
         for (int y = top; y < top + int(lineHeight); ++y)
             for (int x = 40; x < 1040; ++x) {
-                const uint8_t* p = &shot->pixels[(size_t(y) * 1080 + x) * 4];
+                const uint8_t* p = &shot->pixels()[(size_t(y) * 1080 + x) * 4];
                 if (p[0] < 200 || p[1] < 200 || p[2] < 200) ++ink;
                 if (std::abs(p[0] - p[2]) > 80 && p[0] > 150) ++colourful;  // warm colours: not our blue ink
             }
