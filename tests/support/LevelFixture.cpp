@@ -92,7 +92,7 @@ void LevelFixture::writeLevel(const LevelSpec& spec) {
                   {{"Bg_Color", {0.8, 0.9, 1.0, 1.0}}, {"leveltype", spec.leveltype}, {"isHint", spec.isHint},
                    {"Hint_Heading", "Tidy the test"}, {"isLvlAnim", spec.isLvlAnim}, {"isSecondObj", spec.isSecondObj},
                    {"isscaling", spec.isscaling}}}};
-    json components = {info};
+    json components = json::array({info});
     if (spec.isLvlAnim) {
         // One clip that shrinks the item root away over animSeconds.
         json animator = json::parse(R"({"type": "Animator", "enabled": false, "fields": {
