@@ -74,6 +74,20 @@ void blendRow(uint32_t* __restrict d, const uint32_t* __restrict s, const int* c
     }
 }
 
+// One see-through colour over a row of opaque ARGB (a full-screen dimmer is two million pixels):
+// red and blue are blended side by side in one word, each in its own 16 bits, rounded as div255.
+void blendFillRow(uint32_t* __restrict d, int n, SDL_Color c) {
+    const uint32_t a = c.a, ia = 255 - a;
+    const uint32_t rb = (uint32_t(c.r) << 16 | c.b) * a + 0x00800080u, g = uint32_t(c.g) * a + 0x80u;
+    for (int i = 0; i < n; ++i) {
+        uint32_t dp = d[i];
+        uint32_t x = (dp & 0x00FF00FFu) * ia + rb, y = ((dp >> 8) & 0xFFu) * ia + g;
+        x = ((x + ((x >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+        y = ((y + (y >> 8)) >> 8) & 0xFFu;
+        d[i] = 0xFF000000u | x | y << 8;
+    }
+}
+
 }  // namespace
 
 // Pixels the headless renderer blits itself: straight-alpha ARGB rows.
@@ -131,16 +145,31 @@ struct SdlRenderer::Pass {
 
     // The software renderer fills and blits rectangles many times faster than it rasterises
     // triangles, so there a quad that is an upright rectangle goes out as one; on the headless
-    // surface it is blitted here directly, faster still than SDL's scaled blending.
-    bool rectangle(SDL_Texture* texture, const Pixels* pixels, const std::vector<Vertex>& vs,
-                   const std::vector<uint32_t>& is) {
-        static const uint32_t kQuad[6] = {0, 1, 2, 0, 2, 3};
-        if (vs.size() != 4 || is.size() != 6 || !std::equal(is.begin(), is.end(), kQuad)) return false;
-        const Vertex &bl = vs[0], &tl = vs[1], &tr = vs[2], &br = vs[3];
-        if (bl.position.x != tl.position.x || tr.position.x != br.position.x || bl.position.y != br.position.y ||
-            tl.position.y != tr.position.y || bl.uv.x != tl.uv.x || tr.uv.x != br.uv.x || bl.uv.y != br.uv.y ||
-            tl.uv.y != tr.uv.y || !(bl.color == tl.color && bl.color == tr.color && bl.color == br.color))
-            return false;
+    // surface it is blitted here directly, faster still than SDL's scaled blending. A mesh made only
+    // of such quads, each as the triangles {bl, tl, tr} {bl, tr, br} (one picture, or the nine pieces
+    // of a sliced one), goes out quad by quad; any other mesh is left to SDL.
+    bool rectangles(SDL_Texture* texture, const Pixels* pixels, const std::vector<Vertex>& vs,
+                    const std::vector<uint32_t>& is) {
+        if (is.empty() || is.size() % 6 != 0) return false;
+        for (size_t q = 0; q < is.size(); q += 6) {
+            const uint32_t* i = &is[q];
+            if (i[3] != i[0] || i[4] != i[2] || std::max({i[0], i[1], i[2], i[5]}) >= vs.size() ||
+                !upright(vs[i[0]], vs[i[1]], vs[i[2]], vs[i[5]]))
+                return false;
+        }
+        for (size_t q = 0; q < is.size(); q += 6)
+            rectangle(texture, pixels, vs[is[q]], vs[is[q + 1]], vs[is[q + 2]], vs[is[q + 5]]);
+        return true;
+    }
+
+    static bool upright(const Vertex& bl, const Vertex& tl, const Vertex& tr, const Vertex& br) {
+        return bl.position.x == tl.position.x && tr.position.x == br.position.x && bl.position.y == br.position.y &&
+               tl.position.y == tr.position.y && bl.uv.x == tl.uv.x && tr.uv.x == br.uv.x && bl.uv.y == br.uv.y &&
+               tl.uv.y == tr.uv.y && bl.color == tl.color && bl.color == tr.color && bl.color == br.color;
+    }
+
+    void rectangle(SDL_Texture* texture, const Pixels* pixels, const Vertex& bl, const Vertex& tl, const Vertex& tr,
+                   const Vertex& br) {
         flush();
         const Layer& l = layers.back();
         Vec2 a = toOutput(tl.position), b = toOutput(br.position);
@@ -152,7 +181,7 @@ struct SdlRenderer::Pass {
         ++r.stats_.geometryCalls;
         if (r.surface_ && layers.size() == 1 && (!texture || pixels)) {
             blit(pixels, dst, uv, mirrorX, mirrorY, c);
-            return true;
+            return;
         }
         queued = true;
         if (!texture) {
@@ -173,7 +202,6 @@ struct SdlRenderer::Pass {
             SDL_SetTextureColorMod(texture, 255, 255, 255);
             SDL_SetTextureAlphaMod(texture, 255);
         }
-        return true;
     }
 
     // Nearest-pixel scaled blit (or fill, without pixels) onto the headless surface, within the clip.
@@ -190,12 +218,10 @@ struct SdlRenderer::Pass {
         auto row = [&](int y) { return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + size_t(y) * out->pitch); };
         if (!src) {
             uint32_t colour = 0xFF000000u | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
-            uint32_t plain = uint32_t(c.a) << 24 | (colour & 0xFFFFFF);
-            columns.assign(size_t(x1 - x0), 0);  // a see-through fill blends the one colour everywhere
             for (int y = y0; y < y1; ++y) {
                 uint32_t* d = row(y);
                 if (c.a == 255) std::fill(d + x0, d + x1, colour);
-                else blendRow<false, false>(d + x0, &plain, columns.data(), x1 - x0, c);
+                else blendFillRow(d + x0, x1 - x0, c);
             }
             return;
         }
@@ -228,7 +254,7 @@ struct SdlRenderer::Pass {
 
     void triangles(SDL_Texture* texture, const Pixels* pixels, const std::vector<Vertex>& vs,
                    const std::vector<uint32_t>& is) {
-        if (r.software_ && rectangle(texture, pixels, vs, is)) return;
+        if (r.software_ && rectangles(texture, pixels, vs, is)) return;
         queued = true;
         if (texture != batchTexture) {
             flush();

@@ -117,6 +117,25 @@ TEST_F(SdlRendererTest, MirroredAndTintedRectanglesMatchTheirPicture) {
     EXPECT_NEAR(half.g, 128, 1);
 }
 
+TEST_F(SdlRendererTest, AMeshOfUprightQuadsIsDrawnQuadByQuadAndASeeThroughFillBlends) {
+    Sprite twoTone = solid(2, 1, {255, 0, 0, 255});
+    twoTone->editPixels()[4] = 0, twoTone->editPixels()[6] = 255;  // right texel blue
+    // Two quads sharing their middle edge, as the pieces of a sliced picture share theirs.
+    std::vector<Vertex> vs;
+    for (int j = 0; j < 2; ++j)
+        for (int i = 0; i < 3; ++i) vs.push_back({{100 + 100.0f * i, 100 + 100.0f * j}, Color::white(), {0.5f * i, 1.0f - j}});
+    DrawList list;
+    list.triangles(twoTone, vs, {0, 3, 4, 0, 4, 1, 1, 4, 5, 1, 5, 2});
+    Vec2 c[4];
+    box(c, 100, 300, 200, 100);
+    list.quad(nullptr, c, Color{0, 0, 0, 0.5f});  // a dimmer over white
+    draw(list);
+    EXPECT_EQ(renderer->stats().geometryCalls, 3);
+    EXPECT_EQ(at(150, 150), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(at(250, 150), (Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(at(150, 350), (Rgba{127, 127, 127, 255}));
+}
+
 TEST_F(SdlRendererTest, ClipRectanglesNestAndEndWithTheirScope) {
     DrawList list;
     Vec2 c[4];
