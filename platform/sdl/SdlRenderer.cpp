@@ -64,6 +64,10 @@ void blendRow(uint32_t* __restrict d, const uint32_t* __restrict s, const int* c
         uint32_t r = (sp >> 16) & 0xFF, g = (sp >> 8) & 0xFF, b = sp & 0xFF;
         if constexpr (Tinted) {
             a = div255(a * c.a), r = div255(r * c.r), g = div255(g * c.g), b = div255(b * c.b);
+            if (a == 255) {  // an opaque pixel of an opaque tint (a tinted background) needs no blend
+                d[i] = 0xFF000000u | r << 16 | g << 8 | b;
+                continue;
+            }
         } else if (a == 255) {
             d[i] = sp;
             continue;
