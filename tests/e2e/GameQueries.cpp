@@ -24,6 +24,13 @@ json one(DriverClient& game, const json& query) {
 
 bool shown(DriverClient& game, const json& query) { return !nodes(game, query).empty(); }
 
+json node(DriverClient& game, const std::string& path) { return one(game, {{"path", path}, {"all", true}}); }
+
+std::vector<double> centreOf(const json& n) {
+    const json& r = n["rect"];
+    return {r[0].get<double>() + r[2].get<double>() / 2, r[1].get<double>() + r[3].get<double>() / 2};
+}
+
 std::string textOf(DriverClient& game, const std::string& name) {
     return one(game, {{"name", name}}).value("text", std::string("<no text>"));
 }
@@ -31,9 +38,8 @@ std::string textOf(DriverClient& game, const std::string& name) {
 void tap(DriverClient& game, const json& query) {
     json n = one(game, query);
     if (!n.contains("rect")) return;
-    const json& r = n["rect"];
-    double x = r[0].get<double>() + r[2].get<double>() / 2, y = r[1].get<double>() + r[3].get<double>() / 2;
-    EXPECT_EQ(game.send({{"cmd", "tap"}, {"x", x}, {"y", y}})["ok"], true) << query.dump();
+    std::vector<double> at = centreOf(n);
+    EXPECT_EQ(game.send({{"cmd", "tap"}, {"x", at[0]}, {"y", at[1]}})["ok"], true) << query.dump();
 }
 
 void wait(DriverClient& game, double seconds) { game.send({{"cmd", "wait"}, {"seconds", seconds}}); }

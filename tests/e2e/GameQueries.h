@@ -15,6 +15,10 @@ nlohmann::json nodes(DriverClient& game, const nlohmann::json& query);
 // The one active node matching the query; fails the test and gives an empty object otherwise.
 nlohmann::json one(DriverClient& game, const nlohmann::json& query);
 bool shown(DriverClient& game, const nlohmann::json& query);
+// The one node at that path, active or not; fails the test and gives an empty object otherwise.
+nlohmann::json node(DriverClient& game, const std::string& path);
+// The middle of a node's on-screen rectangle, {x, y}.
+std::vector<double> centreOf(const nlohmann::json& node);
 // The text of the one active node with that name.
 std::string textOf(DriverClient& game, const std::string& name);
 // Taps the middle of the one active node matching the query.

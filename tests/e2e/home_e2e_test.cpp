@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DriverClient.h"
+#include "GameQueries.h"
 
 using nlohmann::json;
 
@@ -14,22 +15,9 @@ namespace {
 
 const std::string kLevelCells = "Canvas/LevelDimmer/LevelPnl/LevelScroll/Content/";
 
-json nodes(DriverClient& game, const json& query) {
-    json q = query;
-    q["cmd"] = "find";
-    return game.send(q)["nodes"];
-}
-
-json node(DriverClient& game, const std::string& path) {
-    json found = nodes(game, {{"path", path}, {"all", true}});
-    EXPECT_EQ(found.size(), 1u) << path;
-    return found.empty() ? json::object() : found[0];
-}
-
-std::vector<double> centreOf(const json& n) {
-    const json& r = n["rect"];
-    return {r[0].get<double>() + r[2].get<double>() / 2, r[1].get<double>() + r[3].get<double>() / 2};
-}
+using e2e::centreOf;
+using e2e::node;
+using e2e::nodes;
 
 void tap(DriverClient& game, const json& n) {
     ASSERT_TRUE(n.contains("rect")) << n.dump();
@@ -45,7 +33,7 @@ void tapControl(DriverClient& game, const std::string& op) {
     tap(game, found[0]);
 }
 
-void wait(DriverClient& game, double seconds) { game.send({{"cmd", "wait"}, {"seconds", seconds}}); }
+using e2e::wait;
 
 std::string scene(DriverClient& game) { return game.send({{"cmd", "scene"}})["scene"]; }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "DriverClient.h"
+#include "GameQueries.h"
 
 using nlohmann::json;
 
@@ -13,22 +14,9 @@ namespace {
 
 const std::string kLevel0 = "Canvas/Background/Level12";  // level index 0 is model id 12
 
-json nodes(DriverClient& game, const json& query) {
-    json q = query;
-    q["cmd"] = "find";
-    return game.send(q)["nodes"];
-}
-
-json node(DriverClient& game, const std::string& path) {
-    json found = nodes(game, {{"path", path}, {"all", true}});
-    EXPECT_EQ(found.size(), 1u) << path;
-    return found.empty() ? json::object() : found[0];
-}
-
-std::vector<double> centreOf(const json& n) {
-    const json& r = n["rect"];
-    return {r[0].get<double>() + r[2].get<double>() / 2, r[1].get<double>() + r[3].get<double>() / 2};
-}
+using e2e::centreOf;
+using e2e::node;
+using e2e::nodes;
 
 // Drags the item at `itemPath` onto the place of the same name and lets it settle.
 void dragOnto(DriverClient& game, const std::string& itemPath, const std::string& placePath) {
