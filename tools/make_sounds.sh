@@ -83,8 +83,8 @@ effect drop "$work/drop2.wav"
 music() {  # music NAME SECONDS-PER-CHORD WAVE "CHORD NOTES|MELODY NOTES" ...
     local name="$1" len="$2" wave="$3"; shift 3
     local parts=() i=0
-    for spec in "$@"; do
-        local chord="${spec%%|*}" melody="${spec##*|}"
+    for voice in "$@"; do
+        local chord="${voice%%|*}" melody="${voice##*|}"
         local args=()
         for note in $chord; do args+=("$wave" "$note"); done
         tone "$name-p$i.wav" "$len" "${args[@]}"

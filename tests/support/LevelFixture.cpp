@@ -71,46 +71,46 @@ LevelFixture::~LevelFixture() {
     std::filesystem::remove_all(dataDir, ec);
 }
 
-void LevelFixture::writeLevel(const LevelSpec& spec) {
+void LevelFixture::writeLevel(const LevelSpec& recipe) {
     json items = json::array(), markers = json::array();
-    for (size_t i = 0; i < spec.items.size(); ++i) {
-        bool itemsPop = spec.isscaling && !spec.isSecondObj;
-        json dragFields = {{"isrotaion", spec.restAngle == 0}, {"isTrancsperancy", spec.transparency}};
-        json item = {{"name", spec.items[i]}, {"rect", rectAt(itemSpot(int(i)))},
+    for (size_t i = 0; i < recipe.items.size(); ++i) {
+        bool itemsPop = recipe.isscaling && !recipe.isSecondObj;
+        json dragFields = {{"isrotaion", recipe.restAngle == 0}, {"isTrancsperancy", recipe.transparency}};
+        json item = {{"name", recipe.items[i]}, {"rect", rectAt(itemSpot(int(i)))},
                      {"components",
                       {{{"type", "Image"}}, {{"type", "CanvasGroup"}}, {{"type", "DragManager"}, {"fields", dragFields}}}}};
-        item["transform"] = {{"euler", {0, 0, spec.restAngle}}};
+        item["transform"] = {{"euler", {0, 0, recipe.restAngle}}};
         if (itemsPop) item["transform"]["scale"] = {0, 0, 0};
         items.push_back(item);
-        json marker = {{"name", spec.items[i]}, {"active", false}, {"rect", rectAt(placeSpot(int(i)))},
-                       {"components", {{{"type", "Image"}, {"fields", {{"color", {0.3, 0.3, 0.4, 0.35}}}}}, {{"type", "Dropitem"}, {"fields", {{"isTrancsperancy", spec.transparency}}}}}}};
-        if (spec.isscaling && spec.isSecondObj) marker["transform"] = {{"scale", {0, 0, 0}}};
+        json marker = {{"name", recipe.items[i]}, {"active", false}, {"rect", rectAt(placeSpot(int(i)))},
+                       {"components", {{{"type", "Image"}, {"fields", {{"color", {0.3, 0.3, 0.4, 0.35}}}}}, {{"type", "Dropitem"}, {"fields", {{"isTrancsperancy", recipe.transparency}}}}}}};
+        if (recipe.isscaling && recipe.isSecondObj) marker["transform"] = {{"scale", {0, 0, 0}}};
         markers.push_back(marker);
     }
     json info = {{"type", "ModelInfo"},
                  {"fields",
-                  {{"Bg_Color", {0.8, 0.9, 1.0, 1.0}}, {"leveltype", spec.leveltype}, {"isHint", spec.isHint},
-                   {"Hint_Heading", "Tidy the test"}, {"isLvlAnim", spec.isLvlAnim}, {"isSecondObj", spec.isSecondObj},
-                   {"isscaling", spec.isscaling}}}};
+                  {{"Bg_Color", {0.8, 0.9, 1.0, 1.0}}, {"leveltype", recipe.leveltype}, {"isHint", recipe.isHint},
+                   {"Hint_Heading", "Tidy the test"}, {"isLvlAnim", recipe.isLvlAnim}, {"isSecondObj", recipe.isSecondObj},
+                   {"isscaling", recipe.isscaling}}}};
     json components = json::array({info});
-    if (spec.isLvlAnim) {
+    if (recipe.isLvlAnim) {
         // One clip that shrinks the item root away over animSeconds.
         json animator = json::parse(R"({"type": "Animator", "enabled": false, "fields": {
             "clips": [{"name": "Shut", "tracks": [{"path": "Items", "property": "scale", "keys": [[0, 1, 1]]}]}],
             "states": [{"name": "Shut", "clip": "Shut"}]}})");
         json& clip = animator["fields"]["clips"][0];
-        clip["length"] = spec.animSeconds;
-        clip["tracks"][0]["keys"].push_back({spec.animSeconds, 1, 0});
+        clip["length"] = recipe.animSeconds;
+        clip["tracks"][0]["keys"].push_back({recipe.animSeconds, 1, 0});
         components.push_back(animator);
     }
-    json level = {{"name", "Level" + std::to_string(spec.modelId)},
+    json level = {{"name", "Level" + std::to_string(recipe.modelId)},
                   {"rect", {{"sizeDelta", {1080, 1920}}, {"anchoredPosition", {0, -300}}}},
                   {"components", components},
                   {"children",
                    {{{"name", "Items"}, {"rect", stretch()}, {"children", {{{"name", "G0"}, {"rect", stretch()}, {"children", items}}}}},
                     {{"name", "Reference"}, {"rect", stretch()},
                      {"children", {{{"name", "G0"}, {"rect", stretch()}, {"children", markers}}}}}}}};
-    assets.write("resources/Plimsy/" + std::to_string(spec.modelId) + ".json", json{{"nodes", {level}}}.dump());
+    assets.write("resources/Plimsy/" + std::to_string(recipe.modelId) + ".json", json{{"nodes", {level}}}.dump());
 }
 
 void LevelFixture::startLevel(bool settle) {

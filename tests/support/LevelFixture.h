@@ -41,7 +41,7 @@ protected:
     ~LevelFixture() override;
 
     // Writes the level object "Plimsy/<modelId>".
-    void writeLevel(const LevelSpec& spec);
+    void writeLevel(const LevelSpec& recipe);
     // Loads the "Plimsy" scene (level 50 unless the values or the save say otherwise) and lets the
     // level slide in and pop in.
     void startLevel(bool settle = true);
