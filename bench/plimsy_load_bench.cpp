@@ -6,23 +6,17 @@
 
 #include <filesystem>
 
-#include "app/GlobalValues.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "HeadlessGame.h"
 #include "platform/host/Bootstrap.h"
 #include "platform/render/ScreenCapture.h"
 
 namespace {
 
 void BM_PlimsyLoadToFirstFrame(benchmark::State& state) {
-    engine::Log::setQuiet(true);
     auto dataDir = std::filesystem::temp_directory_path() / "tidy-bench-plimsy";
-    engine::LaunchOptions options;
-    options.headless = true;
-    options.dataDir = dataDir.string();
-    options.seed = 1;
-    auto engine = engine::Bootstrap::build(options);
-    GlobalValues::resetForNewProcess();
+    auto engine = headlessGame(dataDir);
     // The first load makes the persistent objects and warms the picture cache, as a real session has.
     engine::Bootstrap::startScene(*engine, "Plimsy");
     engine->step(1);

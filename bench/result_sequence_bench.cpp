@@ -8,11 +8,11 @@
 #include <chrono>
 #include <filesystem>
 
-#include "app/GlobalValues.h"
 #include "app/TransitionEffect.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/data/Templates.h"
+#include "HeadlessGame.h"
 #include "platform/host/Bootstrap.h"
 #include "platform/sdl/SdlRenderer.h"
 
@@ -23,14 +23,8 @@ constexpr int kLastFrame = 195;   // 3.25 s
 constexpr int kSettled = 300;     // 5 s: every step of the sequence has run
 
 void BM_ResultSequenceFrame(benchmark::State& state) {
-    engine::Log::setQuiet(true);
     auto dataDir = std::filesystem::temp_directory_path() / "tidy-bench-result";
-    engine::LaunchOptions options;
-    options.headless = true;
-    options.dataDir = dataDir.string();
-    options.seed = 1;
-    auto engine = engine::Bootstrap::build(options);
-    GlobalValues::resetForNewProcess();
+    auto engine = headlessGame(dataDir);
     const bool overLevel = state.range(0) == 1;
     if (overLevel) {
         engine::Bootstrap::startScene(*engine, "Plimsy");  // makes the canvas as a direct launch does
