@@ -1,5 +1,7 @@
 #include "platform/resources/Resources.h"
 
+#include "platform/core/BuildPaths.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -20,9 +22,7 @@ static std::vector<std::string>& rootList() {
     static std::vector<std::string> roots = [] {
         std::vector<std::string> r;
         if (const char* env = std::getenv("TIDY_ASSETS")) r.emplace_back(env);
-#ifdef TIDY_BUILD_ASSETS_DIR
         r.emplace_back(TIDY_BUILD_ASSETS_DIR);
-#endif
         r.emplace_back(std::string(TIDY_SOURCE_DIR) + "/assets");
         return r;
     }();

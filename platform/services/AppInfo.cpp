@@ -1,5 +1,7 @@
 #include "platform/services/AppInfo.h"
 
+#include "platform/core/BuildPaths.h"
+
 #include <pwd.h>
 #include <unistd.h>
 
@@ -45,10 +47,8 @@ std::string AppInfo::defaultDataFolder(const std::string& productName) {
 std::string AppInfo::defaultStreamingAssetsFolder() {
     if (const char* env = std::getenv("TIDY_ASSETS"); env && *env) return env;
     std::error_code ec;
-#ifdef TIDY_SOURCE_DIR
     fs::path source = fs::path(TIDY_SOURCE_DIR) / "assets";
     if (fs::is_directory(source, ec)) return source.string();
-#endif
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     return ec ? std::string("assets") : (exe.parent_path() / "assets").string();
 }

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <filesystem>
 
+#include <unistd.h>
+
 #include "app/GlobalValues.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -123,7 +125,7 @@ TEST_F(TransitionResultTest, TheSkipButtonSlidesInAndOutEveryTenToNineteenWholeS
 TEST_F(TransitionResultTest, AWinStagesBannerPictureStarsAndTheHomeButton) {
     // A level picture in a resource root of its own.
     auto roots = engine::Resources::roots();
-    auto pictures = std::filesystem::temp_directory_path() / "tidy-level-pictures";
+    auto pictures = std::filesystem::temp_directory_path() / ("tidy-level-pictures-" + std::to_string(::getpid()));
     std::filesystem::create_directories(pictures / "resources" / "Level Images");
     std::filesystem::copy_file(engine::Resources::locate("Faces/2", {".png"}), pictures / "resources" / "Level Images" / "7.png",
                                std::filesystem::copy_options::overwrite_existing);

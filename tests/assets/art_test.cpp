@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/BuildPaths.h"
 #include "platform/resources/Resources.h"
 
 using namespace engine;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/core/BuildPaths.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioClipField.h"
 #include "platform/audio/AudioSource.h"

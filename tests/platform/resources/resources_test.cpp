@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/BuildPaths.h"
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
 #include "support/TempAssets.h"

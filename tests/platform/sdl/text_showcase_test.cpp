@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/core/BuildPaths.h"
 #include "platform/core/Engine.h"
 #include "platform/sdl/SdlRenderer.h"
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/BuildPaths.h"
 #include "TempFolder.h"
 #include "platform/core/Log.h"
 #include "platform/files/Files.h"
