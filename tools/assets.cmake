@@ -3,7 +3,8 @@
 #  - every assets/art/<path>.svg becomes resources/<path>.png (a sidecar <path>.svg.json gives the
 #    size and nine-slice borders, and then resources/<path>.png.json is written too);
 #  - every item of assets/art/items.json becomes resources/Items/<name>.png and its place-marker
-#    silhouette resources/Items/<name>_shadow.png, baked from the Noto Color Emoji font.
+#    silhouette resources/Items/<name>_shadow.png, baked from the Noto Color Emoji font; a list
+#    assets/art/<folder>/emoji.json is baked the same way into resources/<folder>/.
 # One command per picture, so only what changed is redrawn and Ninja draws in parallel.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 set(ART_SOURCE_DIR ${CMAKE_SOURCE_DIR}/assets/art)
@@ -30,27 +31,41 @@ foreach(svg IN LISTS ART_SVGS)
   list(APPEND ART_OUTPUTS ${outputs})
 endforeach()
 
-set(ART_ITEMS ${ART_SOURCE_DIR}/items.json)
-set(ART_EMOJI_FONT /usr/share/fonts/truetype/noto/NotoColorEmoji.ttf)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ART_ITEMS})
-file(READ ${ART_ITEMS} items_text)
-string(JSON item_count ERROR_VARIABLE items_error LENGTH "${items_text}")
-if(items_error)
-  message(FATAL_ERROR "${ART_ITEMS} is not a JSON object of item names to emoji: ${items_error}")
-endif()
-set(ITEM_OUTPUTS)
-math(EXPR last_item "${item_count} - 1")
-foreach(i RANGE ${last_item})
-  string(JSON name MEMBER "${items_text}" ${i})
-  list(APPEND ITEM_OUTPUTS ${ART_OUTPUT_DIR}/Items/${name}.png ${ART_OUTPUT_DIR}/Items/${name}_shadow.png)
-endforeach()
-
 add_executable(bake_emoji tools/emoji/bake_emoji.cpp)
 target_link_libraries(bake_emoji PRIVATE PkgConfig::SDL2 nlohmann_json::nlohmann_json)
-add_custom_command(OUTPUT ${ITEM_OUTPUTS}
-  COMMAND bake_emoji ${ART_ITEMS} ${ART_EMOJI_FONT} ${ART_OUTPUT_DIR}/Items
-  DEPENDS bake_emoji ${ART_ITEMS}
-  COMMENT "Baking ${item_count} emoji items" VERBATIM)
+set(ART_EMOJI_FONT /usr/share/fonts/truetype/noto/NotoColorEmoji.ttf)
+
+# Bakes one list of emoji (a JSON object of names to emoji text) into <folder>/<name>.png and its
+# place-marker silhouette <folder>/<name>_shadow.png under the build's resources.
+set(ITEM_OUTPUTS)
+function(bake_emoji_list list folder)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${list})
+  file(READ ${list} items_text)
+  string(JSON item_count ERROR_VARIABLE items_error LENGTH "${items_text}")
+  if(items_error)
+    message(FATAL_ERROR "${list} is not a JSON object of item names to emoji: ${items_error}")
+  endif()
+  set(outputs)
+  math(EXPR last_item "${item_count} - 1")
+  foreach(i RANGE ${last_item})
+    string(JSON name MEMBER "${items_text}" ${i})
+    list(APPEND outputs ${ART_OUTPUT_DIR}/${folder}/${name}.png ${ART_OUTPUT_DIR}/${folder}/${name}_shadow.png)
+  endforeach()
+  add_custom_command(OUTPUT ${outputs}
+    COMMAND bake_emoji ${list} ${ART_EMOJI_FONT} ${ART_OUTPUT_DIR}/${folder}
+    DEPENDS bake_emoji ${list}
+    COMMENT "Baking ${item_count} emoji into ${folder}" VERBATIM)
+  set(ITEM_OUTPUTS ${ITEM_OUTPUTS} ${outputs} PARENT_SCOPE)
+endfunction()
+
+# The tidy levels' items: assets/art/items.json -> resources/Items/. Any other folder of the art may
+# carry its own list: assets/art/<folder>/emoji.json -> resources/<folder>/ (a mini-game's pictures).
+bake_emoji_list(${ART_SOURCE_DIR}/items.json Items)
+file(GLOB_RECURSE EMOJI_LISTS CONFIGURE_DEPENDS RELATIVE ${ART_SOURCE_DIR} ${ART_SOURCE_DIR}/*/emoji.json)
+foreach(list IN LISTS EMOJI_LISTS)
+  get_filename_component(folder ${list} DIRECTORY)
+  bake_emoji_list(${ART_SOURCE_DIR}/${list} ${folder})
+endforeach()
 
 add_custom_target(art ALL DEPENDS ${ART_OUTPUTS} ${ITEM_OUTPUTS})
 add_dependencies(tidyup art)
