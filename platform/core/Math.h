@@ -104,4 +104,17 @@ inline float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 inline float lerp(float a, float b, float t) { return a + (b - a) * t; }
 inline bool approximately(float a, float b, float eps = 1e-5f) { return std::fabs(a - b) <= eps; }
 
+// Angles read back from transforms drift (359.99997, -0.0001, 720): compare them through these.
+// An angle in degrees folded into [0, 360); -0 and 360 both give 0.
+inline float wrapDegrees(float degrees) {
+    float w = std::fmod(degrees, 360.0f);
+    if (w < 0) w += 360.0f;
+    return w >= 360.0f ? 0.0f : w + 0.0f;
+}
+// The signed shortest turn from `from` to `to`, in (-180, 180].
+inline float deltaDegrees(float from, float to) {
+    float d = wrapDegrees(to - from);
+    return d > 180.0f ? d - 360.0f : d;
+}
+
 }  // namespace engine
