@@ -5,15 +5,15 @@
 
 class GlobalValues {
 public:
-    // The home menu has already created the transition canvas, the sound object and the ads object.
+    // The objects that live for the whole process have been made (ProcessObjects::ensure).
     static inline bool isTemplatesActice = false;
     // A tidy level was chosen on the selection screen; stays true for the rest of the process.
     static inline bool isLevelSelected = false;
-    // Level index (0..18) to play while isLevelSelected is true.
+    // Level index (0..PlimsyPuzzleModels-1) to play while isLevelSelected is true.
     static inline int CurLevelSelected = 0;
     // Level results shown in this process; the rating prompt opens when it is 2 and moves it to 3.
     static inline int ShowRatePnl = 0;
-    // Number of tidy levels.
+    // Number of tidy levels: the length of the level catalogue, set when it is created.
     static inline int PlimsyPuzzleModels = 19;
 
     // Vertical normalised position of the level grid (1 = top), saved as "ScrollPosition".

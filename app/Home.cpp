@@ -1,16 +1,14 @@
 #include "app/Home.h"
 
 #include "app/AppLinks.h"
-#include "app/GlobalValues.h"
 #include "app/LevelSelection.h"
+#include "app/ModalPanel.h"
+#include "app/ProcessObjects.h"
 #include "app/SaveKeys.h"
 #include "app/Sharing.h"
 #include "app/SoundsManager.h"
-#include "app/Toast.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/data/Templates.h"
-#include "platform/services/AnalyticsService.h"
 #include "platform/services/AppInfo.h"
 #include "platform/store/Prefs.h"
 #include "platform/tween/Tween.h"
@@ -35,23 +33,12 @@ bool isActive(const engine::Weak<Node>& node) { return node && node->activeInHie
 
 Node* at(const std::vector<engine::Weak<Node>>& nodes, size_t i) { return i < nodes.size() ? nodes[i].get() : nullptr; }
 
-void keep(const engine::Weak<Node>& original, const char* what) {
-    if (!original) {
-        engine::Log::error(std::string("Home: no ") + what + " template");
-        return;
-    }
-    Node* copy = engine::Templates::instantiate(*original, nullptr);
-    if (!copy) return;
-    copy->setActive(true);
-    engine::scenes().keepAcrossLoads(*copy);
-}
-
 }  // namespace
 
 // --- arrival
 
 void Home::awake() {
-    if (!GlobalValues::isTemplatesActice) createPersistentObjects();
+    ProcessObjects::ensure();
     if (PlayBtn)
         Tween::scale(PlayBtn.get(), Vec3::one(), 0.5f)
             .delay(0.2f)
@@ -60,18 +47,6 @@ void Home::awake() {
             .owner(this);
     if (Title) Tween::scale(Title.get(), Vec3::one(), 0.5f).ease(Ease::Spring);
     InitialSetting();
-}
-
-void Home::createPersistentObjects() {
-    keep(TransCanvas, "transition canvas");
-    if (auto* analytics = engine::Engine::get().find<engine::AnalyticsService>()) analytics->initialise();
-    keep(Ads, "ads object");
-    keep(Sound, "sound object");
-    // A scene that cannot be built (a mini-game still to come) leaves the player where they are:
-    // say so on screen, not only in the log.
-    engine::scenes().setLoadFailedHandler(
-        [](const std::string& scene) { Toast::Show(scene + " is coming soon!", 2); });
-    GlobalValues::isTemplatesActice = true;
 }
 
 void Home::LowerBar() {
@@ -110,34 +85,16 @@ void Home::openPanel(Node* panel) {
     }
     CurPnl = panel;
     isPnlOpen = true;
-    panel->setActive(true);
-    if (Node* dimmer = panel->parent()) dimmer->setActive(true);
     panel->setLocalScale(Vec3::one() * 0.5f);
     Tween::scale(panel, Vec3::one(), 0.75f).ease(Ease::Spring);
-    Tween::value(0, 0.75f, 1, [this](float a) { FadeAnimation(a); }).ease(Ease::Linear).owner(this);
-}
-
-void Home::FadeAnimation(float amount) {
-    Node* dimmer = CurPnl ? CurPnl->parent() : nullptr;
-    if (auto* image = dimmer ? dimmer->get<engine::Image>() : nullptr) image->color = engine::Color{0, 0, 0, amount};
+    ModalPanel::open(panel, 1);
 }
 
 void Home::closepanel(Node* panel) {
     panelSound();
     if (!panel) return;
-    engine::Weak<Node> closing(panel);
     Tween::scale(panel, Vec3{0, 0, 0}, 0.75f).ease(Ease::Spring);
-    Tween::value(0.75f, 0, 1, [this](float a) { FadeAnimation(a); })
-        .ease(Ease::Linear)
-        .onComplete([this, closing] { deactivePanel(closing.get()); })
-        .owner(this);
-}
-
-void Home::deactivePanel(Node* panel) {
-    isPnlOpen = false;
-    if (!panel) return;
-    if (Node* dimmer = panel->parent()) dimmer->setActive(false);
-    panel->setActive(false);
+    ModalPanel::close(panel, 1, [this] { isPnlOpen = false; });
 }
 
 // --- the controls
@@ -247,9 +204,6 @@ void Home::describe(engine::TypeBuilder<Home>& t) {
     t.field("MiniPnl", &Home::MiniPnl);
     t.field("CurPnl", &Home::CurPnl);
     t.field("Title", &Home::Title);
-    t.field("Ads", &Home::Ads);
-    t.field("Sound", &Home::Sound);
-    t.field("TransCanvas", &Home::TransCanvas);
     t.field("MusicIcon", &Home::MusicIcon);
     t.field("SoundIcon", &Home::SoundIcon);
     t.op("LoadGameScene", &Home::LoadGameScene);

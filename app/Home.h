@@ -1,8 +1,7 @@
 #pragma once
 // The home menu of the scene "Home", the first scene of the process and the one every play scene
-// returns to. On the first arrival of a process it makes the objects that live for the whole process
-// (the transition canvas, the ads object, the sound object) and starts analytics; on every arrival
-// it plays the intro and shows the saved music and sound settings. It drives the home panels
+// returns to. On arrival it makes sure the objects that live for the whole process exist
+// (ProcessObjects::ensure); on every arrival it plays the intro and shows the saved music and sound settings. It drives the home panels
 // (settings, exit, levels, mini-games), the rate / like / share actions and the back key.
 #include <string>
 #include <vector>
@@ -23,9 +22,6 @@ public:
     engine::Weak<engine::Node> MiniPnl;
     engine::Weak<engine::Node> CurPnl;    // the panel opened last
     engine::Weak<engine::Node> Title;
-    engine::Weak<engine::Node> Ads;          // template of the ads object
-    engine::Weak<engine::Node> Sound;        // template of the sound object
-    engine::Weak<engine::Node> TransCanvas;  // template of the transition canvas
     std::vector<engine::Weak<engine::Node>> MusicIcon;  // [1] on, [0] off
     std::vector<engine::Weak<engine::Node>> SoundIcon;  // [1] on, [0] off
 
@@ -54,12 +50,9 @@ public:
     static void describe(engine::TypeBuilder<Home>& t);
 
 private:
-    void createPersistentObjects();
     void LowerBar();
     void InitialSetting();
     void LevelIconAnim();
-    void FadeAnimation(float amount);
-    void deactivePanel(engine::Node* panel);
 
     bool isPnlOpen = false;
 };

@@ -2,12 +2,12 @@
 
 #include <charconv>
 
-#include "app/GameAnalytics.h"
+#include "app/Analytics.h"
 #include "app/GlobalValues.h"
 #include "app/SaveKeys.h"
 #include "app/SoundsManager.h"
 #include "app/Toast.h"
-#include "levels/ModelsTrackingList.h"
+#include "app/ModelsTrackingList.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/data/Templates.h"
@@ -178,13 +178,13 @@ void LevelSelection::function() {
             return;
         }
         engine::scenes().load(MiniScene[index]);
-        GameAnalytics::design(":Open Mini Game:" + cell->name());
+        Analytics::design(":Open Mini Game:" + cell->name());
     } else if (cell->compareTag("Full")) {
         if (LevelScroll) GlobalValues::scrollPos(LevelScroll->verticalNormalizedPosition());
         GlobalValues::isLevelSelected = true;
         GlobalValues::CurLevelSelected = index;
         engine::scenes().load("Plimsy");
-        GameAnalytics::design(":Open Level:" + std::to_string(GlobalValues::CurLevelSelected));
+        Analytics::design(":Open Level:" + std::to_string(GlobalValues::CurLevelSelected));
     }
 }
 

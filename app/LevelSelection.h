@@ -1,6 +1,6 @@
 #pragma once
-// The two pickers of the home scene: the level grid (19 tidy levels, three to a row, each showing
-// its number, whether it is completed and, once completed, the level's picture) and the mini-game
+// The two pickers of the home scene: the level grid (every tidy level of the catalogue, three to a
+// row, each showing its number, whether it is completed and, once completed, the level's picture) and the mini-game
 // grid (six games, two to a row). Pressing a cell punches it and 0.2 s later starts what it shows.
 // It also turns the count of completed tidy levels into mini-game unlock marks, each with a toast.
 // It sits on the home scene's main camera, where the home menu finds it.

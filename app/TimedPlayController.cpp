@@ -1,22 +1,21 @@
 #include "app/TimedPlayController.h"
 
+#include "app/LevelTimer.h"
+#include "app/ProcessObjects.h"
 #include "app/SoundsManager.h"
 #include "app/TransitionEffect.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
 void TimedPlayController::awake() {
+    ProcessObjects::ensure();
     TransitionEffect* effect = TransitionEffect::instance;
     if (!effect) {
         engine::Log::error("TimedPlayController: no transition canvas in this process; the clock does not run");
         return;
     }
     effect->EffectType("OnStart");
-    effect->IsTimerActive = IsTimerActive;
-    effect->TimeCount = TimeCount;
-    effect->Timetxt = Timetxt;
-    effect->RewardTime = RewardTime;
-    TransitionEffect::IsGameStart = true;
+    LevelTimer::start(IsTimerActive, TimeCount, RewardTime, Timetxt.get());
 }
 
 void TimedPlayController::update() {

@@ -4,8 +4,11 @@
 #include <cstdio>
 
 #include "app/AppLinks.h"
-#include "app/GameAnalytics.h"
+#include "app/Analytics.h"
 #include "app/GlobalValues.h"
+#include "app/IndexWrap.h"
+#include "app/ModalPanel.h"
+#include "app/RewardedOffer.h"
 #include "app/SaveKeys.h"
 #include "app/SoundsManager.h"
 #include "app/Toast.h"
@@ -29,10 +32,7 @@ namespace {
 
 // A damaged or hand-edited save can hold any number: level numbers are wrapped into 0..N-1 where
 // they are read, so they never index past the catalogue.
-int wrapLevel(int level) {
-    const int n = GlobalValues::PlimsyPuzzleModels;
-    return n > 0 ? ((level % n) + n) % n : 0;
-}
+int wrapLevel(int level) { return wrapIndex(level, GlobalValues::PlimsyPuzzleModels); }
 
 bool levelCompleted(int level) { return engine::Prefs::getInt(SaveKeys::LevelCount(level), 0) == 1; }
 
@@ -81,7 +81,7 @@ void TransitionEffect::EffectType(const std::string& Case) {
         setActive(SkipBtn.get(), true);
         LoadingAnim(engine::Random::range(0.6f, 1.0f));
         invoke("SkipBtn_InOUt", skipCycleDelay(), [this] { SkipBtn_InOUt(); });
-        GameAnalytics::design(":GameSceneLoaded:" + engine::scenes().activeName());
+        Analytics::design(":GameSceneLoaded:" + engine::scenes().activeName());
         invoke("ChkRate", 1, [this] { ChkRate(); });
     } else if (Case == "OnComplete") {
         SetProperties();
@@ -211,35 +211,13 @@ void TransitionEffect::_ButtonAnim() {
 
 void TransitionEffect::openPanel(Node* panel) {
     panelSound();
-    IsGameStart = false;
     CurPnl = panel;
-    if (panel) {
-        panel->setActive(true);
-        setActive(panel->parent(), true);
-    }
-    Tween::value(0, 0.75f, 1, [this](float a) { FadeAnim(a); }).ease(Ease::Linear).owner(this);
-}
-
-void TransitionEffect::FadeAnim(float amount) {
-    if (!CurPnl) return;
-    if (auto* dimmer = imageOf(CurPnl->parent())) dimmer->color = {0, 0, 0, amount};
+    ModalPanel::open(panel, 1);
 }
 
 void TransitionEffect::closepanel(Node* panel) {
     panelSound();
-    engine::Weak<Node> closing(panel);
-    Tween::value(0.75f, 0, 0.5f, [this](float a) { FadeAnim(a); })
-        .ease(Ease::Linear)
-        .onComplete([this, closing] { Deactive_Pnl(closing.get()); })
-        .owner(this);
-}
-
-void TransitionEffect::Deactive_Pnl(Node* panel) {
-    if (panel) {
-        panel->setActive(false);
-        setActive(panel->parent(), false);
-    }
-    IsGameStart = true;
+    ModalPanel::close(panel, 0.5f);
 }
 
 // --- leaving a play scene
@@ -253,7 +231,7 @@ void TransitionEffect::GoHome() {
 
 void TransitionEffect::LoadNext() {
     click();
-    GameAnalytics::design(":GameScene: Plimsy");
+    Analytics::design(":GameScene: Plimsy");
     engine::scenes().load("Plimsy");
     ResetValue();
 }
@@ -262,6 +240,7 @@ void TransitionEffect::ResetValue() {
     isValueReset = true;
     isGameOver = false;
     IsTimerActive = false;
+    isTimerHeld = false;
     if (Panel) {
         setActive(Panel->child(0), false);
         setActive(Panel->child(1), false);
@@ -296,7 +275,7 @@ void TransitionEffect::setLvl(int level) {
 // --- level timer
 
 void TransitionEffect::update() {
-    if (!IsGameStart || !IsTimerActive || isGameOver) return;
+    if (!IsGameStart || !IsTimerActive || isGameOver || isTimerHeld) return;
     TimeCount -= engine::gameTime().deltaTime;
     const int minutes = int(std::floor(TimeCount / 60));
     const int seconds = int(std::floor(TimeCount - 60 * float(minutes)));
@@ -320,26 +299,20 @@ void TransitionEffect::GetTimeLater() {
 
 // --- rewarded offers
 
-void TransitionEffect::RewardedOffer(void (TransitionEffect::*reward)(bool)) {
-    auto* ads = engine::Engine::get().find<engine::AdsService>();
-    engine::Weak<TransitionEffect> self(this);
-    auto done = [self, reward](bool earned) {
-        if (TransitionEffect* t = self.get()) (t->*reward)(earned);
-    };
-    if (ads && ads->rewardedVideoAvailable())
-        ads->showRewardedVideo(done);
-    else if (ads && ads->rewardedInterstitialAvailable())
-        ads->showRewardedInterstitial(done);
-    else
-        Toast::Show("AD Not Available", 1.5f);
-}
-
 void TransitionEffect::ExtraTimeByWatchAd() {
     click();
-    RewardedOffer(&TransitionEffect::ExtraTimeReward);
+    engine::Weak<TransitionEffect> self(this);
+    RewardedOffer::show([self] {
+        if (self) self->ExtraTimeReward(true);
+    });
 }
 
-void TransitionEffect::SkipLevelByWatchAd() { RewardedOffer(&TransitionEffect::Reward); }
+void TransitionEffect::SkipLevelByWatchAd() {
+    engine::Weak<TransitionEffect> self(this);
+    RewardedOffer::show([self] {
+        if (self) self->Reward(true);
+    });
+}
 
 void TransitionEffect::ExtraTimeReward(bool isDone) {
     if (!isDone) return;
@@ -355,7 +328,7 @@ void TransitionEffect::Reward(bool isDone) {
     const int saved = wrapLevel(engine::Prefs::getInt(SaveKeys::PlimsyLevel, 0));
     if (GlobalValues::isLevelSelected) {
         const int k = wrapLevel(GlobalValues::CurLevelSelected);
-        GlobalValues::CurLevelSelected = (k + 1) % n;
+        GlobalValues::CurLevelSelected = wrapIndex(k + 1, n);
         if (k > saved) setLvl(GlobalValues::CurLevelSelected);
     } else {
         setLvl(saved + 1);

@@ -2,8 +2,8 @@
 // The one controller every play scene shares for what happens around play: the loading curtain,
 // the skip button cycle, modal panels with their dimmer fade, the staged level result, the ways out
 // of a play scene, the level timer, the rewarded offers and the rating prompt.
-// It sits on the transition canvas, which the home menu creates once per process and keeps across
-// scene loads; play scenes reach it through `instance`.
+// It sits on the transition canvas, which ProcessObjects::ensure() makes once per process and keeps
+// across scene loads; play scenes reach it through `instance`.
 #include <string>
 #include <vector>
 
@@ -35,6 +35,7 @@ public:
     engine::Weak<engine::Text> Timetxt;
     float TimeCount = 0;
     int RewardTime = 0;
+    bool isTimerHeld = false;  // LevelTimer::hold(): the countdown waits (a tutorial, a pause)
     bool isGameOver = false;
     engine::Weak<engine::Node> GameOverPnl;
     int IconIndex = 0;
@@ -90,13 +91,9 @@ private:
     void emojiAnimationandAppreciationText();
     void EmojiCanvasAlpha(float Alpha);
     void _ButtonAnim();
-    void FadeAnim(float amount);
-    void Deactive_Pnl(engine::Node* panel);
     void ResetValue();
     void RateStarAnim();
     void ScaleDown(engine::Node* star);
-    // Shows a rewarded video, else a rewarded interstitial, else the toast; reward gets the outcome.
-    void RewardedOffer(void (TransitionEffect::*reward)(bool));
     // Requests the store's review flow, then launches it; a failed step opens the store page instead.
     void InAppReview();
 

@@ -27,15 +27,9 @@ int main(int argc, char** argv) {
     }
 
     auto engine = Bootstrap::build(*options);
-    // "Home" is the first scene of every process: it creates the objects that every later scene relies
-    // on (the transition canvas, the sound object, the ads object). A start elsewhere (--scene, for
-    // development and tests) passes through it for one frame.
-    if (!Bootstrap::startScene(*engine, "Home")) return 1;
-    if (options->scene != "Home") {
-        engine->scenes().load(options->scene);
-        engine->step();
-        if (engine->scenes().activeName() != options->scene) return 1;
-    }
+    // Whichever scene opens first makes the objects every later scene relies on (ProcessObjects),
+    // so a start elsewhere than "Home" (--scene, for development and tests) is a start like any other.
+    if (!Bootstrap::startScene(*engine, options->scene)) return 1;
 
     // Answers are the only thing on stdout; each goes out whole, at once.
     Driver driver(*engine, [](const std::string& line) {

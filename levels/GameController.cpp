@@ -1,12 +1,14 @@
 #include "levels/GameController.h"
 
-#include "app/GameAnalytics.h"
+#include "app/Analytics.h"
 #include "app/GlobalValues.h"
+#include "app/IndexWrap.h"
+#include "app/ModelsTrackingList.h"
+#include "app/ProcessObjects.h"
 #include "app/SaveKeys.h"
 #include "app/SoundsManager.h"
 #include "app/Toast.h"
 #include "app/TransitionEffect.h"
-#include "levels/ModelsTrackingList.h"
 #include "levels/SequenceNumber.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -38,6 +40,7 @@ GameController* GameController::find() {
 
 void GameController::awake() {
     engine::input().multiTouchEnabled = false;
+    ProcessObjects::ensure();
     Effect = TransitionEffect::instance;
     if (Effect) {
         Effect->EffectType("OnStart");
@@ -57,8 +60,7 @@ void GameController::Lvl_initialization() {
         return;
     }
     // A damaged save may name an index past the catalogue: play the level it wraps onto.
-    int count = catalogue->levelCount();
-    level_index = ((level_index % count) + count) % count;
+    level_index = wrapIndex(level_index, catalogue->levelCount());
     Cur_level = catalogue->modelId(level_index);
     if (Effect) Effect->IconIndex = Cur_level;
 
@@ -96,7 +98,7 @@ void GameController::Lvl_initialization() {
         }
     }
 
-    GameAnalytics::progression(ProgressionStatus::Start, levelName(Cur_level), 0);
+    Analytics::progression(ProgressionStatus::Start, levelName(Cur_level), 0);
 
     Vec3 rest = Background ? Background->position() : level->position();
     Tween::move(level, rest, 2).ease(Ease::Spring).onComplete([this] { itemsAnimation(); }).owner(this);
@@ -156,8 +158,8 @@ void GameController::update() {
 void GameController::Completed() {
     if (SoundsManager::controller) SoundsManager::controller->completionSound();
     if (Effect) Effect->EffectType("OnComplete");
-    GameAnalytics::progression(ProgressionStatus::Complete, levelName(Cur_level), 1);
-    GameAnalytics::design(":PlimsyLevel:Level Complete:" + std::to_string(Cur_level));
+    Analytics::progression(ProgressionStatus::Complete, levelName(Cur_level), 1);
+    Analytics::design(":PlimsyLevel:Level Complete:" + std::to_string(Cur_level));
 
     if (Prefs::getInt(SaveKeys::LevelCompleted(Cur_level), 0) == 0) {
         GlobalValues::NolvlCompleted(GlobalValues::NolvlCompleted() + 1);
@@ -168,7 +170,7 @@ void GameController::Completed() {
     level_index += 1;
     int n = level_index;
     if (GlobalValues::isLevelSelected) {
-        GlobalValues::CurLevelSelected = n % GlobalValues::PlimsyPuzzleModels;
+        GlobalValues::CurLevelSelected = wrapIndex(n, GlobalValues::PlimsyPuzzleModels);
         if (Prefs::getInt(SaveKeys::PlimsyLevel, 0) < GlobalValues::CurLevelSelected)
             SetLevelPref(GlobalValues::CurLevelSelected);
     } else {
@@ -177,14 +179,14 @@ void GameController::Completed() {
 }
 
 void GameController::SetLevelPref(int Level) {
-    Prefs::setInt(SaveKeys::PlimsyLevel, Level % GlobalValues::PlimsyPuzzleModels);
+    Prefs::setInt(SaveKeys::PlimsyLevel, wrapIndex(Level, GlobalValues::PlimsyPuzzleModels));
 }
 
 void GameController::GetHint() {
     if (!isHintUse) {
         isHintUse = true;
         if (HintCounterText && HintCounterText->node().parent()) HintCounterText->node().parent()->setActive(false);
-        GameAnalytics::design(":Hint Use For Level:" + std::to_string(Cur_level));
+        Analytics::design(":Hint Use For Level:" + std::to_string(Cur_level));
     }
     if (HintPnl && hintPnlPos.size() > 0 && hintPnlPos[0])
         Tween::move(HintPnl.get(), hintPnlPos[0]->position(), 0.5f).ease(Ease::Spring);
@@ -198,7 +200,7 @@ void GameController::ResetHint() {
 
 void GameController::Back() {
     if (SoundsManager::controller) SoundsManager::controller->click();
-    GameAnalytics::progression(ProgressionStatus::Fail, levelName(Cur_level), 0);
+    Analytics::progression(ProgressionStatus::Fail, levelName(Cur_level), 0);
     ReturnHome();
 }
 

@@ -3,7 +3,7 @@
 #include "app/GlobalValues.h"
 #include "app/SaveKeys.h"
 #include "HomeFixture.h"
-#include "levels/ModelsTrackingList.h"
+#include "app/ModelsTrackingList.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"

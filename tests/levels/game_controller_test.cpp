@@ -4,7 +4,7 @@
 
 #include "app/GlobalValues.h"
 #include "app/SaveKeys.h"
-#include "levels/ModelsTrackingList.h"
+#include "app/ModelsTrackingList.h"
 #include "levels/SequenceNumber.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -52,6 +52,8 @@ json catalogueScene() {
 
 LevelFixture::LevelFixture() {
     GlobalValues::resetForNewProcess();
+    // These tests play a level on its own, with the scene's own catalogue and no transition canvas.
+    GlobalValues::isTemplatesActice = true;
     dataDir = std::filesystem::temp_directory_path() / ("tidy-levels-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(dataDir);
     LaunchOptions options;

@@ -5,10 +5,10 @@
 
 #include "platform/services/AnalyticsService.h"
 
-namespace GameAnalytics {
+namespace Analytics {
 
 std::string designText(const std::string& tail);
 void design(const std::string& tail);
 void progression(engine::ProgressionStatus status, const std::string& levelName, int score);
 
-}  // namespace GameAnalytics
+}  // namespace Analytics

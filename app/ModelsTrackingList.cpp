@@ -1,5 +1,7 @@
-#include "levels/ModelsTrackingList.h"
+#include "app/ModelsTrackingList.h"
 
+#include "app/GlobalValues.h"
+#include "app/IndexWrap.h"
 #include "platform/core/Log.h"
 
 int ModelsTrackingList::levelCount() const {
@@ -13,7 +15,7 @@ int ModelsTrackingList::modelId(int levelIndex) const {
         return 0;
     }
     if (levelIndex < 0 || levelIndex >= n) {
-        int wrapped = ((levelIndex % n) + n) % n;
+        int wrapped = wrapIndex(levelIndex, n);
         engine::Log::warning("level index " + std::to_string(levelIndex) + " is outside the catalogue; playing " +
                              std::to_string(wrapped));
         levelIndex = wrapped;
@@ -21,7 +23,12 @@ int ModelsTrackingList::modelId(int levelIndex) const {
     return TotalCategories[0].TotalModels[levelIndex];
 }
 
-void ModelsTrackingList::awake() { instance = this; }
+void ModelsTrackingList::awake() {
+    instance = this;
+    if (levelCount() > 0) GlobalValues::PlimsyPuzzleModels = levelCount();
+    else engine::Log::error("the level catalogue is empty; the number of tidy levels stays " +
+                            std::to_string(GlobalValues::PlimsyPuzzleModels));
+}
 
 void ModelsTrackingList::onDestroy() {
     if (instance == this) instance = nullptr;

@@ -1,6 +1,8 @@
 #pragma once
-// The level catalogue: TotalCategories[0].TotalModels[i] is the model id of level index i.
-// Authored in scene data; registers itself in `instance` when created.
+// The level catalogue: TotalCategories[0].TotalModels[i] is the model id of level index i. It is
+// the one source of the number of tidy levels: when created it registers itself in `instance` and
+// sets GlobalValues::PlimsyPuzzleModels to its length. Authored in Templates/LevelCatalogue and made
+// once per process (ProcessObjects), so the home menu and the level scene read the same one.
 #include <vector>
 
 #include "platform/core/Component.h"

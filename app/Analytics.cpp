@@ -1,10 +1,10 @@
-#include "app/GameAnalytics.h"
+#include "app/Analytics.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/services/AppInfo.h"
 
-namespace GameAnalytics {
+namespace Analytics {
 
 std::string designText(const std::string& tail) {
     const engine::AppInfo* app = engine::Engine::get().find<engine::AppInfo>();
@@ -19,4 +19,4 @@ void progression(engine::ProgressionStatus status, const std::string& levelName,
     if (auto* a = engine::Engine::get().find<engine::AnalyticsService>()) a->progression(status, levelName, score);
 }
 
-}  // namespace GameAnalytics
+}  // namespace Analytics
