@@ -3,37 +3,12 @@
 # short soft effects (click, panel, completion, failure, star, pick, drop) and two calm music loops
 # that loop seamlessly. Run it again after changing a recipe; the results are committed.
 # Prints each file's peak and RMS (sox stat) so loudness can be checked without listening.
+# The recipes' helpers are in tools/sounds/lib.sh; mini-games keep their own scripts beside their code.
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
-out="$root/assets/resources/Sounds"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$out"
-RATE=44100  # made at 44.1 kHz (the pluck needs it), stored at 22.05 kHz
-OUT_RATE=22050
-
-tone() {  # tone FILE SECONDS SYNTH-ARGS... : a mono tone
-    local file="$1" len="$2"; shift 2
-    sox -r $RATE -n "$work/$file" synth "$len" "$@" remix - gain -3
-}
-
-# Effects are normalised to one RMS level (about -20 dBFS), with peaks kept under -3 dBFS.
-effect() {  # effect NAME INPUT-WAV
-    local name="$1" in="$2"
-    local rms
-    rms=$(sox "$in" -n stat 2>&1 | awk '/RMS +amplitude/ {print $3}')
-    local gain
-    gain=$(awk -v r="$rms" 'BEGIN { g = 20*log(0.1/r)/log(10); printf "%.2f", g }')
-    sox "$in" "$work/$name.norm.wav" gain "$gain"
-    local peak
-    peak=$(sox "$work/$name.norm.wav" -n stat 2>&1 | awk '/Maximum amplitude/ {print $3}')
-    if awk -v p="$peak" 'BEGIN { exit !(p > 0.7) }'; then
-        sox "$work/$name.norm.wav" "$work/$name.lim.wav" gain -n -3
-        mv "$work/$name.lim.wav" "$work/$name.norm.wav"
-    fi
-    sox "$work/$name.norm.wav" -r $OUT_RATE -C 3 "$out/$name.ogg"
-}
+. "$root/tools/sounds/lib.sh"
+sounds_begin "$root/assets/resources/Sounds"
 
 # click: a soft wooden tick
 tone click.wav 0.07 sine 1320 sine 2640
@@ -77,40 +52,6 @@ tone drop.wav 0.12 sine 700-330 sine 350-165
 sox "$work/drop.wav" "$work/drop2.wav" fade q 0.004 0.12 0.08
 effect drop "$work/drop2.wav"
 
-# Music: chord pads that swell in and out on every chord, with a soft plucked line on top. The loop
-# is rendered twice through the reverb and the second pass is kept, so the reverb tail from the end
-# already sounds at the start and the seam is inaudible.
-music() {  # music NAME SECONDS-PER-CHORD WAVE "CHORD NOTES|MELODY NOTES" ...
-    local name="$1" len="$2" wave="$3"; shift 3
-    local parts=() i=0
-    for voice in "$@"; do
-        local chord="${voice%%|*}" melody="${voice##*|}"
-        local args=()
-        for note in $chord; do args+=("$wave" "$note"); done
-        tone "$name-p$i.wav" "$len" "${args[@]}"
-        sox "$work/$name-p$i.wav" "$work/$name-pf$i.wav" fade h "$(awk -v l="$len" 'BEGIN{print l*0.3}')" "$len" "$(awk -v l="$len" 'BEGIN{print l*0.35}')" gain -9
-        local notes=() k=0
-        local step
-        step=$(awk -v l="$len" -v n="$(wc -w <<<"$melody")" 'BEGIN{print l/n}')
-        for note in $melody; do
-            tone "$name-m$i-$k.wav" "$step" pluck "$note"
-            sox "$work/$name-m$i-$k.wav" "$work/$name-mf$i-$k.wav" fade q 0.01 "$step" "$(awk -v s="$step" 'BEGIN{print s*0.8}')" gain -14
-            notes+=("$work/$name-mf$i-$k.wav")
-            k=$((k + 1))
-        done
-        if [ ${#notes[@]} -gt 1 ]; then sox "${notes[@]}" "$work/$name-mel$i.wav"; else cp "${notes[0]}" "$work/$name-mel$i.wav"; fi
-        sox -m "$work/$name-pf$i.wav" "$work/$name-mel$i.wav" "$work/$name-bar$i.wav"
-        parts+=("$work/$name-bar$i.wav")
-        i=$((i + 1))
-    done
-    sox "${parts[@]}" "$work/$name-once.wav"
-    local total
-    total=$(soxi -D "$work/$name-once.wav")
-    sox "$work/$name-once.wav" "$work/$name-once.wav" "$work/$name-twice.wav" lowpass 2500 reverb 50 50 80
-    sox "$work/$name-twice.wav" "$work/$name-loop.wav" trim "$total" "$total" gain -n -6
-    sox "$work/$name-loop.wav" -r $OUT_RATE -C 2 "$out/$name.ogg"
-}
-
 # A calm major loop: C, Am, F, G twice, 3 s a chord (24 s).
 music music1 3 sine \
     "C3 G3 E4|E5 G5 C6 G5" "A2 E3 C4|C5 E5 A5 E5" "F2 C3 A3|A4 C5 F5 C5" "G2 D3 B3|B4 D5 G5 D5" \
@@ -120,8 +61,4 @@ music music2 4 triangle \
     "A2 E3 C4|A4 C5" "F2 C3 A3|F4 A4" "C3 G3 E4|E4 G4" "G2 D3 B3|D5 B4" \
     "D3 A3 F4|F4 A4" "F2 C3 A3|C5 A4" "C3 G3 E4|G4 E4" "E2 B2 G#3|B4 G#4"
 
-for f in "$out"/*.ogg; do
-    sox "$f" -n stat 2>&1 | awk -v f="$(basename "$f")" '
-        /Length/ {len=$3} /Maximum amplitude/ {peak=$3} /RMS +amplitude/ {rms=$3}
-        END { printf "%-15s %6.2f s  peak %.3f (%.1f dBFS)  RMS %.3f (%.1f dBFS)\n", f, len, peak, 20*log(peak)/log(10), rms, 20*log(rms)/log(10) }' >&2
-done
+sounds_report
