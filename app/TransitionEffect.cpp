@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "app/AppLinks.h"
 #include "app/Analytics.h"
@@ -404,7 +405,8 @@ bool TransitionEffect::checkPackageAppIsPresent(const std::string& package) {
 void TransitionEffect::RateLater() {
     click();
     closepanel(RateUSPnl.get());
-    const int rated = engine::Prefs::getInt(SaveKeys::IsRated, 0);
+    // Counted up by three at each "later": a saved value near the top of the range cannot overflow.
+    const int rated = engine::Prefs::getInt(SaveKeys::IsRated, 0, 0, std::numeric_limits<int>::max() - 3);
     if (rated % 9 == 0) {
         const auto* app = engine::Engine::get().find<engine::AppInfo>();
         const engine::AppSettings fallback;

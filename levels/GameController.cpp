@@ -161,10 +161,12 @@ void GameController::Completed() {
     Analytics::progression(ProgressionStatus::Complete, levelName(Cur_level), 1);
     Analytics::design(":PlimsyLevel:Level Complete:" + std::to_string(Cur_level));
 
+    // The completion's keys go in one write: a kill never saves the count without the level.
+    PrefsBatch batch;
     if (Prefs::getInt(SaveKeys::LevelCompleted(Cur_level), 0) == 0) {
-        GlobalValues::NolvlCompleted(GlobalValues::NolvlCompleted() + 1);
-        Prefs::setInt(SaveKeys::LevelCount(level_index), 1);
-        Prefs::setInt(SaveKeys::LevelCompleted(Cur_level), 1);
+        batch.setInt(SaveKeys::NolvlCompleted, GlobalValues::NolvlCompleted() + 1);
+        batch.setInt(SaveKeys::LevelCount(level_index), 1);
+        batch.setInt(SaveKeys::LevelCompleted(Cur_level), 1);
     }
 
     level_index += 1;
@@ -172,14 +174,15 @@ void GameController::Completed() {
     if (GlobalValues::isLevelSelected) {
         GlobalValues::CurLevelSelected = wrapIndex(n, GlobalValues::PlimsyPuzzleModels);
         if (Prefs::getInt(SaveKeys::PlimsyLevel, 0) < GlobalValues::CurLevelSelected)
-            SetLevelPref(GlobalValues::CurLevelSelected);
+            SetLevelPref(batch, GlobalValues::CurLevelSelected);
     } else {
-        SetLevelPref(n);
+        SetLevelPref(batch, n);
     }
+    batch.commit();
 }
 
-void GameController::SetLevelPref(int Level) {
-    Prefs::setInt(SaveKeys::PlimsyLevel, wrapIndex(Level, GlobalValues::PlimsyPuzzleModels));
+void GameController::SetLevelPref(PrefsBatch& batch, int Level) {
+    batch.setInt(SaveKeys::PlimsyLevel, wrapIndex(Level, GlobalValues::PlimsyPuzzleModels));
 }
 
 void GameController::GetHint() {

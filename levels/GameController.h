@@ -8,6 +8,7 @@
 #include "levels/ModelInfo.h"
 #include "platform/core/Component.h"
 #include "platform/core/Reflect.h"
+#include "platform/store/PrefsBatch.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Text.h"
 
@@ -42,7 +43,7 @@ public:
 
     void OnComplete();
     void Completed();
-    void SetLevelPref(int Level);
+    void SetLevelPref(engine::PrefsBatch& batch, int Level);
     void Lvl_initialization();
     void itemsAnimation();
     void GetHint();

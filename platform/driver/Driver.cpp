@@ -268,7 +268,8 @@ Driver::Work Driver::key(const Json& c) {
 Driver::Work Driver::store(const Json&) {
     auto* kv = engine_.find<KeyValueStore>();
     if (!kv) throw CommandError("this run has no save store");
-    return now({{"ok", true}, {"store", kv->all()}});
+    // "unsaved": keys whose value is only in memory (a failed write, a read-only save), sorted.
+    return now({{"ok", true}, {"store", kv->all()}, {"unsaved", kv->unsaved()}});
 }
 
 // The frame at the reference size: a window's letterboxed canvas is cut out and scaled.

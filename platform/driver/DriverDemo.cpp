@@ -5,7 +5,7 @@
 
 namespace engine {
 
-void DriverDemo::awake() { presses_ = Prefs::getInt(storeKey, 0); }
+void DriverDemo::awake() { presses_ = Prefs::getInt(storeKey, 0, 0, 1'000'000'000); }
 
 void DriverDemo::Press() {
     Prefs::setInt(storeKey, ++presses_);

@@ -18,13 +18,15 @@ namespace fs = std::filesystem;
 namespace {
 
 // The value column has no declared type, so SQLite keeps each value's own kind (integer, real, text):
-// that kind is the value's type in the store.
-constexpr const char* schemaSql = "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+// that kind is the value's type in the store. A save holds this one table and nothing else; SQLite
+// keeps the statement in its schema exactly as written here.
+constexpr const char* tableSql = "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
 constexpr const char* readSql = "SELECT value FROM prefs WHERE key = ?1";
 constexpr const char* writeSql = "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)";
 constexpr const char* listSql = "SELECT key, value FROM prefs ORDER BY key";
+constexpr const char* schemaSql = "SELECT type, name, sql FROM sqlite_schema";
 
-enum class OpenResult { Ok, Damaged, Unusable };
+enum class OpenResult { Ok, Damaged, Foreign, Unusable };
 
 OpenResult classify(int rc) {
     int primary = rc & 0xff;
@@ -38,6 +40,27 @@ double shortestDecimal(float value) {
     double shown = value;
     std::from_chars(text, printed.ptr, shown);
     return shown;
+}
+
+std::string columnText(sqlite3_stmt* s, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, column));
+    return text ? std::string(text, size_t(sqlite3_column_bytes(s, column))) : std::string();
+}
+
+// A read-only connection that cannot set up the journal's shared memory (a read-only folder with
+// no -shm file) can still read the file as it stands.
+std::string immutableUri(const std::string& file) {
+    std::string uri = "file:";
+    for (char c : file) {
+        if (c == '?' || c == '#' || c == '%') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", unsigned(static_cast<unsigned char>(c)));
+            uri += escaped;
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
 }
 
 // Renames the damaged file and its journal files to <file>.broken-<unix time>[-n]; empty on failure.
@@ -57,18 +80,48 @@ std::string moveAside(const std::string& file, std::string& error) {
     return target;
 }
 
+void bindValue(sqlite3_stmt* s, int index, const StoredValue& value) {
+    if (const int* i = std::get_if<int>(&value)) sqlite3_bind_int64(s, index, *i);
+    else if (const float* f = std::get_if<float>(&value)) sqlite3_bind_double(s, index, *f);
+    else {
+        const std::string& text = std::get<std::string>(value);
+        sqlite3_bind_text(s, index, text.data(), int(text.size()), SQLITE_TRANSIENT);
+    }
+}
+
+nlohmann::json toJson(const StoredValue& value) {
+    if (const int* i = std::get_if<int>(&value)) return *i;
+    if (const float* f = std::get_if<float>(&value)) return shortestDecimal(*f);
+    return std::get<std::string>(value);
+}
+
 }  // namespace
 
 struct KeyValueStore::Impl {
+    // Saving: writes reach the file. ReadOnly: the file is read, new values stay in memory.
+    // Memory: there is no file; every value is in memory.
+    enum class Mode { Memory, ReadOnly, Saving };
+
     sqlite3* db = nullptr;
     sqlite3_stmt* readStmt = nullptr;
     sqlite3_stmt* writeStmt = nullptr;
     std::string path;
-    bool persistent = false;
+    Mode mode = Mode::Memory;
+    // Values that are not in the file (yet): what every read sees first.
+    StoredValues pending;
+    // The last write failed; said once, until a write succeeds again.
+    bool failing = false;
 
-    ~Impl() { close(false); }
+    ~Impl() {
+        if (mode == Mode::Saving && !pending.empty()) {
+            std::string reason;
+            if (!writePending(reason))
+                Log::error("store: " + std::to_string(pending.size()) + " values could not be saved before closing (" + reason + ")");
+        }
+        close(false);
+    }
 
-    // keepAsFound: close without checkpointing, so a damaged file is set aside exactly as it was.
+    // keepAsFound: close without checkpointing, so a file set aside is left exactly as it was.
     void close(bool keepAsFound) {
         sqlite3_finalize(readStmt);
         sqlite3_finalize(writeStmt);
@@ -86,15 +139,39 @@ struct KeyValueStore::Impl {
         return result;
     }
 
-    OpenResult open(const std::string& file, std::string& reason) {
-        int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // The file holds exactly our table, or nothing yet (`empty`).
+    OpenResult checkSchema(bool& empty, std::string& reason) {
+        sqlite3_stmt* list = nullptr;
+        int rc = sqlite3_prepare_v2(db, schemaSql, -1, &list, nullptr);
+        int rows = 0;
+        bool ours = true;
+        while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+            if ((rc = sqlite3_step(list)) != SQLITE_ROW) break;
+            ++rows;
+            if (columnText(list, 0) != "table" || columnText(list, 1) != "prefs" || columnText(list, 2) != tableSql) {
+                ours = false;
+                reason = "not a save of this game: it holds " + columnText(list, 0) + " \"" + columnText(list, 1) + "\"";
+            }
+        }
+        sqlite3_finalize(list);
+        if (rc != SQLITE_DONE) return fail(rc, reason);
+        empty = rows == 0;
+        if (ours && rows <= 1) return OpenResult::Ok;
+        if (ours) reason = "not a save of this game: it holds " + std::to_string(rows) + " tables";
+        close(true);
+        return OpenResult::Foreign;
+    }
+
+    OpenResult open(const std::string& name, bool writable, std::string& reason) {
+        int flags = writable ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+        int rc = sqlite3_open_v2(name.c_str(), &db, flags | SQLITE_OPEN_URI, nullptr);
         if (rc != SQLITE_OK) return fail(rc, reason);
         sqlite3_busy_timeout(db, 2000);
 
         sqlite3_stmt* check = nullptr;
         rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr);
         if (rc == SQLITE_OK) rc = sqlite3_step(check);
-        std::string verdict = rc == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0)) : "";
+        std::string verdict = rc == SQLITE_ROW ? columnText(check, 0) : "";
         sqlite3_finalize(check);
         if (rc != SQLITE_ROW) return fail(rc, reason);
         if (verdict != "ok") {
@@ -103,48 +180,115 @@ struct KeyValueStore::Impl {
             return OpenResult::Damaged;
         }
 
-        for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", schemaSql})
-            if ((rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr)) != SQLITE_OK) return fail(rc, reason);
-        for (auto [sql, stmt] : {std::pair{readSql, &readStmt}, std::pair{writeSql, &writeStmt}}) {
-            rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
-            // A database whose "prefs" table has other columns is some other program's file, not a store.
-            if (rc == SQLITE_ERROR) rc = SQLITE_NOTADB;
-            if (rc != SQLITE_OK) return fail(rc, reason);
+        // Checked before anything is written, so a file that is not ours is never touched.
+        bool empty = false;
+        if (OpenResult schema = checkSchema(empty, reason); schema != OpenResult::Ok) return schema;
+
+        // A read-only file opened for writing comes back read-only.
+        writable = writable && !sqlite3_db_readonly(db, "main");
+        if (writable) {
+            for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL"})
+                if ((rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr)) != SQLITE_OK) return fail(rc, reason);
+            if (empty && (rc = sqlite3_exec(db, tableSql, nullptr, nullptr, nullptr)) != SQLITE_OK) return fail(rc, reason);
         }
+        // An empty file opened read-only has no table: every read gives its default.
+        if ((writable || !empty) && (rc = sqlite3_prepare_v3(db, readSql, -1, SQLITE_PREPARE_PERSISTENT, &readStmt, nullptr)) != SQLITE_OK)
+            return fail(rc, reason);
+        if (writable && (rc = sqlite3_prepare_v3(db, writeSql, -1, SQLITE_PREPARE_PERSISTENT, &writeStmt, nullptr)) != SQLITE_OK)
+            return fail(rc, reason);
+        mode = writable ? Mode::Saving : Mode::ReadOnly;
         return OpenResult::Ok;
     }
 
     void keepInMemory(const std::string& why) {
+        close(false);
+        mode = Mode::Memory;
         Log::error("store: " + why + "; saved progress is kept in memory for this session");
+    }
+
+    // The file can be read but not written: play from it.
+    void openReadOnly(const std::string& file, const std::string& whyNotWritable) {
         std::string reason;
-        open(":memory:", reason);
+        OpenResult result = open(file, false, reason);
+        if (result == OpenResult::Unusable) result = open(immutableUri(file), false, reason);
+        if (result != OpenResult::Ok)
+            return keepInMemory("cannot write " + file + " (" + whyNotWritable + ") nor read it (" + reason + ")");
+        path = file;
+        Log::error("store: cannot write " + file + " (" + whyNotWritable +
+                   "); playing from it as it is, new progress is kept in memory for this session");
     }
 
     void start(const std::string& dataFolder) {
         std::error_code ec;
         if (dataFolder.empty()) return keepInMemory("no data folder was given");
         fs::create_directories(dataFolder, ec);
-        if (ec || !fs::is_directory(dataFolder))
+        if (!fs::is_directory(dataFolder))
             return keepInMemory("cannot use the data folder \"" + dataFolder + "\" (" + (ec ? ec.message() : "not a folder") + ")");
 
         std::string file = (fs::path(dataFolder) / fileName).string();
         std::string reason;
-        OpenResult result = open(file, reason);
-        if (result == OpenResult::Damaged) {
+        OpenResult result = open(file, true, reason);
+        if (result == OpenResult::Damaged || result == OpenResult::Foreign) {
             std::string error;
             std::string aside = moveAside(file, error);
-            if (aside.empty()) return keepInMemory(file + " is damaged (" + reason + ") and cannot be moved aside (" + error + ")");
-            Log::warning("store: " + file + " was damaged (" + reason + "); moved it to " + aside + " and started a fresh store");
-            result = open(file, reason);
+            const char* what = result == OpenResult::Damaged ? " is damaged (" : " is not usable (";
+            if (aside.empty()) return keepInMemory(file + what + reason + ") and cannot be moved aside (" + error + ")");
+            Log::warning("store: " + file + (result == OpenResult::Damaged ? " was damaged (" : " was not usable (") + reason +
+                         "); moved it to " + aside + " and started a fresh store");
+            result = open(file, true, reason);
         }
-        if (result != OpenResult::Ok) return keepInMemory("cannot open " + file + " (" + reason + ")");
-        path = file;
-        persistent = true;
+        if (result == OpenResult::Ok) {
+            path = file;
+            if (mode == Mode::ReadOnly)
+                Log::error("store: " + file + " is read-only; playing from it as it is, new progress is kept in memory for this session");
+            return;
+        }
+        if (result == OpenResult::Unusable && fs::exists(file)) return openReadOnly(file, reason);
+        keepInMemory("cannot open " + file + " (" + reason + ")");
+    }
+
+    // Writes every pending value in one transaction; on success nothing is pending any more.
+    bool writePending(std::string& reason) {
+        bool ok = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+        for (auto it = pending.begin(); ok && it != pending.end(); ++it) {
+            sqlite3_bind_text(writeStmt, 1, it->first.data(), int(it->first.size()), SQLITE_STATIC);
+            bindValue(writeStmt, 2, it->second);
+            ok = sqlite3_step(writeStmt) == SQLITE_DONE;
+            sqlite3_reset(writeStmt);
+        }
+        sqlite3_clear_bindings(writeStmt);
+        ok = ok && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+        if (ok) {
+            pending.clear();
+            return true;
+        }
+        reason = sqlite3_errmsg(db);
+        if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+
+    void write(const StoredValues& values) {
+        for (const auto& [key, value] : values) pending.insert_or_assign(key, value);
+        if (mode != Mode::Saving) return;  // said at start
+        std::string reason;
+        if (writePending(reason)) {
+            if (failing) Log::warning("store: saving works again; the values kept in memory are saved");
+            failing = false;
+        } else if (!failing) {
+            failing = true;
+            Log::error("store: could not save \"" + values.begin()->first + "\" (" + reason +
+                       "); unsaved values are kept in memory for this session and retried with the next save");
+        }
     }
 
     // fn reads the value column of the key's row and gives nothing when it is of another type.
     template <class T, class Fn>
     T read(std::string_view key, T defaultValue, Fn fn) const {
+        if (auto it = pending.find(key); it != pending.end()) {
+            const T* value = std::get_if<T>(&it->second);
+            return value ? *value : std::move(defaultValue);
+        }
+        if (!readStmt) return defaultValue;
         sqlite3_bind_text(readStmt, 1, key.data(), int(key.size()), SQLITE_STATIC);
         int rc = sqlite3_step(readStmt);
         std::optional<T> found;
@@ -152,16 +296,6 @@ struct KeyValueStore::Impl {
         else if (rc != SQLITE_DONE) Log::error("store: could not read \"" + std::string(key) + "\": " + sqlite3_errmsg(db));
         sqlite3_reset(readStmt);
         return found ? std::move(*found) : std::move(defaultValue);
-    }
-
-    // One statement, committed on its own before this returns.
-    template <class Bind>
-    void write(std::string_view key, Bind bindValue) {
-        sqlite3_bind_text(writeStmt, 1, key.data(), int(key.size()), SQLITE_STATIC);
-        bindValue(writeStmt);
-        if (sqlite3_step(writeStmt) != SQLITE_DONE)
-            Log::error("store: could not save \"" + std::string(key) + "\": " + sqlite3_errmsg(db));
-        sqlite3_reset(writeStmt);
     }
 };
 
@@ -188,45 +322,46 @@ float KeyValueStore::getFloat(std::string_view key, float defaultValue) const {
 std::string KeyValueStore::getString(std::string_view key, std::string_view defaultValue) const {
     return impl_->read(key, std::string(defaultValue), [](sqlite3_stmt* s) -> std::optional<std::string> {
         if (sqlite3_column_type(s, 0) != SQLITE_TEXT) return {};
-        return std::string(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)), size_t(sqlite3_column_bytes(s, 0)));
+        return columnText(s, 0);
     });
 }
 
-void KeyValueStore::setInt(std::string_view key, int value) {
-    impl_->write(key, [value](sqlite3_stmt* s) { sqlite3_bind_int64(s, 2, value); });
-}
+void KeyValueStore::setInt(std::string_view key, int value) { write({{std::string(key), value}}); }
 
-void KeyValueStore::setFloat(std::string_view key, float value) {
-    impl_->write(key, [value](sqlite3_stmt* s) { sqlite3_bind_double(s, 2, value); });
-}
+void KeyValueStore::setFloat(std::string_view key, float value) { write({{std::string(key), value}}); }
 
-void KeyValueStore::setString(std::string_view key, std::string_view value) {
-    impl_->write(key, [value](sqlite3_stmt* s) { sqlite3_bind_text(s, 2, value.data(), int(value.size()), SQLITE_STATIC); });
+void KeyValueStore::setString(std::string_view key, std::string_view value) { write({{std::string(key), std::string(value)}}); }
+
+void KeyValueStore::write(const StoredValues& values) {
+    if (!values.empty()) impl_->write(values);
 }
 
 nlohmann::json KeyValueStore::all() const {
     nlohmann::json out = nlohmann::json::object();
     sqlite3_stmt* list = nullptr;
-    if (sqlite3_prepare_v2(impl_->db, listSql, -1, &list, nullptr) != SQLITE_OK) {
+    if (impl_->readStmt && sqlite3_prepare_v2(impl_->db, listSql, -1, &list, nullptr) != SQLITE_OK)
         Log::error(std::string("store: could not list the saved values: ") + sqlite3_errmsg(impl_->db));
-        return out;
-    }
-    while (sqlite3_step(list) == SQLITE_ROW) {
-        std::string key(reinterpret_cast<const char*>(sqlite3_column_text(list, 0)), size_t(sqlite3_column_bytes(list, 0)));
+    while (list && sqlite3_step(list) == SQLITE_ROW) {
+        std::string key = columnText(list, 0);
         switch (sqlite3_column_type(list, 1)) {
             case SQLITE_INTEGER: out[key] = sqlite3_column_int64(list, 1); break;
             case SQLITE_FLOAT: out[key] = shortestDecimal(float(sqlite3_column_double(list, 1))); break;
-            case SQLITE_TEXT:
-                out[key] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(list, 1)), size_t(sqlite3_column_bytes(list, 1)));
-                break;
+            case SQLITE_TEXT: out[key] = columnText(list, 1); break;
             default: out[key] = nullptr; break;
         }
     }
     sqlite3_finalize(list);
+    for (const auto& [key, value] : impl_->pending) out[key] = toJson(value);
     return out;
 }
 
-bool KeyValueStore::persistent() const { return impl_->persistent; }
+std::vector<std::string> KeyValueStore::unsaved() const {
+    std::vector<std::string> keys;
+    for (const auto& entry : impl_->pending) keys.push_back(entry.first);
+    return keys;
+}
+
+bool KeyValueStore::persistent() const { return impl_->mode == Impl::Mode::Saving; }
 const std::string& KeyValueStore::path() const { return impl_->path; }
 
 }  // namespace engine

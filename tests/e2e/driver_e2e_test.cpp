@@ -83,7 +83,7 @@ TEST(DriverE2E, TappingTheDemoButtonRunsItsTweenToTheEnd) {
     EXPECT_EQ(game.send({{"cmd", "tap"}, {"x", x}, {"y", y}})["ok"], true);
     EXPECT_EQ(findOne(game, {{"name", "Counter"}})["text"], "Presses: 1");
     EXPECT_EQ(findOne(game, {{"name", "Status"}})["text"], "Moving");
-    EXPECT_EQ(game.send({{"cmd", "store"}}), json({{"ok", true}, {"store", {{"DemoPresses", 1}}}}));
+    EXPECT_EQ(game.send({{"cmd", "store"}}), json({{"ok", true}, {"store", {{"DemoPresses", 1}}}, {"unsaved", json::array()}}));
     // Beside the home menu's background music, the press played one click.
     json played = game.send({{"cmd", "sounds"}})["sounds"], sounds = json::array();
     for (auto& s : played)

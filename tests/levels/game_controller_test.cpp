@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "support/LevelFixture.h"
+#include "support/SaveFile.h"
 
 using namespace engine;
 using namespace leveltest;
@@ -106,6 +107,27 @@ TEST_F(LevelFixture, FirstCompletionSavesTheKeysAndARepeatChangesNone) {
     completeLevel(gc());
     EXPECT_EQ(GlobalValues::NolvlCompleted(), 1);
     EXPECT_EQ(savedInt(SaveKeys::PlimsyLevel), 3);
+}
+
+TEST_F(LevelFixture, ACompletionsKeysAreOneWriteThatNoFailureTears) {
+    writeLevel({.modelId = modelIdOf(2)});
+    saveInt(SaveKeys::PlimsyLevel, 2);
+    startLevel(false);
+    testsupport::SaveFile file((dataDir / "save.db").string());
+    file.refuseWritesOf(SaveKeys::PlimsyLevel);
+    Log::setQuiet(true);
+    completeLevel(gc());
+    Log::setQuiet(false);
+    EXPECT_EQ(file.rows(), nlohmann::json({{"PlimsyLevel", 2}})) << "none of the completion's keys without the others";
+    EXPECT_EQ(savedInt("LevelCount2"), 1) << "the game goes on with the values held in memory";
+    EXPECT_EQ(savedInt("LevelCompleted52"), 1);
+    EXPECT_EQ(GlobalValues::NolvlCompleted(), 1);
+    EXPECT_EQ(savedInt(SaveKeys::PlimsyLevel), 3);
+
+    file.allowWrites();
+    saveInt(SaveKeys::IsSoundOn, 0);
+    EXPECT_EQ(file.rows(), nlohmann::json({{"PlimsyLevel", 3}, {"LevelCount2", 1}, {"LevelCompleted52", 1},
+                                           {"NolvlCompleted", 1}, {"IsSoundOn", 0}}));
 }
 
 TEST_F(LevelFixture, TheResultWaitsForTheClosingAnimationToPlayOnce) {
