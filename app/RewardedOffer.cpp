@@ -1,20 +1,14 @@
 #include "app/RewardedOffer.h"
 
-#include <memory>
-
 #include "app/Toast.h"
 #include "platform/core/Engine.h"
 #include "platform/services/AdsService.h"
 
 void RewardedOffer::show(std::function<void()> onReward, std::string unavailableText) {
     auto* ads = engine::Engine::get().find<engine::AdsService>();
-    // An ad that reports its end twice still grants one reward.
-    auto pending = std::make_shared<std::function<void()>>(std::move(onReward));
-    auto done = [pending](bool earned) {
-        if (!earned || !*pending) return;
-        auto reward = std::move(*pending);
-        *pending = nullptr;
-        reward();
+    // The facade reports each show's end once.
+    auto done = [onReward = std::move(onReward)](bool earned) {
+        if (earned && onReward) onReward();
     };
     if (ads && ads->rewardedVideoAvailable())
         ads->showRewardedVideo(done);

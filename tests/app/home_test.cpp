@@ -34,7 +34,7 @@ protected:
     engine::ConfiguredPackages& packages() {
         return static_cast<engine::ConfiguredPackages&>(*engine.find<engine::PackageQuery>());
     }
-    // The sound object's own sources (the home scene also holds the sound object's template).
+    // The sound object's own sources.
     engine::AudioSource* source(const std::string& name) {
         Node* sound = SoundsManager::controller ? &SoundsManager::controller->node() : nullptr;
         Node* n = sound ? sound->findDeep(name) : nullptr;

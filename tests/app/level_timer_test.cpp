@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/LevelTimer.h"
 #include "app/SoundsManager.h"
 #include "platform/services/AdsService.h"
 #include "TransitionFixture.h"
@@ -15,11 +16,7 @@ protected:
     }
     void startTimer(float limit, int reward = 30) {
         te->EffectType("OnStart");
-        te->Timetxt.reset(display);
-        te->TimeCount = limit;
-        te->RewardTime = reward;
-        te->IsTimerActive = true;
-        TransitionEffect::IsGameStart = true;
+        LevelTimer::start(true, limit, reward, display);
         takeSounds();
     }
     engine::Text* display = nullptr;
@@ -55,6 +52,26 @@ TEST_F(LevelTimerTest, RunsOnlyWhilePlayIsLive) {
     te->closepanel(te->GameOverPnl.get());
     seconds(1);
     EXPECT_LT(te->TimeCount, 30);
+}
+
+TEST_F(LevelTimerTest, AHoldStopsTheCountdownUntilResumedAndLeavingOrRestartingClearsIt) {
+    startTimer(30);
+    seconds(1);
+    const float atHold = te->TimeCount;
+    LevelTimer::hold();
+    seconds(5);
+    EXPECT_FLOAT_EQ(te->TimeCount, atHold);
+    EXPECT_TRUE(TransitionEffect::IsGameStart) << "a hold stops the clock, not play";
+    LevelTimer::resume();
+    seconds(1);
+    EXPECT_NEAR(te->TimeCount, atHold - 1, 0.02f);
+
+    LevelTimer::hold();
+    startTimer(20);
+    EXPECT_FALSE(LevelTimer::held());
+    LevelTimer::hold();
+    te->GoHome();
+    EXPECT_FALSE(LevelTimer::held());
 }
 
 TEST_F(LevelTimerTest, AtZeroTheGameOverPanelOpensWithTheFailSoundEvenWithSoundsOff) {

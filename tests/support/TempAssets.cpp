@@ -7,11 +7,13 @@
 
 namespace testsupport {
 
-TempAssets::TempAssets() : previousRoots_(engine::Resources::roots()) {
+TempAssets::TempAssets(Overlay overlay) : previousRoots_(engine::Resources::roots()) {
     std::random_device rd;
     root_ = std::filesystem::temp_directory_path() / ("tidy-assets-" + std::to_string(rd()));
     std::filesystem::create_directories(root_);
-    engine::Resources::setRoots({root_.string()});
+    std::vector<std::string> roots{root_.string()};
+    if (overlay == OverGame) roots.insert(roots.end(), previousRoots_.begin(), previousRoots_.end());
+    engine::Resources::setRoots(roots);
 }
 
 TempAssets::~TempAssets() {

@@ -1,5 +1,6 @@
 #pragma once
-// A throw-away asset folder for tests: files written under it are what Resources finds while it lives.
+// A throw-away asset folder for tests: files written under it are what Resources finds while it lives;
+// with `overGame`, in front of the game's own assets, which stay reachable behind it.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -8,7 +9,8 @@ namespace testsupport {
 
 class TempAssets {
 public:
-    TempAssets();
+    enum Overlay { Alone, OverGame };
+    explicit TempAssets(Overlay overlay = Alone);
     ~TempAssets();
     TempAssets(const TempAssets&) = delete;
     TempAssets& operator=(const TempAssets&) = delete;
