@@ -3,13 +3,22 @@
 #include <algorithm>
 
 #include "app/SoundsManager.h"
+#include "levels/Dropitem.h"
 #include "levels/GameController.h"
 #include "levels/SequenceNumber.h"
 #include "platform/core/Log.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 
 using namespace engine;
+
+namespace {
+
+// The middle of the range when the item is wider than the range.
+float clampInto(float v, float lo, float hi) { return lo <= hi ? std::clamp(v, lo, hi) : (lo + hi) / 2; }
+
+}  // namespace
 
 void DragManager::awake() {
     if (Canvas* canvas = Canvas::of(node())) canvasRect.reset(&canvas->node());
@@ -36,49 +45,95 @@ void DragManager::RemovingItem() {
     if (it != taken.end()) taken.erase(it);
 }
 
+void DragManager::settledOn(Dropitem* settledPlace) { place.reset(settledPlace); }
+
+bool DragManager::isSequence() const {
+    return gameController && gameController->modelInfo && gameController->modelInfo->leveltype == LevelType::Sequence;
+}
+
 void DragManager::onPointerDown(PointerEventData& eventData) {
     if (!playing()) return;
     if (SoundsManager::controller) SoundsManager::controller->PickSound();
     pointerOffset = objectRect->inverseTransformPoint(eventData.position);
 
     GameController& gc = *gameController;
-    if (gc.modelInfo && gc.modelInfo->leveltype == LevelType::Sequence) {
+    auto& taken = gc.Taken;
+    bool placed = std::find(taken.begin(), taken.end(), node().name()) != taken.end();
+    placedWhenPressed = false;
+    dragged = false;
+    if (isSequence()) {
         int n = SequenceNumber(node().name()).value_or(-1);
         int t = gc.sequenceTack;
         if (n == t - 1) {
+            placedWhenPressed = placed;
             gc.sequenceTack = n;
             RemovingItem();
         } else if (n < t - 1) {
             SeqPlaced = true;
         }
     } else {
+        placedWhenPressed = placed;
         RemovingItem();
     }
     if (SeqPlaced) return;
 
+    // A settle (or pop-in) still running would pull the item out from under the finger.
+    Tween::cancelAll(&node());
     if (canvasGroup) {
         canvasGroup->alpha = 0.75f;
         canvasGroup->blocksRaycasts = false;
     }
     node().setLocalScale(Vec3{1.1f, 1.1f, 1.1f});
     node().setAsLastSibling();
+    raise();
     node().setLocalEulerAngles(Default_angle);
 }
 
 void DragManager::onDrag(PointerEventData& eventData) {
     if (SeqPlaced || !playing() || !canvasRect) return;
-    Vec2 p = canvasRect->inverseTransformPoint(eventData.position);
-    Vec2 canvas = canvasRect->size();
-    Vec2 item = objectRect->size();
-    float x = std::clamp(p.x - pointerOffset.x, (item.x - canvas.x) / 2, (canvas.x - item.x) / 2);
-    float y = std::clamp(p.y - pointerOffset.y, (item.y - canvas.y) / 2, (canvas.y - item.y) / 2);
-    node().setAnchoredPosition(Vec2{x, y});
+    // The grip point stays under the finger; the whole item stays inside the play area (clear of
+    // the top bar and of the screen's cut-outs), so it can always be picked up again.
+    Vec2 p = canvasRect->inverseTransformPoint(eventData.position) - pointerOffset;
+    Rect world = gameController->playArea();
+    Vec2 lo = canvasRect->inverseTransformPoint(world.min());
+    Vec2 hi = canvasRect->inverseTransformPoint(world.max());
+    Vec2 half = objectRect->size() * 0.5f;
+    Vec2 at = canvasRect->transformPoint(
+        Vec2{clampInto(p.x, lo.x + half.x, hi.x - half.x), clampInto(p.y, lo.y + half.y, hi.y - half.y)});
+    node().setPosition(Vec3{at.x, at.y, node().position().z});
+}
+
+Node* DragManager::group() const { return homeGroup ? homeGroup.get() : node().parent(); }
+
+void DragManager::raise() {
+    Node* home = node().parent();
+    ModelInfo* level = home ? home->getInParent<ModelInfo>() : nullptr;
+    if (!level || &level->node() == home) return;
+    homeGroup.reset(home);
+    node().setParent(&level->node(), true);
+    node().setAsLastSibling();
+}
+
+void DragManager::lower() {
+    Node* home = homeGroup.get();
+    if (!home) return;
+    homeGroup.reset();
+    node().setParent(home, true);
+    node().setAsLastSibling();
+}
+
+void DragManager::returnToPlace() {
+    if (!place || !gameController) return;
+    GameController& gc = *gameController;
+    int n = SequenceNumber(node().name()).value_or(-1);
+    place->CollectingObj(&node());
+    if (isSequence()) gc.sequenceTack = n + 1;
 }
 
 void DragManager::showMarker(bool show) {
     if (SeqPlaced || !playing()) return;
     Node* reference = gameController->LevelReference.get();
-    Node* group = node().parent();
+    Node* group = this->group();
     if (!reference || !group) return;
     Node* markers = reference->child(size_t(group->siblingIndex()));
     if (!markers) return;
@@ -89,11 +144,19 @@ void DragManager::showMarker(bool show) {
         }
 }
 
-void DragManager::onBeginDrag(PointerEventData&) { showMarker(true); }
+void DragManager::onBeginDrag(PointerEventData&) {
+    dragged = true;
+    showMarker(true);
+}
 
-void DragManager::onEndDrag(PointerEventData&) { showMarker(false); }
+void DragManager::onEndDrag(PointerEventData&) {
+    dragged = false;
+    showMarker(false);
+}
 
 void DragManager::onPointerUp(PointerEventData&) {
+    // Back into its group before the drop is delivered: a place settles it by its group order.
+    lower();
     if (!playing() || SeqPlaced) return;
     z = -z;
     node().setLocalEulerAngles(Default_angle + Vec3{0, 0, 10.0f * float(z)});
@@ -103,6 +166,9 @@ void DragManager::onPointerUp(PointerEventData&) {
     }
     node().setLocalScale(Vec3::one());
     SeqPlaced = false;
+    // Pressed and let go without a drag: it never left its place.
+    if (placedWhenPressed && !dragged) returnToPlace();
+    placedWhenPressed = false;
 }
 
 void DragManager::describe(TypeBuilder<DragManager>& t) {

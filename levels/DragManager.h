@@ -1,7 +1,9 @@
 #pragma once
-// A loose item of a tidy level: picked up by the finger, dragged inside the canvas, dropped on its
+// A loose item of a tidy level: picked up by the finger, dragged inside the play area, dropped on its
 // place (Dropitem). In a Placing level a placed item can be picked up again; in a Sequence level only
 // the item placed last can, and pressing an earlier one locks it for the rest of the level.
+// A placed item that is only tapped (pressed and let go without a drag) stays placed; while held an
+// item is drawn above every other item and place of its level.
 #include <string>
 
 #include "platform/core/Component.h"
@@ -9,6 +11,7 @@
 #include "platform/core/Reflect.h"
 #include "platform/ui/CanvasGroup.h"
 
+class Dropitem;
 class GameController;
 
 class DragManager : public engine::Component,
@@ -24,6 +27,8 @@ public:
 
     // Takes the item's name out of GameController.Taken if it is there.
     void RemovingItem();
+    // Called by the place that settled this item: a tap on the item settles it there again.
+    void settledOn(Dropitem* place);
 
     void onPointerDown(engine::PointerEventData& eventData) override;
     void onPointerUp(engine::PointerEventData& eventData) override;
@@ -41,8 +46,17 @@ public:
 
 private:
     bool playing() const;
+    bool isSequence() const;
     // Shows or hides this item's place marker in the reference layer.
     void showMarker(bool show);
+    // The item group it belongs to, also while it is held in the level's drag layer.
+    engine::Node* group() const;
+    // While held the item is the last child of its level object, so it is drawn above all of it;
+    // lowering puts it back as the last child of its group.
+    void raise();
+    void lower();
+    // A placed item pressed and let go without a drag goes back onto its place, counted again.
+    void returnToPlace();
 
     engine::Weak<engine::CanvasGroup> canvasGroup;
     engine::Weak<GameController> gameController;
@@ -53,4 +67,9 @@ private:
     engine::Weak<engine::Node> objectRect;
     engine::Vec2 pointerOffset;
     int z = 1;
+
+    engine::Weak<Dropitem> place;        // the place it was last settled on
+    engine::Weak<engine::Node> homeGroup; // set while it is raised
+    bool placedWhenPressed = false;
+    bool dragged = false;
 };

@@ -43,7 +43,10 @@ void Dropitem::onDrop(PointerEventData& eventData) {
 
 void Dropitem::CollectingObj(Node* CurObj) {
     if (SoundsManager::controller) SoundsManager::controller->DropSound();
-    if (auto* drag = CurObj->get<DragManager>()) CurObj->setSiblingIndex(drag->SiblingIndex);
+    if (auto* drag = CurObj->get<DragManager>()) {
+        CurObj->setSiblingIndex(drag->SiblingIndex);
+        drag->settledOn(this);
+    }
     CurObj->setEulerAngles(node().eulerAngles());
     if (auto* group = CurObj->get<CanvasGroup>()) group->alpha = 1;
     Tween::move(CurObj, node().position(), 0.5f).ease(Ease::Spring);

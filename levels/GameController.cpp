@@ -1,5 +1,7 @@
 #include "levels/GameController.h"
 
+#include <algorithm>
+
 #include "app/Analytics.h"
 #include "app/GlobalValues.h"
 #include "app/IndexWrap.h"
@@ -13,6 +15,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/data/Templates.h"
+#include "platform/host/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/resources/Resources.h"
 #include "platform/store/Prefs.h"
@@ -36,6 +39,15 @@ GameController* GameController::find() {
     GameController* controller = current();
     if (!controller) Log::error("no GameController on the main camera");
     return controller;
+}
+
+Rect GameController::playArea() const {
+    Rect area = Screen::safeArea();
+    if (TopBar && TopBar->activeInHierarchy()) {
+        float top = std::min(area.y + area.h, TopBar->worldBounds().y);
+        area.h = std::max(0.0f, top - area.y);
+    }
+    return area;
 }
 
 void GameController::awake() {
@@ -243,6 +255,7 @@ void GameController::describe(TypeBuilder<GameController>& t) {
     t.field("HintBtn", &GameController::HintBtn);
     t.field("HintPnl", &GameController::HintPnl);
     t.field("hintPnlPos", &GameController::hintPnlPos);
+    t.field("TopBar", &GameController::TopBar);
     t.field("TutorialObj", &GameController::TutorialObj);
     t.field("TutorialLevel", &GameController::TutorialLevel);
     t.op("GetHint", &GameController::GetHint);

@@ -35,7 +35,12 @@ public:
     engine::Weak<engine::Node> HintBtn;
     engine::Weak<engine::Node> HintPnl;
     std::vector<engine::Weak<engine::Node>> hintPnlPos;  // [0] shown, [1] parked
+    // The bar of Back, Next and Hint (and the skip offer's slot): loose items stay below it.
+    engine::Weak<engine::Node> TopBar;
     TransitionEffect* Effect = nullptr;
+
+    // Where a dragged item may go, in canvas pixels: the screen's safe area below the top bar.
+    engine::Rect playArea() const;
 
     // The placement count: setting it to the level's total completes the level.
     int SetObjs() const { return Objcount; }

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "levels/Dropitem.h"
+#include "platform/host/Screen.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "support/LevelFixture.h"
@@ -90,11 +91,17 @@ TEST_F(LevelFixture, ASequenceLevelTakesItemsInOrderAndLocksAllButTheLast) {
         EXPECT_EQ(c.sequenceTack, s.tackAfter) << s.item;
         EXPECT_EQ(c.Taken, s.taken) << s.item;
     }
-    // The item placed last can be taken back: it becomes the next to place.
+    // The item placed last can be taken back: it becomes the next to place while it is held, and
+    // only a drag away leaves it so.
     down(centre(item("2")));
     EXPECT_EQ(c.sequenceTack, 2);
     EXPECT_THAT(c.Taken, ElementsAre("0", "1"));
     up(centre(item("2")));
+    EXPECT_EQ(c.sequenceTack, 3) << "let go where it lay: placed again";
+    EXPECT_THAT(c.Taken, ElementsAre("0", "1", "2"));
+    dragTo(centre(item("2")), itemSpot(2));
+    EXPECT_EQ(c.sequenceTack, 2);
+    EXPECT_THAT(c.Taken, ElementsAre("0", "1"));
     // An earlier one locks for good: it neither lifts, nor moves, nor tilts.
     Vec2 at = centre(item("0"));
     dragTo(at, at + Vec2{300, 200});
@@ -105,17 +112,68 @@ TEST_F(LevelFixture, ASequenceLevelTakesItemsInOrderAndLocksAllButTheLast) {
     EXPECT_EQ(c.sequenceTack, 2);
 }
 
-TEST_F(LevelFixture, AnItemNeverLeavesTheCanvas) {
+TEST_F(LevelFixture, ATapOnAPlacedItemLeavesItPlacedAndTheLevelStillCompletes) {
     startLevel();
-    struct Case { Vec2 to; Vec2 anchored; };
-    // Item 100 x 100 on the 1080 x 1920 canvas: x in [-490, 490], y in [-910, 910].
-    const Case cases[] = {{{-400, 5000}, {-490, 910}}, {{3000, -300}, {490, -910}}, {{540, 960}, {0, 0}}};
+    dragOnto("A", 0);
+    dragOnto("B", 1);
+    seconds(0.6f);
+    Node* a = item("A");
+    down(centre(a));
+    up(centre(a));
+    EXPECT_THAT(gc().Taken, ElementsAre("B", "A")) << "counted again";
+    EXPECT_EQ(a->parent()->name(), "G0");
+    seconds(0.6f);
+    EXPECT_EQ(a->position(), marker("A")->position()) << "settled again";
+    EXPECT_EQ(tilt(a), 0);
+    dragOnto("C", 2);
+    EXPECT_FALSE(gc().islvlPlaying);
+    EXPECT_EQ(eventSummary()[1], "complete PlimsyLevel50 1");
+}
+
+TEST_F(LevelFixture, AnItemGrabbedWhileItSettlesFollowsTheFinger) {
+    startLevel();
+    dragOnto("A", 0);
+    seconds(0.1f);
+    Vec2 away = itemSpot(0) + Vec2{0, 300};
+    dragTo(centre(item("A")), away);
+    seconds(1);
+    EXPECT_EQ(centre(item("A")), away) << "the settle tween no longer pulls it";
+    EXPECT_THAT(gc().Taken, IsEmpty());
+    dragOnto("A", 0);
+    EXPECT_THAT(gc().Taken, ElementsAre("A"));
+}
+
+TEST_F(LevelFixture, AHeldItemIsDrawnAboveTheWholeLevelUntilReleased) {
+    startLevel();
+    Node* a = item("A");
+    down(centre(a));
+    EXPECT_EQ(a->parent(), gc().CurrentLevel.get());
+    EXPECT_EQ(a->siblingIndex(), int(gc().CurrentLevel->childCount()) - 1) << "after the places too";
+    move(centre(a) + Vec2{0, 40});
+    EXPECT_TRUE(marker("A")->activeSelf()) << "its own place still shows";
+    up(centre(a));
+    EXPECT_EQ(a->parent()->name(), "G0");
+    EXPECT_EQ(a->siblingIndex(), 2);
+}
+
+TEST_F(LevelFixture, AnItemStaysInsideThePlayArea) {
+    startLevel();
+    struct Case { const char* what; Rect safe; Vec2 to; Vec2 centre; };
+    // Item 100 x 100; the play area is the safe area below the 200 pixels of the top bar.
+    const Case cases[] = {
+        {"top bar", {0, 0, 1080, 1920}, {-400, 5000}, {50, 1670}},
+        {"bottom right", {0, 0, 1080, 1920}, {3000, -300}, {1030, 50}},
+        {"middle", {0, 0, 1080, 1920}, {540, 960}, {540, 960}},
+        {"cut-outs", {60, 80, 960, 1600}, {-400, -400}, {110, 130}},
+        {"cut-out top", {0, 0, 1080, 1600}, {540, 5000}, {540, 1550}},
+    };
     for (const Case& k : cases) {
+        engine->find<Screen>()->setArea(k.safe);
         Node* a = item("A");
         down(centre(a));
         move(centre(a) + Vec2{30, 30});
         move(k.to);
-        EXPECT_EQ(a->anchoredPosition(), k.anchored) << k.to.x << "," << k.to.y;
+        EXPECT_EQ(centre(a), k.centre) << k.what;
         up(k.to);
     }
 }

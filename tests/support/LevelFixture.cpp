@@ -38,11 +38,13 @@ json catalogueScene() {
         {"name": "HintShown", "id": "hintShown", "rect": {"anchoredPosition": [0, 0]}},
         {"name": "HintParked", "id": "hintParked", "rect": {"anchoredPosition": [0, 2040]}},
         {"name": "TutorialObj", "id": "tutorial", "active": false,
-         "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}}]},
+         "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+        {"name": "TopBar", "id": "topBar",
+         "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 200]}}]},
       {"name": "Main Camera", "tag": "MainCamera", "components": [
         {"type": "Camera"},
         {"type": "GameController", "fields": {"Background": "#bg", "HintBtn": "#hintBtn", "HintCounterText": "#hintText",
-          "HintPnl": "#hintPnl", "hintPnlPos": ["#hintShown", "#hintParked"], "TutorialObj": "#tutorial"}}]}]})");
+          "HintPnl": "#hintPnl", "hintPnlPos": ["#hintShown", "#hintParked"], "TutorialObj": "#tutorial", "TopBar": "#topBar"}}]}]})");
     json& ids = scene["nodes"][0]["components"][0]["fields"]["TotalCategories"][0]["TotalModels"];
     for (int i = 0; i < 19; ++i) ids.push_back(50 + i);
     return scene;
@@ -126,6 +128,9 @@ Node* LevelFixture::item(const std::string& name) {
     for (auto& group : items->children())
         for (auto& n : group->children())
             if (n->name() == name) return n.get();
+    // A held item is lifted out of its group onto the level object.
+    for (auto& n : gc().CurrentLevel->children())
+        if (n->name() == name && n->get<DragManager>()) return n.get();
     ADD_FAILURE() << "no item " << name;
     return nullptr;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A headless game with a small "Plimsy" scene and hand-written level objects in a throw-away asset
 // folder: levels of a few 100 x 100 items in a row near the bottom of the canvas, each with its place
-// straight above it, so tests can drag item i onto place i (or anywhere) in canvas pixels.
+// straight above it, so tests can drag item i onto place i (or anywhere) in canvas pixels. The top bar
+// is the canvas's top 200 pixels.
 #include <gtest/gtest.h>
 
 #include <filesystem>
