@@ -68,6 +68,7 @@ foreach(list IN LISTS EMOJI_LISTS)
 endforeach()
 
 add_custom_target(art ALL DEPENDS ${ART_OUTPUTS} ${ITEM_OUTPUTS})
+include(${CMAKE_SOURCE_DIR}/tools/oddoneout/pairs.cmake)
 add_dependencies(tidyup art)
 add_dependencies(unit_tests art)
 

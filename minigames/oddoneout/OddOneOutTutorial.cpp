@@ -1,5 +1,6 @@
 #include "minigames/oddoneout/OddOneOutTutorial.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/SaveKeys.h"

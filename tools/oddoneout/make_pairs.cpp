@@ -21,6 +21,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -408,6 +409,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(outDir / "Odd", ec);
 
     int failures = 0;
+    std::map<std::string, int> made;  // pairs by kind of change, for the build log
     for (size_t i = 0; i < list.size(); ++i) {
         std::string error;
         Picture usual, odd;
@@ -430,11 +432,14 @@ int main(int argc, char** argv) {
             ++failures;
             continue;
         }
-        std::printf("%zu %s %.3f\n", i, kind, share);
+        ++made[kind];
         if (!save(usual, outDir / "Images" / (std::to_string(i) + ".png")) ||
             !save(odd, outDir / "Odd" / (std::to_string(i) + ".png")))
             ++failures;
     }
+    std::printf("make_pairs: %zu pairs:", list.size());
+    for (auto& [kind, n] : made) std::printf(" %s %d", kind.c_str(), n);
+    std::printf("\n");
     TTF_CloseFont(font);
     TTF_Quit();
     SDL_Quit();

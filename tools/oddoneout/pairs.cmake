@@ -16,7 +16,7 @@ foreach(i RANGE ${last_pair})
   list(APPEND PAIR_OUTPUTS ${ART_OUTPUT_DIR}/OddOneOut/Images/${i}.png ${ART_OUTPUT_DIR}/OddOneOut/Odd/${i}.png)
 endforeach()
 add_custom_command(OUTPUT ${PAIR_OUTPUTS}
-  COMMAND make_pairs ${PAIRS_LIST} ${ART_EMOJI_FONT} ${ART_OUTPUT_DIR}/OddOneOut > ${CMAKE_BINARY_DIR}/oddoneout_pairs.txt
+  COMMAND make_pairs ${PAIRS_LIST} ${ART_EMOJI_FONT} ${ART_OUTPUT_DIR}/OddOneOut
   DEPENDS make_pairs ${PAIRS_LIST}
   COMMENT "Drawing ${pair_count} odd-one-out picture pairs" VERBATIM)
 add_custom_target(oddoneout_pairs ALL DEPENDS ${PAIR_OUTPUTS})
