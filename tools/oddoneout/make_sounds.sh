@@ -6,30 +6,8 @@
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/../.." && pwd)"
-out="$root/assets/resources/Sounds/OddOneOut"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$out"
-RATE=44100
-OUT_RATE=22050
-
-tone() {  # tone FILE SECONDS SYNTH-ARGS... : a mono tone
-    local file="$1" len="$2"; shift 2
-    sox -r $RATE -n "$work/$file" synth "$len" "$@" remix - gain -3
-}
-
-effect() {  # effect NAME INPUT-WAV
-    local name="$1" in="$2" rms gain peak
-    rms=$(sox "$in" -n stat 2>&1 | awk '/RMS +amplitude/ {print $3}')
-    gain=$(awk -v r="$rms" 'BEGIN { g = 20*log(0.1/r)/log(10); printf "%.2f", g }')
-    sox "$in" "$work/$name.norm.wav" gain "$gain"
-    peak=$(sox "$work/$name.norm.wav" -n stat 2>&1 | awk '/Maximum amplitude/ {print $3}')
-    if awk -v p="$peak" 'BEGIN { exit !(p > 0.7) }'; then
-        sox "$work/$name.norm.wav" "$work/$name.lim.wav" gain -n -3
-        mv "$work/$name.lim.wav" "$work/$name.norm.wav"
-    fi
-    sox "$work/$name.norm.wav" -r $OUT_RATE -C 3 "$out/$name.ogg"
-}
+. "$root/tools/sounds/lib.sh"
+sounds_begin "$root/assets/resources/Sounds/OddOneOut"
 
 # found: two bright bell notes a fifth apart, E6 then B6, ringing out
 tone f1.wav 0.4 sine E6 sine E7
@@ -50,8 +28,4 @@ tone t.wav 0.05 sine 1900 sine 950
 sox "$work/t.wav" "$work/tick.wav" fade q 0.001 0.05 0.045 highpass 400
 effect tick "$work/tick.wav"
 
-for f in "$out"/*.ogg; do
-    sox "$f" -n stat 2>&1 | awk -v f="$(basename "$f")" '
-        /Length/ {len=$3} /Maximum amplitude/ {peak=$3} /RMS +amplitude/ {rms=$3}
-        END { printf "%-10s %5.2f s  peak %.3f  RMS %.3f (%.1f dBFS)\n", f, len, peak, rms, 20*log(rms)/log(10) }' >&2
-done
+sounds_report
