@@ -43,13 +43,24 @@ Rect NodeInspector::screenRect(const Node& node) {
     return driverFromCanvas({minX, minY, maxX - minX, maxY - minY});
 }
 
+Vec2 NodeInspector::screenPivot(const Node& node) {
+    Vec2 p = node.position().xy();
+    if (!underCanvas(node))
+        if (const Camera* camera = Camera::main()) p = camera->worldToScreenPoint(p);
+    Rect r = driverFromCanvas({p.x, p.y, 0, 0});
+    return {r.x, r.y};
+}
+
 nlohmann::ordered_json NodeInspector::describe(const Node& node) {
     Rect r = screenRect(node);
+    Vec2 pivot = screenPivot(node);
     nlohmann::ordered_json j{{"path", node.path()},
                              {"name", node.name()},
                              {"tag", node.tag()},
                              {"active", node.activeInHierarchy()},
-                             {"rect", {r.x, r.y, r.w, r.h}}};
+                             {"rect", {r.x, r.y, r.w, r.h}},
+                             {"pivot", {pivot.x, pivot.y}},
+                             {"angle", wrapDegrees(node.eulerAngles().z)}};
     nlohmann::json facts = nlohmann::json::object();  // what the components tell: "text", "sprite", "onClick"
     nlohmann::ordered_json components = nlohmann::ordered_json::array();
     for (auto& c : node.components()) {
