@@ -1,6 +1,7 @@
 #include "app/GlobalValues.h"
 
 #include "app/SaveKeys.h"
+#include "app/Toast.h"
 #include "platform/store/Prefs.h"
 
 float GlobalValues::scrollPos() { return engine::Prefs::getFloat(SaveKeys::ScrollPosition, 1.0f, 0.0f, 1.0f); }
@@ -16,4 +17,5 @@ void GlobalValues::resetForNewProcess() {
     CurLevelSelected = 0;
     ShowRatePnl = 0;
     PlimsyPuzzleModels = 19;
+    Toast::DropHeld();
 }

@@ -7,6 +7,7 @@
 void Toast::Show(const std::string& s, float duration) {
     if (!instance || !instance->alive()) {
         engine::Log::info("There is no toast object in the scene.");
+        held = Held{s, duration};
         return;
     }
     instance->ShowToast(s, duration);
@@ -22,6 +23,7 @@ void Toast::ShowToast(const std::string& s, float duration) {
     // A routine left running after Disable would fade the new message out during its hold, so any
     // running fade gives way to the new one, not only a visible one.
     if (isRoutineRunning(fade)) stopRoutine(fade);
+    unread = true;
     fade = startRoutine(MakeToast());
 }
 
@@ -35,6 +37,7 @@ engine::Routine Toast::MakeToast() {
         co_await engine::waitRealtime(0.01f);
     }
     co_await engine::waitRealtime(toastDuration);
+    unread = false;
     while (canvasGroup && canvasGroup->alpha > 0) {
         canvasGroup->alpha = std::max(0.0f, canvasGroup->alpha - 0.05f);
         co_await engine::waitRealtime(0.01f);
@@ -48,6 +51,11 @@ void Toast::start() {
     engine::Node* label = node().child(0);
     toastText.reset(label ? label->get<engine::Text>() : nullptr);
     if (!canvasGroup || !toastText) engine::Log::warning("Toast: the toast object needs a canvas group and a text on child 0");
+    if (held) {
+        Held h = *held;
+        held.reset();
+        ShowToast(h.message, h.duration);
+    }
 }
 
 void Toast::lateUpdate() {
@@ -55,7 +63,9 @@ void Toast::lateUpdate() {
 }
 
 void Toast::onDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance != this) return;
+    instance = nullptr;
+    if (unread && !held) held = Held{message, toastDuration};
 }
 
 void Toast::describe(engine::TypeBuilder<Toast>& t) {}

@@ -1,7 +1,10 @@
 #pragma once
 // A one-line message that fades in, stays for a given number of seconds and fades out.
 // Any component calls Toast::Show; every scene carries one toast object (a canvas group whose
-// child 0 carries the text).
+// child 0 carries the text). A message raised while no toast object is running (during a scene
+// load, before the scene's toast has started), or cut short by a scene change, is held and shown by
+// the next toast object that starts.
+#include <optional>
 #include <string>
 
 #include "platform/core/Component.h"
@@ -14,6 +17,8 @@ class Toast : public engine::Component {
 public:
     static void Show(const std::string& s, float duration);
     static void Disable();
+    // Forgets a held message (a fresh process has none).
+    static void DropHeld() { held.reset(); }
     void ShowToast(const std::string& s, float duration);
 
     void start() override;
@@ -24,10 +29,17 @@ public:
 private:
     engine::Routine MakeToast();
 
+    struct Held {
+        std::string message;
+        float duration = 0;
+    };
+
     float toastDuration = 2;
     engine::Weak<engine::Text> toastText;
     std::string message;
     engine::Weak<engine::CanvasGroup> canvasGroup;
     engine::RoutineId fade = 0;
+    bool unread = false;  // the message has not reached its fade-out yet
     static inline Toast* instance = nullptr;
+    static inline std::optional<Held> held;
 };

@@ -87,10 +87,29 @@ TEST_F(ToastTest, ADurationOfZeroOnlyFadesInAndOut) {
     EXPECT_FLOAT_EQ(alpha(), 0);
 }
 
-TEST_F(ToastTest, WithoutAToastObjectTheCallIsLoggedAndIgnored) {
+TEST_F(ToastTest, AMessageWithoutAToastObjectWaitsForTheNextOne) {
     loadScene("Play");  // the toast belonged to the previous scene
     engine::Log::Capture log;
-    Toast::Show("Nobody sees this", 1);
-    Toast::Disable();
+    Toast::Show("This level is not ready yet", 2);
     EXPECT_TRUE(log.contains("There is no toast object in the scene."));
+    frames(3);
+    toast = spawn("Templates/Toast")->child(0);
+    seconds(0.5f);
+    EXPECT_EQ(shown(), "This level is not ready yet");
+    EXPECT_FLOAT_EQ(alpha(), 1);
+}
+
+TEST_F(ToastTest, AMessageCutShortByASceneChangeCarriesOver) {
+    Toast::Show("AD Not Available", 2);
+    seconds(1);
+    loadScene("Play");
+    toast = spawn("Templates/Toast")->child(0);
+    seconds(0.5f);
+    EXPECT_EQ(shown(), "AD Not Available");
+    EXPECT_FLOAT_EQ(alpha(), 1);
+    seconds(2);
+    loadScene("Home");  // read to its end: nothing carries over
+    toast = spawn("Templates/Toast")->child(0);
+    seconds(0.5f);
+    EXPECT_EQ(alpha(), 0);
 }
