@@ -11,7 +11,7 @@
 #include "app/SoundsManager.h"
 #include "app/Toast.h"
 #include "app/TransitionEffect.h"
-#include "levels/SequenceNumber.h"
+#include "levels/LevelCheck.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/data/Templates.h"
@@ -82,15 +82,12 @@ void GameController::Lvl_initialization() {
                     ") has no level object");
         return;
     }
-    ModelInfo* info = level->get<ModelInfo>();
-    const Node* badName = info && info->leveltype == LevelType::Sequence ? FirstBadSequenceName(*level) : nullptr;
-    if (!info || badName) {
+    if (std::string fault = LevelFault(*level); !fault.empty()) {
         engine::destroy(level);
-        refuseLevel(!info ? "level object Plimsy/" + std::to_string(Cur_level) + " has no ModelInfo"
-                          : "Sequence level Plimsy/" + std::to_string(Cur_level) + " names \"" + badName->path() +
-                                "\" with something other than a decimal number");
+        refuseLevel("level object Plimsy/" + std::to_string(Cur_level) + " cannot be played: " + fault);
         return;
     }
+    ModelInfo* info = level->get<ModelInfo>();
     CurrentLevel.reset(level);
     modelInfo.reset(info);
     ChildReference.reset(level->child(0));
@@ -119,8 +116,9 @@ void GameController::Lvl_initialization() {
 void GameController::refuseLevel(const std::string& why) {
     Log::error("GameController: " + why + "; back to the home menu");
     islvlPlaying = false;
+    // Home at once: the toast is held through the scene change and shown by the home menu's.
     Toast::Show("This level is not ready yet", 2);
-    invoke("ReturnHome", 2.5f, [this] { ReturnHome(); });
+    invoke("ReturnHome", 0, [this] { ReturnHome(); });
 }
 
 void GameController::ReturnHome() {

@@ -65,7 +65,7 @@ public:
 
 private:
     // The chosen level cannot be played (no catalogue, no level object, bad level data): say so and
-    // go back home once the toast has been read.
+    // go back home.
     void refuseLevel(const std::string& why);
     void ReturnHome();
 

@@ -1,9 +1,15 @@
 // The tidy-level scene through the real binary: a level played to its result panel, a Sequence level
-// refusing an item out of order, and the back key mid-level. Each starts from a fresh data folder.
+// refusing an item out of order, taps and quick grabs of placed items, a broken level file, and the
+// back key mid-level. Each starts from a fresh data folder.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "DriverClient.h"
 #include "GameQueries.h"
@@ -36,6 +42,12 @@ std::vector<std::pair<std::string, std::string>> itemsOf(DriverClient& game, con
         out.push_back({path, level + "/Reference/" + rest});
     }
     return out;
+}
+
+bool levelCompleted(DriverClient& game) {
+    game.send({{"cmd", "wait"}, {"seconds", 3.5}});
+    return nodes(game, {{"path", "TransCanvas/Panel/Result"}}).size() == 1 &&
+           game.send({{"cmd", "store"}})["store"].value("LevelCompleted12", 0) == 1;
 }
 
 bool hasEvent(const json& events, const json& wanted) {
@@ -78,6 +90,53 @@ TEST(LevelE2E, TheFirstLevelPlayedThroughReachesTheResultPanelAndSavesProgress) 
     EXPECT_TRUE(hasEvent(events, {{"kind", "progression"}, {"status", "complete"}, {"name", "PlimsyLevel12"}, {"score", 1}}));
     EXPECT_EQ(designTextEnding(events, ":PlimsyLevel:Level Complete:12"), "Tidy Up:1.0.0:PlimsyLevel:Level Complete:12");
     EXPECT_EQ(designTextEnding(events, ":GameSceneLoaded:Plimsy"), "Tidy Up:1.0.0:GameSceneLoaded:Plimsy");
+}
+
+TEST(LevelE2E, ATappedPlacedItemStaysPlaced) {
+    DriverClient game({"--scene", "Plimsy"});
+    game.send({{"cmd", "wait"}, {"seconds", 3}});
+    auto items = itemsOf(game, kLevel0);
+    ASSERT_FALSE(items.empty());
+    dragOnto(game, items[0].first, items[0].second);
+    auto at = centreOf(node(game, items[0].first));
+    game.send({{"cmd", "tap"}, {"x", at[0]}, {"y", at[1]}});
+    game.send({{"cmd", "wait"}, {"seconds", 0.7}});
+    EXPECT_EQ(node(game, items[0].first)["rect"], node(game, items[0].second)["rect"]);
+    for (size_t i = 1; i < items.size(); ++i) dragOnto(game, items[i].first, items[i].second);
+    EXPECT_TRUE(levelCompleted(game));
+}
+
+TEST(LevelE2E, AnItemGrabbedAsItSettlesCanBeCarriedAway) {
+    DriverClient game({"--scene", "Plimsy"});
+    game.send({{"cmd", "wait"}, {"seconds", 3}});
+    auto items = itemsOf(game, kLevel0);
+    ASSERT_FALSE(items.empty());
+    const auto& [item, place] = items[0];
+    game.send({{"cmd", "drag"}, {"from", centreOf(node(game, item))}, {"to", centreOf(node(game, place))}, {"seconds", 0.3}});
+    game.send({{"cmd", "wait"}, {"seconds", 0.1}});
+    game.send({{"cmd", "drag"}, {"from", centreOf(node(game, item))}, {"to", {540, 1500}}, {"seconds", 0.3}});
+    game.send({{"cmd", "wait"}, {"seconds", 1}});
+    auto at = centreOf(node(game, item));
+    EXPECT_NEAR(at[0], 540, 1) << "no longer pulled onto its place";
+    EXPECT_NEAR(at[1], 1500, 1);
+    for (auto& [i, p] : items) dragOnto(game, i, p);
+    EXPECT_TRUE(levelCompleted(game));
+}
+
+TEST(LevelE2E, ABrokenLevelFileIsToldAtHome) {
+    // Level index 0 (model id 12) read from a test asset folder, searched before the game's own.
+    std::filesystem::path assets = std::filesystem::temp_directory_path() / ("tidy-broken-" + std::to_string(getpid()));
+    std::filesystem::create_directories(assets / "resources/Plimsy");
+    std::ofstream(assets / "resources/Plimsy/12.json") << "{\"nodes\": [{\"name\": \"Level12\", ";
+    setenv("TIDY_ASSETS", assets.c_str(), 1);
+    DriverClient game;
+    unsetenv("TIDY_ASSETS");
+    game.send({{"cmd", "wait"}, {"seconds", 2}});
+    e2e::tap(game, {{"onClick", "LoadGameScene"}});
+    game.send({{"cmd", "wait"}, {"seconds", 1.5}});
+    EXPECT_EQ(game.send({{"cmd", "scene"}})["scene"], "Home");
+    EXPECT_TRUE(e2e::shown(game, {{"text", "This level is not ready yet"}}));
+    std::filesystem::remove_all(assets);
 }
 
 TEST(LevelE2E, ASequenceLevelRefusesAnItemOutOfOrder) {

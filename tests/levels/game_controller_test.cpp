@@ -227,19 +227,22 @@ TEST_F(LevelFixture, ALevelWithoutALevelObjectIsToldAndLeftForHome) {
     saveInt(SaveKeys::PlimsyLevel, 9);  // model id 59 was never written
     startLevel(false);
     EXPECT_TRUE(logs.contains("model id 59) has no level object"));
-    EXPECT_FALSE(gc().CurrentLevel);
-    EXPECT_FALSE(gc().islvlPlaying);
-    seconds(3);
-    EXPECT_EQ(engine->scenes().activeName(), "Home");
+    EXPECT_EQ(engine->scenes().activeName(), "Home") << "at once";
 }
 
-TEST_F(LevelFixture, ASequenceLevelWithNamesThatAreNotNumbersIsRefused) {
-    writeLevel({.items = {"0", "1", "two"}, .leveltype = 0});
-    startLevel(false);
-    EXPECT_TRUE(logs.contains("with something other than a decimal number"));
-    EXPECT_FALSE(gc().CurrentLevel);
-    seconds(3);
-    EXPECT_EQ(engine->scenes().activeName(), "Home");
+TEST_F(LevelFixture, LevelDataThatCannotBeFinishedIsRefused) {
+    struct Case { const char* what; LevelSpec level; const char* logged; };
+    const Case cases[] = {
+        {"names", {.items = {"0", "1", "two"}, .leveltype = 0}, "with something other than a decimal number"},
+        {"empty", {.items = {}}, "cannot be played: it has no items"},
+        {"placeless", {.items = {"A", "B"}, .placeless = "B"}, "item \"Canvas/Background/Level50/Items/G0/B\" has no place"},
+    };
+    for (const Case& k : cases) {
+        writeLevel(k.level);
+        startLevel(false);
+        EXPECT_TRUE(logs.contains(k.logged)) << k.what;
+        EXPECT_EQ(engine->scenes().activeName(), "Home") << k.what;
+    }
 }
 
 TEST(SequenceNumberTest, OnlyPlainDecimalsAreNumbers) {

@@ -89,7 +89,7 @@ void LevelFixture::writeLevel(const LevelSpec& recipe) {
         json marker = {{"name", recipe.items[i]}, {"active", false}, {"rect", rectAt(placeSpot(int(i)))},
                        {"components", {{{"type", "Image"}, {"fields", {{"color", {0.3, 0.3, 0.4, 0.35}}}}}, {{"type", "Dropitem"}, {"fields", {{"isTrancsperancy", recipe.transparency}}}}}}};
         if (recipe.isscaling && recipe.isSecondObj) marker["transform"] = {{"scale", {0, 0, 0}}};
-        markers.push_back(marker);
+        if (recipe.items[i] != recipe.placeless) markers.push_back(marker);
     }
     json info = {{"type", "ModelInfo"},
                  {"fields",

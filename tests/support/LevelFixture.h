@@ -31,6 +31,7 @@ struct LevelSpec {
     float animSeconds = 1;  // the closing animation's length, with isLvlAnim
     float restAngle = 0;    // not 0: items rest tilted by this many degrees (isrotaion false)
     bool transparency = false;  // items and places catch the pointer only where they are opaque
+    std::string placeless{};    // the item of this name has no place (broken level data)
 };
 
 class LevelFixture : public ::testing::Test {
