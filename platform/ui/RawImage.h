@@ -1,6 +1,7 @@
 #pragma once
 // A texture drawn over the rectangle through a texture rectangle (fractions of the texture, x right
-// and y up from the bottom left); moving the rectangle scrolls the picture.
+// and y up from the bottom left); moving the rectangle scrolls the picture, and a rectangle that
+// reaches past the texture's edge repeats the texture there.
 #include "platform/ui/Graphic.h"
 #include "platform/resources/SpriteField.h"
 

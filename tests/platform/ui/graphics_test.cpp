@@ -3,6 +3,7 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/RenderWalker.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "tests/platform/ui/UiFixture.h"
@@ -189,3 +190,31 @@ TEST_F(UiFixture, TextEmitsATextCommandOverItsRectangle) {
 }
 
 }  // namespace
+
+TEST_F(UiFixture, ARawImageRepeatsItsTextureWhereItsTextureRectangleReachesPastTheEdge) {
+    Node* n = box(canvasNode, "Clouds", {0, 0, 100, 100});
+    auto* raw = n->add<RawImage>();
+    raw->texture = makeSprite("clouds", 4, 4, std::vector<uint8_t>(64, 255));
+    struct Case {
+        Rect uvRect;
+        std::vector<std::pair<float, float>> columns;  // x from-to on screen of each piece
+        std::vector<std::pair<float, float>> us;       // its texture u from-to
+    };
+    for (const Case& c : {Case{{0.25f, 0, 0.5f, 1}, {{0, 100}}, {{0.25f, 0.75f}}},
+                          Case{{0.75f, 0, 0.5f, 1}, {{0, 50}, {50, 100}}, {{0.75f, 1}, {0, 0.25f}}},
+                          Case{{-0.5f, 0, 1, 1}, {{0, 50}, {50, 100}}, {{0.5f, 1}, {0, 0.5f}}}}) {
+        raw->uvRect = c.uvRect;
+        DrawList list;
+        raw->draw(list, {});
+        std::vector<Vertex> vs;
+        for (auto& cmd : list.commands()) vs.insert(vs.end(), cmd.vertices.begin(), cmd.vertices.end());
+        ASSERT_EQ(vs.size(), 4 * c.columns.size()) << c.uvRect.x;
+        for (size_t i = 0; i < c.columns.size(); ++i) {
+            // Corners: bottom left, top left, top right, bottom right.
+            expectNear(vs[4 * i].position, {c.columns[i].first, 0});
+            expectNear(vs[4 * i + 2].position, {c.columns[i].second, 100});
+            EXPECT_NEAR(vs[4 * i].uv.x, c.us[i].first, 1e-5) << c.uvRect.x;
+            EXPECT_NEAR(vs[4 * i + 2].uv.x, c.us[i].second, 1e-5) << c.uvRect.x;
+        }
+    }
+}
