@@ -13,23 +13,22 @@
 #include "platform/files/Files.h"
 #include "platform/services/TempFolder.h"
 #include "platform/store/KeyValueStore.h"
+#include "support/ChildProcess.h"
+#include "support/SaveFile.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
 
-// Runs SQLite's own check on a closed store file.
-std::string integrityOf(const std::string& file) {
+std::string integrityOf(const std::string& file) { return testsupport::SaveFile(file).integrity(); }
+
+// Writes a database of some other layout with plain SQL.
+void writeDatabase(const std::string& file, const char* sql) {
     sqlite3* db = nullptr;
-    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* check = nullptr;
-    std::string verdict = "unreadable";
-    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr) == SQLITE_OK && sqlite3_step(check) == SQLITE_ROW)
-        verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
-    sqlite3_finalize(check);
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
     sqlite3_close(db);
-    return verdict;
 }
 
 // The files beside the store whose names start with prefix.
@@ -97,14 +96,33 @@ TEST(KeyValueStore, CreatesTheDataFolderAndKeepsValuesAcrossReopening) {
                                                     "LevelCount12":1,"ScrollPosition":0.1})"));
 }
 
-TEST(KeyValueStore, DamagedFileIsMovedAsideWhole) {
+// A file that is not a save of ours is never read as one nor written into: it is set aside as it was.
+TEST(KeyValueStore, DamagedOrForeignFileIsMovedAsideWhole) {
     struct Case {
         const char* name;
         std::function<void(const std::string& data, const std::string& file)> damage;
+        const char* said = "was damaged";
+    };
+    auto database = [](const char* sql) {
+        return [sql](const std::string&, const std::string& file) { writeDatabase(file, sql); };
     };
     const Case cases[] = {
         {"not a database",
          [](const std::string&, const std::string& file) { Files::writeText(file, std::string(5000, 'x') + " level 7, not SQLite"); }},
+        {"value column typed as text",
+         database("CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value TEXT) WITHOUT ROWID;"
+                  "INSERT INTO prefs VALUES('NolvlCompleted', 4)"),
+         "not a save of this game"},
+        {"no primary key",
+         database("CREATE TABLE prefs(key TEXT, value); INSERT INTO prefs VALUES('IsMusicOn', 0)"), "not a save of this game"},
+        {"another program's database with our table added",
+         database("CREATE TABLE contacts(name, phone); INSERT INTO contacts VALUES('Ann', '555');"
+                  "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID"),
+         "not a save of this game"},
+        {"our table with a trigger added",
+         database("CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
+                  "CREATE TRIGGER t AFTER INSERT ON prefs BEGIN DELETE FROM prefs; END"),
+         "not a save of this game"},
         {"pages overwritten",
          [](const std::string& data, const std::string& file) {
              {
@@ -130,7 +148,7 @@ TEST(KeyValueStore, DamagedFileIsMovedAsideWhole) {
         {
             KeyValueStore store(folder.path());
             ASSERT_EQ(log.capture.lines().size(), 1u);
-            EXPECT_TRUE(log.capture.contains("was damaged")) << log.capture.lines()[0];
+            EXPECT_TRUE(log.capture.contains(c.said)) << log.capture.lines()[0];
             EXPECT_TRUE(store.persistent());
             EXPECT_TRUE(store.all().empty());
             store.setInt("PlimsyLevel", 2);
@@ -162,6 +180,96 @@ TEST(KeyValueStore, UnusableDataFolderKeepsValuesInMemoryForTheSession) {
     EXPECT_EQ(store.getInt("IsMusicOn", 1), 0);
     EXPECT_EQ(store.all(), nlohmann::json::parse(R"({"IsMusicOn":0,"ScrollPosition":0.5})"));
     EXPECT_EQ(log.capture.lines().size(), 1u) << "the game goes on quietly";
+}
+
+// Progress on disk is never hidden behind a fresh game because the file cannot be written: the game
+// plays from it as it is, keeps new values in memory and says so once.
+TEST(KeyValueStore, ASaveThatCannotBeWrittenIsPlayedFromAsItIs) {
+    struct Case {
+        const char* name;
+        bool crashedBefore;  // the last session was killed: its last write is only in the journal
+        std::function<bool(const std::string& folder, std::string& why)> spoil;
+    };
+    const Case cases[] = {
+        {"read-only folder", false, [](const std::string& f, std::string& why) { return testsupport::makeReadOnly(f, why); }},
+        {"read-only file", false,
+         [](const std::string& f, std::string& why) { return testsupport::makeReadOnly(f + "/save.db", why); }},
+        {"full disk", false, [](const std::string&, std::string&) { return testsupport::limitFileSize(0), true; }},
+        {"journal left by a crash, read-only folder", true,
+         [](const std::string& f, std::string& why) { return testsupport::makeReadOnly(f, why); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const std::string file = folder / "save.db";
+        { KeyValueStore(folder.path()).setInt("PlimsyLevel", 7); }
+        if (c.crashedBefore)
+            testsupport::inChild([&] {
+                (new KeyValueStore(folder.path()))->setInt("PlimsyLevel", 8);
+                ::_exit(0);  // no close: the write stays in the -wal file
+                return nlohmann::json();
+            });
+        const nlohmann::json r = testsupport::inChild([&]() -> nlohmann::json {
+            std::string why;
+            if (!c.spoil(folder.path(), why)) return {{"skip", why}};
+            auto before = Files::readBytes(file);
+            QuietLog log;
+            nlohmann::json out;
+            {
+                KeyValueStore store(folder.path());
+                out["persistent"] = store.persistent();
+                out["level"] = store.getInt("PlimsyLevel", -1);
+                store.setInt("IsMusicOn", 0);
+                store.setInt("PlimsyLevel", 9);
+                out["all"] = store.all();
+                out["unsaved"] = store.unsaved();
+            }
+            out["log"] = log.capture.lines();
+            out["unchanged"] = Files::readBytes(file) == before;
+            return out;
+        });
+        if (r.contains("skip")) {
+            ADD_FAILURE() << "cannot make the disk read-only here: " << r["skip"];
+            continue;
+        }
+        ASSERT_FALSE(r.contains("died")) << r;
+        EXPECT_EQ(r["level"], c.crashedBefore ? 8 : 7) << "the player's progress, not a fresh game";
+        EXPECT_EQ(r["persistent"], false);
+        EXPECT_EQ(r["all"], nlohmann::json({{"IsMusicOn", 0}, {"PlimsyLevel", 9}}));
+        EXPECT_EQ(r["unsaved"], nlohmann::json({"IsMusicOn", "PlimsyLevel"}));
+        ASSERT_EQ(r["log"].size(), 1u) << r["log"];
+        EXPECT_NE(r["log"][0].get<std::string>().find("playing from it"), std::string::npos) << r["log"][0];
+        EXPECT_EQ(r["unchanged"], true) << "nothing was written into the file";
+    }
+}
+
+// The disk fills up mid-session: every change is still shown and read back, the log says so once,
+// and once there is room the next write saves all of them together.
+TEST(KeyValueStore, AFullDiskKeepsEveryChangeInMemoryUntilThereIsRoomAgain) {
+    TempFolder folder;
+    const nlohmann::json r = testsupport::inChild([&]() -> nlohmann::json {
+        QuietLog log;
+        testsupport::SaveFile file(folder / "save.db");
+        KeyValueStore store(folder.path());
+        store.setInt("PlimsyLevel", 3);
+        testsupport::limitFileSize(0);
+        for (int i = 0; i < 20; ++i) store.setInt("Setting" + std::to_string(i), i);
+        nlohmann::json out;
+        out["whileFull"] = {{"onDisk", file.rows()}, {"unsaved", store.unsaved().size()},
+                            {"read", store.getInt("Setting19", -1)}, {"log", log.capture.lines()}};
+        testsupport::unlimitFileSize();
+        store.setInt("IsSoundOn", 0);
+        out["afterwards"] = {{"onDisk", file.rows().size()}, {"unsaved", store.unsaved().size()},
+                             {"log", log.capture.lines().size()}, {"integrity", file.integrity()}};
+        return out;
+    });
+    ASSERT_FALSE(r.contains("died")) << r;
+    EXPECT_EQ(r["whileFull"]["onDisk"], nlohmann::json({{"PlimsyLevel", 3}}));
+    EXPECT_EQ(r["whileFull"]["unsaved"], 20);
+    EXPECT_EQ(r["whileFull"]["read"], 19);
+    ASSERT_EQ(r["whileFull"]["log"].size(), 1u) << "said once, not at every write";
+    EXPECT_NE(r["whileFull"]["log"][0].get<std::string>().find("retried"), std::string::npos);
+    EXPECT_EQ(r["afterwards"], nlohmann::json({{"onDisk", 22}, {"unsaved", 0}, {"log", 2}, {"integrity", "ok"}}));
 }
 
 // A child process writes and acknowledges each write on a pipe once the set call has returned; the
