@@ -174,7 +174,7 @@ void GameController::Completed() {
     // The completion's keys go in one write: a kill never saves the count without the level.
     PrefsBatch batch;
     if (Prefs::getInt(SaveKeys::LevelCompleted(Cur_level), 0) == 0) {
-        batch.setInt(SaveKeys::NolvlCompleted, GlobalValues::NolvlCompleted() + 1);
+        batch.setInt(SaveKeys::NolvlCompleted, std::min(GlobalValues::NolvlCompleted() + 1, GlobalValues::PlimsyPuzzleModels));
         batch.setInt(SaveKeys::LevelCount(level_index), 1);
         batch.setInt(SaveKeys::LevelCompleted(Cur_level), 1);
     }

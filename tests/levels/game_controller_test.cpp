@@ -2,10 +2,14 @@
 // the next-level rule, the closing animation, the pop-in, the hint, Back, and the damaged-data paths.
 #include <gmock/gmock.h>
 
+#include <climits>
+#include <functional>
+
 #include "app/GlobalValues.h"
 #include "app/SaveKeys.h"
 #include "app/ModelsTrackingList.h"
 #include "levels/SequenceNumber.h"
+#include "platform/store/Prefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "support/LevelFixture.h"
@@ -128,6 +132,30 @@ TEST_F(LevelFixture, ACompletionsKeysAreOneWriteThatNoFailureTears) {
     saveInt(SaveKeys::IsSoundOn, 0);
     EXPECT_EQ(file.rows(), nlohmann::json({{"PlimsyLevel", 3}, {"LevelCount2", 1}, {"LevelCompleted52", 1},
                                            {"NolvlCompleted", 1}, {"IsSoundOn", 0}}));
+}
+
+TEST_F(LevelFixture, AFirstCompletionCountsWithinTheNumberOfLevelsWhateverWasSaved) {
+    const struct {
+        const char* name;
+        std::function<void()> save;
+        int countAfter;
+    } cases[] = {
+        {"the top of the range", [this] { saveInt(SaveKeys::NolvlCompleted, INT_MAX); }, 19},
+        {"every level but one", [this] { saveInt(SaveKeys::NolvlCompleted, 18); }, 19},
+        {"a negative count", [this] { saveInt(SaveKeys::NolvlCompleted, INT_MIN); }, 1},
+        {"text", [] { Prefs::setString(SaveKeys::NolvlCompleted, "many"); }, 1},
+    };
+    Log::setQuiet(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        saveInt(SaveKeys::LevelCompleted(modelIdOf(0)), 0);
+        saveInt(SaveKeys::PlimsyLevel, 0);
+        c.save();
+        startLevel(false);
+        completeLevel(gc());
+        EXPECT_EQ(savedInt(SaveKeys::NolvlCompleted, -1), c.countAfter);
+    }
+    Log::setQuiet(false);
 }
 
 TEST_F(LevelFixture, TheResultWaitsForTheClosingAnimationToPlayOnce) {
