@@ -26,9 +26,16 @@ struct CommandError : std::runtime_error {
 constexpr int kMaxFrames = 1'000'000;
 constexpr double kMaxSeconds = 3600;
 
+// A command's field, or null when it is not given.
+const nlohmann::json& field(const nlohmann::json& c, const char* key) {
+    static const nlohmann::json none;
+    auto it = c.find(key);
+    return it == c.end() ? none : *it;
+}
+
 double number(const nlohmann::json& c, const char* key, double low, double high) {
-    if (!c.contains(key)) throw CommandError(std::string("\"") + key + "\" is missing");
-    const auto& v = c[key];
+    const auto& v = field(c, key);
+    if (v.is_null()) throw CommandError(std::string("\"") + key + "\" is missing");
     if (!v.is_number() || !std::isfinite(v.get<double>()))
         throw CommandError(std::string("\"") + key + "\" must be a number");
     double d = v.get<double>();
@@ -37,23 +44,36 @@ double number(const nlohmann::json& c, const char* key, double low, double high)
     return d;
 }
 
+// Points may lie off screen (a drag that leaves the canvas), but not absurdly far.
+constexpr double kFarthest = 1e5;
+
 Vec2 point(const nlohmann::json& c, const char* key) {
-    const auto& v = c.contains(key) ? c[key] : nlohmann::json();
-    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number() ||
-        !std::isfinite(v[0].get<double>()) || !std::isfinite(v[1].get<double>()))
-        throw CommandError(std::string("\"") + key + "\" must be [x, y]");
+    const auto& v = field(c, key);
+    auto coordinate = [](const nlohmann::json& n) {
+        return n.is_number() && std::isfinite(n.get<double>()) && std::abs(n.get<double>()) <= kFarthest;
+    };
+    if (!v.is_array() || v.size() != 2 || !coordinate(v[0]) || !coordinate(v[1]))
+        throw CommandError(std::string("\"") + key + "\" must be [x, y], each from -100000 to 100000");
     return {v[0].get<float>(), v[1].get<float>()};
 }
 
 Vec2 xy(const nlohmann::json& c) {
-    // Points may lie off screen (a drag that leaves the canvas), but not absurdly far.
-    return {float(number(c, "x", -1e5, 1e5)), float(number(c, "y", -1e5, 1e5))};
+    return {float(number(c, "x", -kFarthest, kFarthest)), float(number(c, "y", -kFarthest, kFarthest))};
 }
 
 std::string text(const nlohmann::json& c, const char* key) {
-    const auto& v = c[key];
+    const auto& v = field(c, key);
     if (!v.is_string()) throw CommandError(std::string("\"") + key + "\" must be a string");
     return v.get<std::string>();
+}
+
+// Text from the command, as an answer repeats it: never more than a short line of it.
+std::string echo(const std::string& said) {
+    constexpr size_t kMost = 64;
+    if (said.size() <= kMost) return said;
+    size_t cut = kMost;
+    while (cut > 0 && (static_cast<unsigned char>(said[cut]) & 0xC0) == 0x80) --cut;  // whole UTF-8 characters
+    return said.substr(0, cut) + "...";
 }
 
 // Nodes of the loaded scene and of the objects that survive loads, depth first.
@@ -81,7 +101,11 @@ void Driver::answer(Json reply) {
 }
 
 void Driver::submit(std::string_view line) {
-    Json c = Json::parse(line, nullptr, false);
+    if (line.size() > maxLineBytes) {
+        answer({{"ok", false}, {"error", "a command line may be at most " + std::to_string(maxLineBytes) + " bytes"}});
+        return;
+    }
+    Args c = Args::parse(line, nullptr, false);
     if (c.is_discarded() || !c.is_object()) {
         answer({{"ok", false}, {"error", "expected one JSON object per line"}});
         return;
@@ -93,7 +117,7 @@ void Driver::submit(std::string_view line) {
     const std::string name = c["cmd"].get<std::string>();
     auto it = commands_.find(name);
     if (it == commands_.end()) {
-        answer({{"ok", false}, {"error", "unknown command \"" + name + "\""}});
+        answer({{"ok", false}, {"error", "unknown command \"" + echo(name) + "\""}});
         return;
     }
     try {
@@ -166,12 +190,12 @@ InputEvent Driver::pointer(InputEvent::Type type, Vec2 driverPoint) {
 
 // --- the clock
 
-Driver::Work Driver::step(const Json& c) {
+Driver::Work Driver::step(const Args& c) {
     int n = c.contains("frames") ? int(number(c, "frames", 0, kMaxFrames)) : 1;
     return frames(std::deque<std::vector<InputEvent>>(size_t(n)));
 }
 
-Driver::Work Driver::wait(const Json& c) {
+Driver::Work Driver::wait(const Args& c) {
     // Real (unscaled) seconds, so a paused game can still be waited on.
     double seconds = number(c, "seconds", 0, kMaxSeconds);
     double until = engine_.time().unscaledTime + seconds - engine_.time().fixedDeltaTime * 0.5;
@@ -182,9 +206,9 @@ Driver::Work Driver::wait(const Json& c) {
 
 // --- looking at the game
 
-Driver::Work Driver::scene(const Json&) { return now({{"ok", true}, {"scene", engine_.scenes().activeName()}}); }
+Driver::Work Driver::scene(const Args&) { return now({{"ok", true}, {"scene", engine_.scenes().activeName()}}); }
 
-Driver::Work Driver::find(const Json& c) {
+Driver::Work Driver::find(const Args& c) {
     static const char* keys[] = {"path", "name", "tag", "text", "component", "onClick"};
     std::vector<std::pair<std::string, std::string>> wanted;
     for (const char* k : keys)
@@ -222,7 +246,7 @@ Driver::Work Driver::find(const Json& c) {
     return now({{"ok", true}, {"nodes", std::move(found)}});
 }
 
-Driver::Work Driver::tree(const Json&) {
+Driver::Work Driver::tree(const Args&) {
     Json nodes = Json::array();
     for (Node* root : engine_.scenes().roots()) nodes.push_back(NodeInspector::describeTree(*root));
     return now({{"ok", true}, {"nodes", std::move(nodes)}});
@@ -230,16 +254,16 @@ Driver::Work Driver::tree(const Json&) {
 
 // --- input: each event rides on a frame of its own
 
-Driver::Work Driver::down(const Json& c) { return frames({{pointer(InputEvent::Type::PointerDown, xy(c))}}); }
-Driver::Work Driver::move(const Json& c) { return frames({{pointer(InputEvent::Type::PointerMove, xy(c))}}); }
-Driver::Work Driver::up(const Json& c) { return frames({{pointer(InputEvent::Type::PointerUp, xy(c))}}); }
+Driver::Work Driver::down(const Args& c) { return frames({{pointer(InputEvent::Type::PointerDown, xy(c))}}); }
+Driver::Work Driver::move(const Args& c) { return frames({{pointer(InputEvent::Type::PointerMove, xy(c))}}); }
+Driver::Work Driver::up(const Args& c) { return frames({{pointer(InputEvent::Type::PointerUp, xy(c))}}); }
 
-Driver::Work Driver::tap(const Json& c) {
+Driver::Work Driver::tap(const Args& c) {
     Vec2 p = xy(c);
     return frames({{pointer(InputEvent::Type::PointerDown, p)}, {pointer(InputEvent::Type::PointerUp, p)}});
 }
 
-Driver::Work Driver::drag(const Json& c) {
+Driver::Work Driver::drag(const Args& c) {
     Vec2 from = point(c, "from"), to = point(c, "to");
     double seconds = c.contains("seconds") ? number(c, "seconds", 0, 60) : 0.5;
     int steps = std::max(1, int(std::lround(seconds / engine_.time().fixedDeltaTime)));
@@ -253,19 +277,19 @@ Driver::Work Driver::drag(const Json& c) {
     return frames(std::move(list));
 }
 
-Driver::Work Driver::key(const Json& c) {
+Driver::Work Driver::key(const Args& c) {
     static const std::map<std::string, Key, std::less<>> names{
         {"escape", Key::Escape}, {"back", Key::Escape}, {"enter", Key::Enter}, {"space", Key::Space},
         {"backspace", Key::Backspace}, {"left", Key::Left}, {"right", Key::Right}, {"up", Key::Up}, {"down", Key::Down}};
     if (!c.contains("key")) throw CommandError("\"key\" is missing");
     auto it = names.find(text(c, "key"));
-    if (it == names.end()) throw CommandError("unknown key \"" + text(c, "key") + "\" (escape, enter, space, backspace, left, right, up, down)");
+    if (it == names.end()) throw CommandError("unknown key \"" + echo(text(c, "key")) + "\" (escape, enter, space, backspace, left, right, up, down)");
     InputEvent pressed{InputEvent::Type::KeyDown, {}}, released{InputEvent::Type::KeyUp, {}};
     pressed.key = released.key = it->second;
     return frames({{pressed}, {released}});
 }
 
-Driver::Work Driver::store(const Json&) {
+Driver::Work Driver::store(const Args&) {
     auto* kv = engine_.find<KeyValueStore>();
     if (!kv) throw CommandError("this run has no save store");
     // "unsaved": keys whose value is only in memory (a failed write, a read-only save), sorted.
@@ -287,7 +311,7 @@ static Sprite referenceFrame(Sprite screen, const SdlRenderer* renderer) {
     return makeSprite("screenshot", w, h, std::move(pixels));
 }
 
-Driver::Work Driver::screenshot(const Json& c) {
+Driver::Work Driver::screenshot(const Args& c) {
     auto* capture = engine_.find<ScreenCapture>();
     if (!capture) throw CommandError("this run has no renderer");
     if (!c.contains("path")) throw CommandError("\"path\" is missing");
@@ -295,7 +319,7 @@ Driver::Work Driver::screenshot(const Json& c) {
     if (path.empty() || path.find('\0') != std::string::npos) throw CommandError("\"path\" must name a file");
     auto shoot = [this, capture, path]() -> Json {
         Sprite frame = referenceFrame(capture->readScreen(), engine_.find<SdlRenderer>());
-        if (!frame || !capture->writePng(frame, path)) return {{"ok", false}, {"error", "screenshot: could not write " + path}};
+        if (!frame || !capture->writePng(frame, path)) return {{"ok", false}, {"error", "screenshot: could not write " + echo(path)}};
         return {{"ok", true}, {"path", path}, {"width", frame->width}, {"height", frame->height}};
     };
     // Before the first frame there is nothing on screen yet: draw one.
@@ -307,23 +331,23 @@ Driver::Work Driver::screenshot(const Json& c) {
 
 // --- what the game sent to the platform
 
-Driver::Work Driver::events(const Json&) {
+Driver::Work Driver::events(const Args&) {
     auto* analytics = engine_.find<AnalyticsService>();
     if (!analytics) throw CommandError("this run has no analytics service");
     return now({{"ok", true}, {"events", analytics->events()}});
 }
 
-Driver::Work Driver::sounds(const Json&) {
+Driver::Work Driver::sounds(const Args&) {
     auto* audio = engine_.find<Audio>();
     if (!audio) throw CommandError("this run has no audio");
     return now({{"ok", true}, {"sounds", audio->playedJson()}});
 }
 
-Driver::Work Driver::services(const Json&) {
+Driver::Work Driver::services(const Args&) {
     return now({{"ok", true}, {"services", PlatformServices::journal(engine_)}});
 }
 
-Driver::Work Driver::ads(const Json& c) {
+Driver::Work Driver::ads(const Args& c) {
     auto* ads = engine_.find<AdsService>();
     if (!ads) throw CommandError("this run has no ads service");
     auto flag = [&](const char* key) -> std::optional<bool> {
@@ -342,7 +366,7 @@ Driver::Work Driver::ads(const Json& c) {
     return now(std::move(reply));
 }
 
-Driver::Work Driver::quit(const Json&) {
+Driver::Work Driver::quit(const Args&) {
     quit_ = true;
     return now({{"ok", true}});
 }

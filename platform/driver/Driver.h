@@ -26,6 +26,9 @@ namespace engine {
 class Driver {
 public:
     using Json = nlohmann::ordered_json;  // answers keep "ok" first
+    using Args = nlohmann::json;          // a command as parsed: a plain object, fast for any number of keys
+    // A longer command line is answered with an error, unread (readers keep at most one byte more).
+    static constexpr size_t maxLineBytes = 64 * 1024;
     using Writer = std::function<void(const std::string& line)>;
 
     Driver(Engine& engine, Writer write);
@@ -53,7 +56,7 @@ private:
         std::function<bool()> more;
         std::function<Json()> finish;
     };
-    using Command = Work (Driver::*)(const Json&);
+    using Command = Work (Driver::*)(const Args&);
 
     void answer(Json reply);
     Json clock() const;
@@ -61,24 +64,24 @@ private:
     Work frames(std::deque<std::vector<InputEvent>> frames) const;
     static InputEvent pointer(InputEvent::Type type, Vec2 driverPoint);
 
-    Work step(const Json& c);
-    Work wait(const Json& c);
-    Work scene(const Json& c);
-    Work find(const Json& c);
-    Work tree(const Json& c);
-    Work down(const Json& c);
-    Work move(const Json& c);
-    Work up(const Json& c);
-    Work tap(const Json& c);
-    Work drag(const Json& c);
-    Work key(const Json& c);
-    Work store(const Json& c);
-    Work screenshot(const Json& c);
-    Work events(const Json& c);
-    Work sounds(const Json& c);
-    Work services(const Json& c);
-    Work ads(const Json& c);
-    Work quit(const Json& c);
+    Work step(const Args& c);
+    Work wait(const Args& c);
+    Work scene(const Args& c);
+    Work find(const Args& c);
+    Work tree(const Args& c);
+    Work down(const Args& c);
+    Work move(const Args& c);
+    Work up(const Args& c);
+    Work tap(const Args& c);
+    Work drag(const Args& c);
+    Work key(const Args& c);
+    Work store(const Args& c);
+    Work screenshot(const Args& c);
+    Work events(const Args& c);
+    Work sounds(const Args& c);
+    Work services(const Args& c);
+    Work ads(const Args& c);
+    Work quit(const Args& c);
 
     Engine& engine_;
     Writer write_;

@@ -19,6 +19,11 @@ public:
     // The input ended and every line was taken.
     bool finished() const;
 
+    // Reads the next line of `in` (without its newline), keeping at most maxBytes + 1 bytes of it:
+    // a longer line comes back cut there, the rest read and dropped, so it never fills the memory.
+    // False at the end of the input.
+    static bool readLine(std::istream& in, std::string& line, size_t maxBytes);
+
 private:
     struct Shared {
         std::mutex mutex;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/driver/Driver.h"
+#include "platform/driver/LineReader.h"
 
 namespace engine {
 
@@ -14,7 +15,7 @@ int HeadlessHost::run(Driver* driver, std::istream& in) {
     while (!driver->quitRequested()) {
         if (!driver->busy()) {
             std::string line;
-            if (!std::getline(in, line)) break;  // the controlling process went away
+            if (!LineReader::readLine(in, line, Driver::maxLineBytes)) break;  // the controlling process went away
             driver->submit(line);
             continue;
         }

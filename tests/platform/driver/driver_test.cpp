@@ -139,11 +139,18 @@ TEST_F(DriverTest, BadLinesAreAnsweredWithAnErrorAndTheDriverGoesOn) {
         {R"({"cmd": "key", "key": "f13"})", "key: unknown key \"f13\""},
         {R"({"cmd": "find"})", "find: give at least one of"},
         {R"({"cmd": "find", "name": 3})", "find: \"name\" must be a string"},
+        {R"({"cmd": "drag", "from": [1e9, 0], "to": [2, 2]})", "drag: \"from\" must be [x, y], each from"},
+        {R"({"cmd": "drag", "from": [0, 0], "to": [2, -1e300]})", "drag: \"to\" must be [x, y], each from"},
+        {R"({"cmd": "tap", "x": 10, "y": 1e7})", "tap: \"y\" must be from"},
+        {"{\"cmd\": \"" + std::string(5000, 'x') + "\"}", "unknown command \"" + std::string(64, 'x') + "...\""},
+        {R"({"cmd": "key", "key": ")" + std::string(5000, 'k') + "\"}", "unknown key \"" + std::string(64, 'k') + "...\""},
+        {std::string(Driver::maxLineBytes + 1, ' '), "a command line may be at most 65536 bytes"},
     };
     for (auto& [line, message] : cases) {
         Json reply = run(line);
-        EXPECT_EQ(reply["ok"], false) << line;
+        EXPECT_EQ(reply["ok"], false) << line.substr(0, 100);
         EXPECT_NE(reply["error"].get<std::string>().find(message), std::string::npos) << reply.dump();
+        EXPECT_LT(out.back().size(), 300u) << "a bad command is never echoed whole";
     }
     EXPECT_EQ(run(R"({"cmd":"scene"})")["ok"], true);
     EXPECT_EQ(engine.time().frameCount, 0u);
@@ -162,6 +169,28 @@ TEST(HeadlessHost, DrivenRunEndsAtQuitOrAtTheEndOfInput) {
     Driver second(engine, [&](const std::string& line) { out.push_back(line); });
     std::istringstream empty("");
     EXPECT_EQ(HeadlessHost(engine).run(&second, empty), 0);
+}
+
+// Lines of any length: a command with many keys is parsed as a plain object and answered; a line over
+// the cap is answered with an error without being kept whole, and the next line is read as usual.
+TEST(HeadlessHost, LongLinesAreAnsweredAndTheNextLineIsReadAsUsual) {
+    std::string manyKeys = R"({"cmd":"scene")";
+    for (int i = 0; manyKeys.size() < Driver::maxLineBytes - 20; ++i) manyKeys += ",\"k" + std::to_string(i) + "\":0";
+    manyKeys += "}";
+    const std::string input = manyKeys + "\n" + std::string(3 * Driver::maxLineBytes, '{') + "\n" +
+                              std::string(Driver::maxLineBytes, ' ') + R"({"cmd":"step"})" + "\n" +
+                              R"({"cmd":"scene"})" + "\n" + R"({"cmd":"step","frames":2})";  // the last line has no newline
+    Engine engine;
+    std::vector<std::string> out;
+    Driver driver(engine, [&](const std::string& line) { out.push_back(line); });
+    std::istringstream in(input);
+    EXPECT_EQ(HeadlessHost(engine).run(&driver, in), 0);
+    ASSERT_EQ(out.size(), 5u);
+    EXPECT_EQ(Json::parse(out[0])["ok"], true);
+    EXPECT_EQ(Json::parse(out[1])["error"], "a command line may be at most 65536 bytes");
+    EXPECT_EQ(Json::parse(out[2])["error"], "a command line may be at most 65536 bytes");
+    EXPECT_EQ(Json::parse(out[3])["ok"], true);
+    EXPECT_EQ(Json::parse(out[4])["frame"], 2);
 }
 
 TEST(DriverPoll, TakesLinesBetweenFramesAndQuitsAtTheEndOfInput) {
