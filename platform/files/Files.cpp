@@ -60,19 +60,35 @@ bool Files::writeBytes(const std::string& path, std::span<const uint8_t> bytes) 
         Log::error("Files: write to an empty path refused");
         return false;
     }
+    // Only a regular file is ever replaced: a device, a pipe, a folder or a link at the path is refused.
+    std::error_code ec;
+    fs::file_status existing = fs::symlink_status(path, ec);
+    if (fs::exists(existing) && !fs::is_regular_file(existing)) {
+        Log::error("Files: " + path + " exists and is not a regular file; not written");
+        return false;
+    }
     fs::path target(path);
     if (target.has_parent_path() && !createFolder(target.parent_path().string())) return false;
 
+    // The temporary file is always a new one of ours (never an existing file or link).
     static std::atomic<unsigned> counter{0};
-    std::string temp = path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        temp = path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST) break;
+    }
     if (fd < 0) {
         Log::error("Files: cannot write " + path + ": " + std::strerror(errno));
         return false;
     }
     bool ok = writeAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
     int err = errno;
-    ok = (::close(fd) == 0) && ok;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
     if (ok && std::rename(temp.c_str(), path.c_str()) != 0) {
         ok = false;
         err = errno;

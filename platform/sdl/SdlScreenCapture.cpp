@@ -3,10 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "platform/core/Log.h"
+#include "platform/files/Files.h"
 #include "platform/sdl/SdlRenderer.h"
 
 namespace engine {
@@ -64,30 +62,8 @@ std::vector<uint8_t> SdlScreenCapture::encodePng(const Sprite& picture) {
 
 bool SdlScreenCapture::writePng(const Sprite& picture, const std::string& path) {
     std::vector<uint8_t> png = encodePng(picture);
-    if (png.empty()) return false;
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    fs::path file(path);
-    if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
     // Written beside, then renamed: whoever waits for the file never sees half of it.
-    fs::path partial = file;
-    partial += ".partial";
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
-        if (!out) {
-            Log::error("PNG: \"" + path + "\" could not be written");
-            fs::remove(partial, ec);
-            return false;
-        }
-    }
-    fs::rename(partial, file, ec);
-    if (ec) {
-        Log::error("PNG: \"" + path + "\" could not be written: " + ec.message());
-        fs::remove(partial, ec);
-        return false;
-    }
-    return true;
+    return !png.empty() && Files::writeBytes(path, png);
 }
 
 void SdlScreenCapture::writePending() {

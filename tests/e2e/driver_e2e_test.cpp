@@ -1,7 +1,10 @@
 // The real binary, driven headless through its automation driver.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+
+#include <sys/stat.h>
 
 #include "DriverClient.h"
 
@@ -126,4 +129,11 @@ TEST(DriverE2E, ScreenshotIsAPngAtTheReferenceSize) {
     // A path below a file cannot be written.
     json bad = game.send({{"cmd", "screenshot"}, {"path", (game.dataDir() / "game.log" / "x.png").string()}});
     EXPECT_EQ(bad["ok"], false);
+
+    // Nor is anything but a regular file replaced: a pipe at the path stays a pipe.
+    const auto pipe = game.dataDir() / "pipe.png";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    json onPipe = game.send({{"cmd", "screenshot"}, {"path", pipe.string()}});
+    EXPECT_EQ(onPipe["ok"], false) << onPipe.dump();
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
 }

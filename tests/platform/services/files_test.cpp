@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 #include "TempFolder.h"
 #include "platform/core/Log.h"
 #include "platform/files/Files.h"
@@ -48,6 +53,47 @@ TEST(Files, WritesReplaceWholeFilesAndLeaveNoTemporaries) {
     EXPECT_FALSE(Files::readText(file));
     EXPECT_FALSE(Files::copy(file, folder / "other.bin"));
     Log::setQuiet(false);
+}
+
+// A write (a screenshot, a shared picture) replaces only a regular file: whatever else sits at the
+// path is left as it was, and no temporary file stays behind.
+TEST(Files, AWriteRefusesAPathThatIsNotARegularFile) {
+    struct Case {
+        const char* name;
+        std::function<bool(const std::string& path)> make;  // false: not possible on this machine
+        bool written;
+    };
+    const Case cases[] = {
+        {"nothing there", [](const std::string&) { return true; }, true},
+        {"a regular file", [](const std::string& p) { return Files::writeText(p, "old"); }, true},
+        {"a pipe", [](const std::string& p) { return ::mkfifo(p.c_str(), 0644) == 0; }, false},
+        {"a folder", [](const std::string& p) { return Files::createFolder(p); }, false},
+        {"a link to a file",
+         [](const std::string& p) { return Files::writeText(p + ".real", "old") && ::symlink((p + ".real").c_str(), p.c_str()) == 0; },
+         false},
+        {"a character device", [](const std::string& p) { return ::mknod(p.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const std::string path = folder / "shot.png";
+        if (!c.make(path)) {
+            EXPECT_EQ(std::string(c.name), "a character device") << "only making a device may need privileges";
+            continue;
+        }
+        const auto kind = std::filesystem::symlink_status(path).type();
+        Log::setQuiet(true);
+        Log::Capture log;
+        EXPECT_EQ(Files::writeText(path, "picture"), c.written);
+        Log::setQuiet(false);
+        if (c.written) {
+            EXPECT_EQ(Files::readText(path), "picture");
+        } else {
+            EXPECT_EQ(std::filesystem::symlink_status(path).type(), kind) << "left as it was";
+            EXPECT_TRUE(log.contains("is not a regular file"));
+        }
+        EXPECT_EQ(Files::list(folder.path(), "*.tmp.*"), std::vector<std::string>{});
+    }
 }
 
 TEST(Files, JoinKeepsNamesInsideTheFolder) {
