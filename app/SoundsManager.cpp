@@ -53,12 +53,17 @@ void SoundsManager::LevelFailed() { playOn(failSource.get()); }
 void SoundsManager::StarSound() { playOn(StarSource.get()); }
 void SoundsManager::PickSound() { playOn(PickSource.get()); }
 void SoundsManager::DropSound() { playOn(DropSource.get()); }
+void SoundsManager::WipeSound() { playOn(WipeSource.get()); }
+void SoundsManager::ThrowSound() { playOn(ThrowSource.get()); }
+void SoundsManager::TapSound() { playOn(TapSource.get()); }
+void SoundsManager::CueSound() { playOn(CueSource.get()); }
 
 void SoundsManager::music(bool value) { setMute(backgroundSource.get(), value); }
 
 void SoundsManager::sound(bool value) {
     // The level-failed sound is left out on purpose: it plays even with the effects off.
-    for (auto* source : {clickSource.get(), completionSource.get(), StarSource.get(), PickSource.get(), DropSource.get()})
+    for (auto* source : {clickSource.get(), completionSource.get(), StarSource.get(), PickSource.get(), DropSource.get(),
+                          WipeSource.get(), ThrowSource.get(), TapSource.get(), CueSource.get()})
         setMute(source, value);
 }
 
@@ -73,6 +78,10 @@ void SoundsManager::describe(engine::TypeBuilder<SoundsManager>& t) {
     t.field("StarSource", &SoundsManager::StarSource);
     t.field("PickSource", &SoundsManager::PickSource);
     t.field("DropSource", &SoundsManager::DropSource);
+    t.field("WipeSource", &SoundsManager::WipeSource);
+    t.field("ThrowSource", &SoundsManager::ThrowSource);
+    t.field("TapSource", &SoundsManager::TapSource);
+    t.field("CueSource", &SoundsManager::CueSource);
     t.op("click", &SoundsManager::click);
     t.op("music", &SoundsManager::music);
     t.op("sound", &SoundsManager::sound);

@@ -23,6 +23,11 @@ public:
     engine::Weak<engine::AudioSource> StarSource;
     engine::Weak<engine::AudioSource> PickSource;
     engine::Weak<engine::AudioSource> DropSource;
+    // The tidy levels' touches: a cloth's pass, an item into a bin, a tap on a turning piece, a cue.
+    engine::Weak<engine::AudioSource> WipeSource;
+    engine::Weak<engine::AudioSource> ThrowSource;
+    engine::Weak<engine::AudioSource> TapSource;
+    engine::Weak<engine::AudioSource> CueSource;
 
     void click();
     void panelSound();
@@ -31,6 +36,10 @@ public:
     void StarSound();
     void PickSound();
     void DropSound();
+    void WipeSound();
+    void ThrowSound();
+    void TapSound();
+    void CueSound();
     void music(bool value);  // true silences the music
     void sound(bool value);  // true silences the effects (not the level-failed sound)
 

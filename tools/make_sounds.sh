@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Synthesises the game's sounds with sox into assets/resources/Sounds/ (mono, 22.05 kHz, Ogg Vorbis):
-# short soft effects (click, panel, completion, failure, star, pick, drop) and two calm music loops
-# that loop seamlessly. Run it again after changing a recipe; the results are committed.
+# short soft effects (click, panel, completion, failure, star, pick, drop, wipe, throw, tap, cue) and two
+# calm music loops that loop seamlessly. Run it again after changing a recipe; the results are committed.
 # Prints each file's peak and RMS (sox stat) so loudness can be checked without listening.
 # The recipes' helpers are in tools/sounds/lib.sh; mini-games keep their own scripts beside their code.
 set -euo pipefail
@@ -51,6 +51,29 @@ effect pick "$work/pick2.wav"
 tone drop.wav 0.12 sine 700-330 sine 350-165
 sox "$work/drop.wav" "$work/drop2.wav" fade q 0.004 0.12 0.08
 effect drop "$work/drop2.wav"
+
+# wipe: a soft brushed swish (filtered noise, rising then falling)
+sox -r $RATE -n "$work/wipe.wav" synth 0.16 pinknoise remix - gain -3
+sox "$work/wipe.wav" "$work/wipe2.wav" bandpass 2200 1.2 fade h 0.05 0.16 0.09
+effect wipe "$work/wipe2.wav"
+
+# throw: a quick falling swoosh into a soft landing
+tone throw.wav 0.2 sine 900-260 sine 450-130
+sox "$work/throw.wav" "$work/throw2.wav" fade q 0.01 0.2 0.12 lowpass 2400
+effect throw "$work/throw2.wav"
+
+# tap: a small round wooden knock, lower than the click
+tone tap.wav 0.06 sine 880 sine 1760
+sox "$work/tap.wav" "$work/tap2.wav" fade q 0.001 0.06 0.05 lowpass 2200
+effect tap "$work/tap2.wav"
+
+# cue: two soft rising bell notes, for the tutorial's lines and floating cues
+tone cue1.wav 0.18 sine E5 sine E6
+tone cue2.wav 0.3 sine A5 sine A6
+sox "$work/cue1.wav" "$work/cue1f.wav" fade q 0.003 0.18 0.12
+sox "$work/cue2.wav" "$work/cue2f.wav" fade q 0.003 0.3 0.25
+sox "$work/cue1f.wav" "$work/cue2f.wav" "$work/cue.wav" lowpass 4000
+effect cue "$work/cue.wav"
 
 # A calm major loop: C, Am, F, G twice, 3 s a chord (24 s).
 music music1 3 sine \
