@@ -98,3 +98,12 @@ public:                                                          \
     const char* typeName() const override { return kTypeName; }  \
                                                                  \
 private:
+
+// The same for a type whose name in scene data differs from its C++ name, such as a class in a
+// namespace: ENGINE_COMPONENT_NAMED(ItemDrag, "SameItemSort.ItemDrag").
+#define ENGINE_COMPONENT_NAMED(Type, Name)                       \
+public:                                                          \
+    static constexpr const char* kTypeName = Name;               \
+    const char* typeName() const override { return kTypeName; }  \
+                                                                 \
+private:

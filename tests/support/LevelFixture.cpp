@@ -117,6 +117,27 @@ void LevelFixture::writeLevel(const LevelSpec& recipe) {
     assets.write("resources/Plimsy/" + std::to_string(recipe.modelId) + ".json", json{{"nodes", {level}}}.dump());
 }
 
+json LevelFixture::at(const std::string& name, Vec2 canvasPoint, json components, Vec2 size) {
+    return {{"name", name}, {"rect", rectAt(canvasPoint, size)}, {"components", std::move(components)}};
+}
+
+json LevelFixture::layer(const std::string& name, json children) {
+    return {{"name", name}, {"rect", stretch()}, {"children", std::move(children)}};
+}
+
+void LevelFixture::writeMechanicLevel(json groups, json others, json rootComponents, int modelId) {
+    json info = {{"type", "ModelInfo"},
+                 {"fields", {{"Bg_Color", {0.8, 0.9, 1.0, 1.0}}, {"Hint_Heading", "Tidy the test"}, {"isReference", false},
+                             {"isscaling", false}}}};
+    json components = json::array({info});
+    for (auto& c : rootComponents) components.push_back(c);
+    json children = json::array({layer("Items", std::move(groups))});
+    for (auto& n : others) children.push_back(n);
+    json level = {{"name", "Level" + std::to_string(modelId)}, {"rect", {{"sizeDelta", {1080, 1920}}}},
+                  {"components", components}, {"children", children}};
+    assets.write("resources/Plimsy/" + std::to_string(modelId) + ".json", json{{"nodes", {level}}}.dump());
+}
+
 void LevelFixture::startLevel(bool settle) {
     ASSERT_TRUE(Bootstrap::startScene(*engine, "Plimsy"));
     engine->step(1);
@@ -166,6 +187,17 @@ void LevelFixture::dragTo(Vec2 from, Vec2 to) {
     move(via);
     for (int i = 1; i <= 6; ++i) move(via + (to - via) * (float(i) / 6.0f));
     up(to);
+}
+
+void LevelFixture::dragAlong(Vec2 from, const std::vector<Vec2>& path) {
+    down(from);
+    for (Vec2 p : path) move(p);
+    up(path.empty() ? from : path.back());
+}
+
+void LevelFixture::tap(Vec2 p) {
+    down(p);
+    up(p);
 }
 
 void LevelFixture::dragOnto(const std::string& name, int placeIndex) {

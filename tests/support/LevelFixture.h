@@ -44,6 +44,17 @@ protected:
 
     // Writes the level object "Plimsy/<modelId>".
     void writeLevel(const LevelSpec& recipe);
+    // Writes the level object "Plimsy/<modelId>" of another mechanic, lying at rest on the canvas:
+    // child 0 "Items" holds `groups` (their children make the level's total), then the nodes of `others`;
+    // `rootComponents` go on the root after its ModelInfo.
+    void writeMechanicLevel(nlohmann::json groups, nlohmann::json others = nlohmann::json::array(),
+                            nlohmann::json rootComponents = nlohmann::json::array(), int modelId = 50);
+    // A node of a level at a canvas point (y up), of the given size, with these components.
+    static nlohmann::json at(const std::string& name, engine::Vec2 canvasPoint, nlohmann::json components,
+                             engine::Vec2 size = {100, 100});
+    // A full-canvas node holding `children`.
+    static nlohmann::json layer(const std::string& name, nlohmann::json children);
+
     // Loads the "Plimsy" scene (level 50 unless the values or the save say otherwise) and lets the
     // level slide in and pop in.
     void startLevel(bool settle = true);
@@ -62,6 +73,9 @@ protected:
     void move(engine::Vec2 p);
     void up(engine::Vec2 p);
     void dragTo(engine::Vec2 from, engine::Vec2 to);
+    // Presses at `from`, moves through `path` one step each, lifts at the last point.
+    void dragAlong(engine::Vec2 from, const std::vector<engine::Vec2>& path);
+    void tap(engine::Vec2 p);
     // Drags item `name` from where it is to place `placeIndex`.
     void dragOnto(const std::string& name, int placeIndex);
     void seconds(float s) { engine->step(int(s * 60.0f + 0.5f)); }

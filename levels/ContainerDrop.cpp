@@ -1,0 +1,62 @@
+#include "levels/ContainerDrop.h"
+
+#include "app/SoundsManager.h"
+#include "levels/GameController.h"
+#include "levels/ItemDrag.h"
+#include "platform/tween/Tween.h"
+
+using namespace engine;
+
+void ContainerDrop::awake() { gameController.reset(GameController::current()); }
+
+void ContainerDrop::start() {
+    if (!gameController) gameController.reset(GameController::current());
+}
+
+void ContainerDrop::onDrop(PointerEventData& eventData) {
+    Node* dropped = eventData.pointerDrag.get();
+    ItemDrag* drag = dropped ? dropped->get<ItemDrag>() : nullptr;
+    // Once the level is over (or before it is live) nothing goes in or out.
+    if (!drag || !gameController || !gameController->islvlPlaying) return;
+    item.reset(dropped);
+    itemDrag.reset(drag);
+    // Measured in one space (the canvas): items and containers may sit under different parents.
+    float d = ItemDrag::distanceBetween(node(), *dropped);
+    bool close = d < float(boundary);
+
+    if (node().name() == dropped->name()) {
+        if (close && !drag->itemPlaced) take(*dropped, *drag);
+    } else if (node().name() == "Empty") {
+        if (close && !drag->itemPlaced) {
+            node().setName(dropped->name());
+            take(*dropped, *drag);
+        }
+    }
+    if (!drag->itemPlaced) Tween::shakePosition(&node(), Vec3{25, 0, 0}, 0.25f);
+}
+
+void ContainerDrop::take(Node& dropped, ItemDrag& drag) {
+    if (SoundsManager::controller) SoundsManager::controller->DropSound();
+    drag.itemPlaced = true;
+    dropped.setParent(&node(), true);
+    // Counted once, on the drop that makes it hold exactly its number of children.
+    if (!counted_ && int(node().childCount()) == ChildCount) {
+        counted_ = true;
+        GameController& gc = *gameController;
+        gc.SetObjs(gc.SetObjs() + 1);
+    }
+}
+
+void ContainerDrop::childLeft() {
+    if (!counted_) return;
+    counted_ = false;
+    GameController& gc = *gameController;
+    gc.SetObjs(gc.SetObjs() - 1);
+}
+
+void ContainerDrop::describe(TypeBuilder<ContainerDrop>& t) {
+    t.field("boundary", &ContainerDrop::boundary);
+    t.field("ChildCount", &ContainerDrop::ChildCount);
+}
+
+ENGINE_REGISTER_COMPONENT(ContainerDrop)

@@ -1,0 +1,39 @@
+#include "levels/GarbageDrop.h"
+
+#include "app/SoundsManager.h"
+#include "levels/GameController.h"
+#include "levels/GarbageDrag.h"
+#include "levels/ItemShake.h"
+#include "platform/tween/Tween.h"
+
+using namespace engine;
+
+void GarbageDrop::awake() { gameController.reset(GameController::current()); }
+
+void GarbageDrop::start() {
+    if (!gameController) gameController.reset(GameController::current());
+}
+
+void GarbageDrop::onDrop(PointerEventData& eventData) {
+    Node* item = eventData.pointerDrag.get();
+    auto* drag = item ? item->get<GarbageDrag>() : nullptr;
+    if (!drag || !gameController) return;
+    if (item->name() != node().name()) {
+        ShakeItem(*item);
+        return;
+    }
+    // An item already in this bin (still shrinking into it) is not counted twice.
+    if (item->parent() == &node()) return;
+    if (SoundsManager::controller) SoundsManager::controller->ThrowSound();
+    drag->thrown();
+    Tween::scale(item, Vec3{0, 0, 0}, 0.5f).ease(Ease::Linear);
+    item->setParent(&node(), true);
+    if (int(node().childCount()) == Totalchilds) {
+        GameController& gc = *gameController;
+        gc.SetObjs(gc.SetObjs() + 1);
+    }
+}
+
+void GarbageDrop::describe(TypeBuilder<GarbageDrop>& t) { t.field("Totalchilds", &GarbageDrop::Totalchilds); }
+
+ENGINE_REGISTER_COMPONENT(GarbageDrop)

@@ -1,0 +1,64 @@
+#include "levels/ItemDrag.h"
+
+#include "app/SoundsManager.h"
+#include "levels/ContainerDrop.h"
+#include "levels/GameController.h"
+
+using namespace engine;
+
+void ItemDrag::awake() {
+    gameController.reset(GameController::current());
+    canvasGroup.reset(get<CanvasGroup>());
+}
+
+void ItemDrag::start() {
+    if (!gameController) gameController.reset(GameController::current());
+}
+
+float ItemDrag::distanceBetween(const Node& a, const Node& b) {
+    Vec3 pa = a.position(), pb = b.position();
+    return Vec2::distance(Vec2{pa.x, pa.y}, Vec2{pb.x, pb.y});
+}
+
+bool ItemDrag::playing() const { return gameController && gameController->islvlPlaying; }
+
+void ItemDrag::onBeginDrag(PointerEventData&) {
+    if (!playing()) return;
+    if (SoundsManager::controller) SoundsManager::controller->PickSound();
+    node().setLocalScale(Vec3{1.1f, 1.1f, 0});
+    if (canvasGroup) {
+        canvasGroup->alpha = 0.5f;
+        canvasGroup->blocksRaycasts = false;
+    }
+}
+
+void ItemDrag::onDrag(PointerEventData& eventData) {
+    if (!playing()) return;
+    container.reset(node().parent());
+    node().setPosition(Vec3{eventData.position.x, eventData.position.y, 0});
+    Node* from = container.get();
+    if (from && itemPlaced && distanceBetween(*from, node()) > 165) leave(*from);
+}
+
+void ItemDrag::leave(Node& from) {
+    if (auto* target = from.get<ContainerDrop>()) {
+        if (from.childCount() == 1) from.setName("Empty");
+        target->childLeft();
+    }
+    if (Node* level = gameController->CurrentLevel.get()) node().setParent(level, true);
+    node().setAsLastSibling();
+    itemPlaced = false;
+}
+
+void ItemDrag::onEndDrag(PointerEventData&) {
+    // A drag that began before the level ended still puts the item down.
+    node().setLocalScale(Vec3{1, 1, 0});
+    if (canvasGroup) {
+        canvasGroup->alpha = 1;
+        canvasGroup->blocksRaycasts = true;
+    }
+}
+
+void ItemDrag::describe(TypeBuilder<ItemDrag>& t) { t.field("itemPlaced", &ItemDrag::itemPlaced); }
+
+ENGINE_REGISTER_COMPONENT(ItemDrag)

@@ -1,0 +1,71 @@
+#include "levels/ItemGrip.h"
+
+#include <algorithm>
+
+#include "levels/ModelInfo.h"
+#include "platform/core/Node.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/Canvas.h"
+
+using namespace engine;
+
+namespace {
+
+// The middle of the range when the item is wider than the range.
+float clampInto(float v, float lo, float hi) { return lo <= hi ? std::clamp(v, lo, hi) : (lo + hi) / 2; }
+
+}  // namespace
+
+void ItemGrip::attach(Node& item, bool upright) {
+    if (Canvas* canvas = Canvas::of(item)) canvasRect.reset(&canvas->node());
+    objectRect.reset(&item);
+    Default_angle = upright ? Vec3{0, 0, 0} : item.localEulerAngles();
+}
+
+void ItemGrip::grab(Vec2 pointer) {
+    Node* item = objectRect.get();
+    if (!item) return;
+    pointerOffset = item->inverseTransformPoint(pointer);
+    // A settle or shake still running would pull the item out from under the finger.
+    Tween::cancelAll(item);
+}
+
+void ItemGrip::lift() {
+    Node* item = objectRect.get();
+    if (!item) return;
+    Node* home = item->parent();
+    ModelInfo* level = home ? home->getInParent<ModelInfo>() : nullptr;
+    if (!level || &level->node() == home) return;
+    homeGroup.reset(home);
+    liftedTo.reset(&level->node());
+    item->setParent(&level->node(), true);
+    item->setAsLastSibling();
+}
+
+void ItemGrip::lower() {
+    Node* item = objectRect.get();
+    Node* home = homeGroup.get();
+    bool stillLifted = item && home && item->parent() == liftedTo.get();
+    homeGroup.reset();
+    liftedTo.reset();
+    if (!stillLifted) return;
+    item->setParent(home, true);
+    item->setAsLastSibling();
+}
+
+void ItemGrip::follow(Vec2 pointer, Rect playArea) {
+    if (!canvasRect || !objectRect) return;
+    Vec2 p = canvasRect->inverseTransformPoint(pointer) - pointerOffset;
+    Vec2 lo = canvasRect->inverseTransformPoint(playArea.min());
+    Vec2 hi = canvasRect->inverseTransformPoint(playArea.max());
+    Vec2 half = objectRect->size() * 0.5f;
+    // Placed through the world, so it also holds for an item inside a row or a container.
+    Vec2 at = canvasRect->transformPoint(
+        Vec2{clampInto(p.x, lo.x + half.x, hi.x - half.x), clampInto(p.y, lo.y + half.y, hi.y - half.y)});
+    objectRect->setPosition(Vec3{at.x, at.y, objectRect->position().z});
+}
+
+Vec3 ItemGrip::releaseAngle() {
+    z = -z;
+    return Default_angle + Vec3{0, 0, 10.0f * float(z)};
+}

@@ -1,0 +1,38 @@
+#pragma once
+// How a held tidy-level item follows the finger and how it lies when let go: the point where the
+// finger took it stays under the finger, the whole item stays inside the play area (clear of the top
+// bar and the screen's cut-outs), it is drawn above its whole level while held, and each release
+// tilts it by 10 degrees around its rest angle, the other way each time (-10 first).
+#include "platform/core/Handle.h"
+#include "platform/core/Math.h"
+
+namespace engine {
+class Node;
+}
+
+class ItemGrip {
+public:
+    // At creation: the enclosing canvas, and the rest angle (upright, or the angle it was authored at).
+    void attach(engine::Node& item, bool upright);
+    // Pointer down: remembers where inside the item the finger is and stops its settle or shake.
+    void grab(engine::Vec2 pointer);
+    // Draws it above its whole level until lower().
+    void lift();
+    // A drag step: the item under the finger, kept inside `playArea` (world rectangle).
+    void follow(engine::Vec2 pointer, engine::Rect playArea);
+    // Back into the group it was lifted from (when nothing else has taken it meanwhile).
+    void lower();
+
+    engine::Vec3 restAngle() const { return Default_angle; }
+    // The angle for this release (flips the tilt for the next one).
+    engine::Vec3 releaseAngle();
+
+private:
+    engine::Weak<engine::Node> canvasRect;
+    engine::Weak<engine::Node> objectRect;
+    engine::Weak<engine::Node> homeGroup;
+    engine::Weak<engine::Node> liftedTo;
+    engine::Vec2 pointerOffset;
+    engine::Vec3 Default_angle;
+    int z = 1;
+};
