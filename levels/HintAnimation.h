@@ -1,0 +1,12 @@
+#pragma once
+// A floating cue: each time it is shown it flies in (from the upper left when named "AddSec", else
+// from the lower left) and grows down to size, then hides itself 1.5 s later.
+#include "platform/core/Component.h"
+#include "platform/core/Reflect.h"
+
+class HintAnimation : public engine::Component {
+    ENGINE_COMPONENT(HintAnimation)
+public:
+    void onEnable() override;
+    static void describe(engine::TypeBuilder<HintAnimation>& t);
+};
