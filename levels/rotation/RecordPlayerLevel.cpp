@@ -1,0 +1,60 @@
+#include "levels/rotation/RecordPlayerLevel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Engine.h"
+
+using namespace engine;
+
+void RecordPlayerLevel::awake() {
+    disk.reset(node().child(0));
+    switchBtn.reset(node().child(1));
+    arm.reset(node().child(2));
+    if (audioSlider) SliderValue = audioSlider->value();
+}
+
+void RecordPlayerLevel::update() {
+    if (isOn && disk) {
+        Vec3 e = disk->localEulerAngles();
+        disk->setLocalEulerAngles({e.x, e.y, e.z + rotationSpeed * engine::gameTime().deltaTime});
+    }
+    // The volume control only turns the player up: lowering it leaves the sounds as loud as they were.
+    if (audioSlider && audioSlider->value() > SliderValue) {
+        SliderValue = audioSlider->value();
+        for (size_t i = 1; i < RecoderSounds.size(); ++i)
+            if (RecoderSounds[i]) RecoderSounds[i]->setVolume(SliderValue);
+    }
+}
+
+void RecordPlayerLevel::SwitchOnOff() {
+    if (isOn) return;
+    isOn = true;
+    if (switchBtn) {
+        if (Node* off = switchBtn->child(0)) off->setActive(false);
+        if (Node* on = switchBtn->child(1)) on->setActive(true);
+    }
+    playSound(1);
+    playSound(0);
+}
+
+void RecordPlayerLevel::OnArmDrag() {
+    if (!arm) return;
+    const Vec2 d = engine::input().pointerPosition() - arm->position().xy();
+    const float a = std::atan2(d.x, d.y) * 57.29578f;  // from straight up, positive toward the right
+    arm->setEulerAngles({0, 0, std::clamp(a - 1, kArmMin, kArmMax)});
+}
+
+void RecordPlayerLevel::playSound(size_t i) {
+    if (i < RecoderSounds.size() && RecoderSounds[i]) RecoderSounds[i]->play();
+}
+
+void RecordPlayerLevel::describe(TypeBuilder<RecordPlayerLevel>& t) {
+    t.field("rotationSpeed", &RecordPlayerLevel::rotationSpeed);
+    t.field("audioSlider", &RecordPlayerLevel::audioSlider);
+    t.field("RecoderSounds", &RecordPlayerLevel::RecoderSounds);
+    t.op("SwitchOnOff", &RecordPlayerLevel::SwitchOnOff);
+    t.op("OnArmDrag", &RecordPlayerLevel::OnArmDrag);
+}
+
+ENGINE_REGISTER_COMPONENT(RecordPlayerLevel)

@@ -1,0 +1,140 @@
+#include "levels/rotation/RotatorGameController.h"
+
+#include "app/Analytics.h"
+#include "app/IndexWrap.h"
+#include "app/ProcessObjects.h"
+#include "app/SaveKeys.h"
+#include "app/SoundsManager.h"
+#include "app/Toast.h"
+#include "app/TransitionEffect.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/data/Templates.h"
+#include "platform/render/Camera.h"
+#include "platform/store/Prefs.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/Image.h"
+
+using namespace engine;
+
+namespace {
+
+std::string levelName(int level) { return "RotationLevel" + std::to_string(level); }
+
+}  // namespace
+
+RotatorGameController* RotatorGameController::find() {
+    Camera* camera = Camera::main();
+    RotatorGameController* controller = camera ? camera->node().get<RotatorGameController>() : nullptr;
+    if (!controller) Log::error("no RotatorGameController on the main camera");
+    return controller;
+}
+
+void RotatorGameController::awake() {
+    ProcessObjects::ensure();
+    Effect = TransitionEffect::instance;
+    if (Effect) Effect->EffectType("OnStart");
+    else Log::error("RotatorGameController: no transition canvas in this process; play goes on without it");
+
+    if (Background && !Colors.empty())
+        if (auto* image = Background->get<Image>()) image->color = Colors[Random::range(0, int(Colors.size()))];
+
+    // A damaged save may hold any number: play the level of the cycle it lands on.
+    Cur_level = wrapIndex(Prefs::getInt(SaveKeys::RotationLevel, 0), TotalLEvels);
+    const bool recordPlayer = Cur_level == kRecordPlayerLevel;
+    Node* level = Templates::instantiate("RotationLevel/" + std::to_string(Cur_level),
+                                         recordPlayer ? Background.get() : FrameRef.get(), false);
+    if (!level) {
+        refuseLevel("rotation level " + std::to_string(Cur_level) + " has no level object");
+        return;
+    }
+    CurrentLevel.reset(level);
+
+    Analytics::progression(ProgressionStatus::Start, levelName(Cur_level), 0);
+    Analytics::design(":RotationLevel:Start:");
+
+    if (recordPlayer) {
+        invoke("itemsAnimation", 1, [this] { itemsAnimation(); });
+    } else {
+        TotalObj = int(level->childCount());
+        Vec3 rest = FrameRef ? FrameRef->position() : level->position();
+        Tween::move(level, rest, 2).ease(Ease::Spring).onComplete([this] { itemsAnimation(); }).owner(this);
+    }
+    if (Cur_level == 0) invoke("TutorialPNl", 2.75f, [this] { TutorialPNl(); });
+}
+
+void RotatorGameController::refuseLevel(const std::string& why) {
+    Log::error("RotatorGameController: " + why + "; back to the home menu");
+    Toast::Show("This level is not ready yet", 2);
+    invoke("ReturnHome", 2.5f, [this] { ReturnHome(); });
+}
+
+void RotatorGameController::ReturnHome() {
+    if (Effect) Effect->GoHome();
+    else engine::scenes().load("Home");
+}
+
+void RotatorGameController::itemsAnimation() {
+    if (!CurrentLevel) return;
+    for (size_t i = 0; i < CurrentLevel->childCount(); ++i)
+        Tween::scale(CurrentLevel->child(i), Vec3::one(), 0.5f).delay(0.1f * float(i)).ease(Ease::Spring);
+}
+
+void RotatorGameController::TutorialPNl() { ShowTutorial(); }
+
+void RotatorGameController::ShowTutorial() {
+    if (Prefs::getInt(SaveKeys::RotationTutorial, 0) != 0) return;
+    Prefs::setInt(SaveKeys::RotationTutorial, 1);
+    if (Effect && Effect->SkipBtn) Effect->SkipBtn->setActive(false);
+    if (TutorialObj) {
+        TutorialObj->setActive(true);
+        if (Node* card = TutorialObj->child(2)) Tween::scale(card, Vec3::one(), 1).delay(2).ease(Ease::Spring);
+    }
+    if (FrameRef) FrameRef->setActive(false);
+}
+
+void RotatorGameController::SkipTutorial() {
+    if (TutorialObj) TutorialObj->setActive(false);
+    if (FrameRef) FrameRef->setActive(true);
+}
+
+void RotatorGameController::FrameSet(int value) {
+    Objcount = value;
+    if (Objcount == TotalObj) OnComplete();
+}
+
+void RotatorGameController::OnComplete() {
+    // The needle and the last piece could both report in one frame: a level completes once.
+    if (isCompleted) return;
+    isCompleted = true;
+    if (SoundsManager::controller) SoundsManager::controller->completionSound();
+    if (FrameRef) FrameRef->setActive(false);
+    Analytics::progression(ProgressionStatus::Complete, levelName(Cur_level), 1);
+    Analytics::design(":RotationLevel:Complete:");
+    if (Effect) Effect->EffectType("OnComplete");
+    Cur_level += 1;
+    Prefs::setInt(SaveKeys::RotationLevel, Cur_level % TotalLEvels);
+}
+
+void RotatorGameController::update() {
+    if (engine::input().keyDown(Key::Escape)) Back();
+}
+
+void RotatorGameController::Back() {
+    if (SoundsManager::controller) SoundsManager::controller->click();
+    Analytics::progression(ProgressionStatus::Fail, levelName(Cur_level), 0);
+    Analytics::design(":RotationLevel:Fail:");
+    ReturnHome();
+}
+
+void RotatorGameController::describe(TypeBuilder<RotatorGameController>& t) {
+    t.field("Background", &RotatorGameController::Background);
+    t.field("FrameRef", &RotatorGameController::FrameRef);
+    t.field("Colors", &RotatorGameController::Colors);
+    t.field("TutorialObj", &RotatorGameController::TutorialObj);
+    t.op("SkipTutorial", &RotatorGameController::SkipTutorial);
+    t.op("Back", &RotatorGameController::Back);
+}
+
+ENGINE_REGISTER_COMPONENT(RotatorGameController)
