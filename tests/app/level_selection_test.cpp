@@ -147,6 +147,7 @@ TEST_F(LevelSelectionTest, ChoosingALevelSavesTheScrollAndStartsTheLastCellPress
 }
 
 TEST_F(LevelSelectionTest, AMiniGameThatIsNotThereYetKeepsThePlayerHomeWithAToast) {
+    selection->MiniScene[3] = "Pinball";  // a scene no build has
     home->OpenMiniGamePnl();
     selection->CheckMiniGames();
     miniCell(3)->get<engine::Button>()->press();
@@ -155,7 +156,7 @@ TEST_F(LevelSelectionTest, AMiniGameThatIsNotThereYetKeepsThePlayerHomeWithAToas
     EXPECT_EQ(engine.scenes().activeName(), "Home");
     EXPECT_NE(LevelSelection::find(), nullptr);
     frames(1);
-    EXPECT_EQ(toastText(), "RotationLevel is coming soon!");
+    EXPECT_EQ(toastText(), "Pinball is coming soon!");
 }
 
 TEST_F(LevelSelectionTest, AMiniGameCellLoadsItsScene) {
