@@ -25,9 +25,6 @@ Vec2 vec(b2Vec2 v) { return {v.x, v.y}; }
 
 bool near(float a, float b) { return std::fabs(a - b) <= 1e-5f * (1 + std::fabs(a)); }
 bool near(Vec2 a, Vec2 b) { return near(a.x, b.x) && near(a.y, b.y); }
-bool near(const Affine& m, const Affine& n) {
-    return near(m.a, n.a) && near(m.b, n.b) && near(m.c, n.c) && near(m.d, n.d) && near(m.tx, n.tx) && near(m.ty, n.ty);
-}
 
 // Sibling indices from the top of the hierarchy down: later in this order is drawn later.
 std::vector<int> drawPath(const Node* n) {
@@ -286,7 +283,14 @@ bool Physics2D::shapeMoved(const Collider2D& c, Vec2 bodyPos, float bodyAngle, c
     Vec2 t{world.tx - bodyPos.x, world.ty - bodyPos.y};
     Affine relative{cs * world.a - sn * world.b, sn * world.a + cs * world.b, cs * world.c - sn * world.d,
                     sn * world.c + cs * world.d, cs * t.x - sn * t.y, sn * t.x + cs * t.y};
-    return !near(relative, c.builtRelative_);
+    const Affine& built = c.builtRelative_;
+    // The offset is a difference of world positions: it carries their rounding (a node placed from
+    // its body and read back far from the origin), so it is compared at the scale of those positions.
+    // Closer than that, a body at rest would rebuild its shape every step and lose its contacts.
+    const float reach = 1 + std::fabs(world.tx) + std::fabs(world.ty);
+    auto nearOffset = [reach](float a, float b) { return std::fabs(a - b) <= 1e-5f * reach; };
+    return !(near(relative.a, built.a) && near(relative.b, built.b) && near(relative.c, built.c) &&
+             near(relative.d, built.d) && nearOffset(relative.tx, built.tx) && nearOffset(relative.ty, built.ty));
 }
 
 void Physics2D::sync() {

@@ -7,6 +7,7 @@
 #include "platform/store/Prefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
+#include "support/TempAssets.h"
 
 using engine::Node;
 
@@ -146,8 +147,9 @@ TEST_F(LevelSelectionTest, ChoosingALevelSavesTheScrollAndStartsTheLastCellPress
     EXPECT_NEAR(selection->LevelScroll->verticalNormalizedPosition(), position, 0.01f);
 }
 
-TEST_F(LevelSelectionTest, AMiniGameThatIsNotThereYetKeepsThePlayerHomeWithAToast) {
-    selection->MiniScene[3] = "Pinball";  // a scene no build has
+TEST_F(LevelSelectionTest, AMiniGameWhoseSceneCannotBeBuiltKeepsThePlayerHomeWithAToast) {
+    testsupport::TempAssets assets(testsupport::TempAssets::OverGame);
+    assets.write("scenes/RotationLevel.json", "{ not a scene");
     home->OpenMiniGamePnl();
     selection->CheckMiniGames();
     miniCell(3)->get<engine::Button>()->press();
@@ -156,7 +158,7 @@ TEST_F(LevelSelectionTest, AMiniGameThatIsNotThereYetKeepsThePlayerHomeWithAToas
     EXPECT_EQ(engine.scenes().activeName(), "Home");
     EXPECT_NE(LevelSelection::find(), nullptr);
     frames(1);
-    EXPECT_EQ(toastText(), "Pinball is coming soon!");
+    EXPECT_EQ(toastText(), "RotationLevel is coming soon!");
 }
 
 TEST_F(LevelSelectionTest, AMiniGameCellLoadsItsScene) {

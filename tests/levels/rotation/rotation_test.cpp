@@ -1,0 +1,136 @@
+// The turning levels: pieces follow the finger, lock near upright, count to the level's end; the
+// saved cycle; the one-time tutorial; start, end and back events.
+#include "levels/rotation/RotationFixture.h"
+
+#include "app/TransitionEffect.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kPainting = 1;  // four square tiles of a framed painting
+
+}  // namespace
+
+TEST(RotateTestUpright, LetGoWithinTwoAndAHalfDegreesOfUprightHoweverTheAngleReads) {
+    struct Case { float degrees; bool upright; };
+    const Case cases[] = {{0, true},      {2.5f, true},   {-2.5f, true}, {2.6f, false}, {-2.6f, false},
+                          {-0.0001f, true}, {359.99f, true}, {360, true},   {358, true},   {722, true},
+                          {180, false},    {-90, false},   {362.6f, false}};
+    for (const Case& c : cases) EXPECT_EQ(RotateTest::isUpright(c.degrees), c.upright) << c.degrees;
+}
+
+class RotationTest : public RotationFixture {};
+
+TEST_F(RotationTest, APieceTurnsWithTheFingerWithoutJumpingAndLocksOnlyNearUpright) {
+    open(kPainting);
+    seconds(4);  // slid onto the frame and popped in
+    ASSERT_EQ(controller->pieceCount(), 4);
+
+    // Pressing does not move the piece; carrying the finger 40 degrees round turns it 40 degrees.
+    Node* p = piece(0);
+    const float before = angleOf(p);
+    const Vec2 c = centre(p);
+    pointer(InputEvent::Type::PointerDown, around(c, 10));
+    pointer(InputEvent::Type::PointerMove, around(c, 12));
+    EXPECT_NEAR(deltaDegrees(before, angleOf(p)), 2, 0.1f);
+    for (float a = 15; a <= 50; a += 5) pointer(InputEvent::Type::PointerMove, around(c, a));
+    EXPECT_NEAR(deltaDegrees(before, angleOf(p)), 40, 0.1f);
+    pointer(InputEvent::Type::PointerUp, around(c, 50));
+    EXPECT_FALSE(p->get<RotateTest>()->RotationSet);
+
+    // Let go 4 degrees short it stays free; 2 degrees short it locks, settles upright and counts.
+    straighten(p, 4);
+    EXPECT_FALSE(p->get<RotateTest>()->RotationSet);
+    straighten(p, -2);
+    EXPECT_TRUE(p->get<RotateTest>()->RotationSet);
+    EXPECT_EQ(controller->FrameSet(), 0);  // counted half a second after it locks
+    seconds(0.6f);
+    EXPECT_EQ(controller->FrameSet(), 1);
+    EXPECT_NEAR(angleOf(p), 0, 0.01f);
+
+    // A locked piece no longer turns.
+    turn(p, 60);
+    EXPECT_NEAR(angleOf(p), 0, 0.01f);
+}
+
+TEST_F(RotationTest, AFingerThatSlidesOffAndBackTakesANewGripInsteadOfJumping) {
+    open(kPainting);
+    seconds(4);
+    Node* p = piece(3);
+    const Vec2 c = centre(p);
+    pointer(InputEvent::Type::PointerDown, around(c, 0));
+    pointer(InputEvent::Type::PointerMove, around(c, 20));
+    const float held = angleOf(p);
+    // Off the piece (far outside its tile), round to the other side, and back onto it there.
+    pointer(InputEvent::Type::PointerMove, around(c, 90, 600));
+    pointer(InputEvent::Type::PointerMove, around(c, 180, 120));
+    EXPECT_NEAR(deltaDegrees(held, angleOf(p)), 0, 0.1f);
+    pointer(InputEvent::Type::PointerMove, around(c, 190, 120));
+    EXPECT_NEAR(deltaDegrees(held, angleOf(p)), 10, 0.1f);
+    pointer(InputEvent::Type::PointerUp, around(c, 190, 120));
+}
+
+TEST_F(RotationTest, EveryPieceUprightCompletesTheLevelOnceAndSavesTheNextOfTheCycle) {
+    open(kPainting);
+    seconds(4);
+    for (size_t i = 0; i < 4; ++i) straighten(piece(i));
+    seconds(0.6f);
+    EXPECT_EQ(controller->FrameSet(), 4);
+    EXPECT_EQ(Prefs::getInt(SaveKeys::RotationLevel, -1), 2);
+    EXPECT_FALSE(node("FrameRef")->activeSelf());
+    controller->OnComplete();  // a late report changes nothing
+    EXPECT_EQ(Prefs::getInt(SaveKeys::RotationLevel, -1), 2);
+    EXPECT_EQ(progressions(), (std::vector<std::string>{"start RotationLevel1 0", "complete RotationLevel1 1"}));
+    const auto design = designTails();
+    EXPECT_EQ(std::count(design.begin(), design.end(), ":RotationLevel:Start:"), 1);
+    EXPECT_EQ(std::count(design.begin(), design.end(), ":RotationLevel:Complete:"), 1);
+}
+
+TEST_F(RotationTest, TheCycleRunsZeroToFiveAndRoundAndADamagedSaveLandsInIt) {
+    struct Case { int saved; int played; int next; };
+    const Case cases[] = {{0, 0, 1}, {4, 4, 5}, {5, 5, 0}, {17, 5, 0}, {-1, 5, 0}};
+    for (const Case& c : cases) {
+        open(c.saved);
+        EXPECT_EQ(controller->level(), c.played) << c.saved;
+        seconds(1);
+        controller->OnComplete();
+        EXPECT_EQ(Prefs::getInt(SaveKeys::RotationLevel, -1), c.next) << c.saved;
+    }
+}
+
+TEST_F(RotationTest, TheTutorialOpensOnTheFirstVisitOfLevelZeroOnly) {
+    open(0, false);
+    Node* tutorial = controller->TutorialObj.get();
+    seconds(2.7f);
+    EXPECT_FALSE(tutorial->activeSelf());
+    seconds(0.1f);
+    EXPECT_TRUE(tutorial->activeSelf());
+    EXPECT_FALSE(node("FrameRef")->activeSelf());
+    EXPECT_EQ(Prefs::getInt(SaveKeys::RotationTutorial, 0), 1);  // saved when it opens
+    controller->SkipTutorial();
+    EXPECT_FALSE(tutorial->activeSelf());
+    EXPECT_TRUE(node("FrameRef")->activeSelf());
+
+    open(0, false);  // the key stays as saved
+    seconds(4);
+    EXPECT_FALSE(controller->TutorialObj->activeSelf());
+
+    Prefs::setInt(SaveKeys::RotationTutorial, 0);
+    open(1, false);
+    seconds(4);
+    EXPECT_FALSE(controller->TutorialObj->activeSelf());
+}
+
+TEST_F(RotationTest, TheBackKeyReportsAFailAndGoesHome) {
+    open(3);
+    seconds(1);
+    engine.input().push({InputEvent::Type::KeyDown, {}, 0, Key::Escape});
+    frames(1);
+    engine.input().push({InputEvent::Type::KeyUp, {}, 0, Key::Escape});
+    seconds(3);
+    EXPECT_EQ(progressions().back(), "fail RotationLevel3 0");
+    EXPECT_EQ(designTails().back(), ":RotationLevel:Fail:");
+    EXPECT_EQ(engine.scenes().activeName(), "Home");
+    EXPECT_EQ(Prefs::getInt(SaveKeys::RotationLevel, -1), 3);
+}
