@@ -7,6 +7,7 @@
 #include "app/SaveKeys.h"
 #include "app/Sharing.h"
 #include "app/SoundsManager.h"
+#include "app/TransitionEffect.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/services/AppInfo.h"
@@ -71,6 +72,7 @@ void Home::InitialSetting() {
 
 void Home::update() {
     if (!engine::input().keyDown(engine::Key::Escape)) return;
+    if (TransitionEffect::instance && TransitionEffect::instance->closeShownPanel()) return;
     if (isActive(CurPnl)) closepanel(CurPnl.get());
     else if (!isActive(ExitPnl)) openPanel(ExitPnl.get());
 }

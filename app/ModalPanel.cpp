@@ -12,10 +12,15 @@ namespace {
 
 constexpr float kDimmed = 0.75f;
 
+struct Fade {
+    engine::TweenHandle tween;
+    bool closing = false;
+};
+
 // The fade running on each dimmer. A handle of a finished tween does nothing, so an entry left by a
 // destroyed dimmer is harmless.
-std::unordered_map<const engine::Node*, engine::TweenHandle>& fades() {
-    static std::unordered_map<const engine::Node*, engine::TweenHandle> running;
+std::unordered_map<const engine::Node*, Fade>& fades() {
+    static std::unordered_map<const engine::Node*, Fade> running;
     return running;
 }
 
@@ -25,9 +30,10 @@ void fade(engine::Node* dimmer, float from, float to, float seconds, std::functi
         if (done) done();
         return;
     }
-    fades()[dimmer].cancel();
+    fades()[dimmer].tween.cancel();
     engine::Weak<engine::Image> target(image);
-    fades()[dimmer] = engine::Tween::value(from, to, seconds,
+    fades()[dimmer].closing = to < from;
+    fades()[dimmer].tween = engine::Tween::value(from, to, seconds,
                                            [target](float a) {
                                                if (target) target->color = engine::Color{0, 0, 0, a};
                                            })
@@ -67,4 +73,10 @@ void ModalPanel::close(engine::Node* panel, float fadeSeconds, std::function<voi
         TransitionEffect::IsGameStart = true;
         if (afterClose) afterClose();
     });
+}
+
+bool ModalPanel::showing(const engine::Node* panel) {
+    if (!panel || !panel->activeInHierarchy()) return false;
+    auto running = fades().find(panel->parent());
+    return running == fades().end() || !running->second.closing;
 }

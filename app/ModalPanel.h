@@ -15,4 +15,6 @@ public:
     static void open(engine::Node* panel, float fadeSeconds = 1);
     // afterClose runs once the panel is hidden (not if the dimmer is destroyed first).
     static void close(engine::Node* panel, float fadeSeconds = 1, std::function<void()> afterClose = {});
+    // The panel is open and not on its way out.
+    static bool showing(const engine::Node* panel);
 };

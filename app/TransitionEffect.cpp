@@ -221,6 +221,13 @@ void TransitionEffect::closepanel(Node* panel) {
     ModalPanel::close(panel, 0.5f);
 }
 
+bool TransitionEffect::closeShownPanel() {
+    if (!ModalPanel::showing(CurPnl.get())) return false;
+    // Not a choice of "later": the prompt is put away, nothing is counted or opened.
+    closepanel(CurPnl.get());
+    return true;
+}
+
 // --- leaving a play scene
 
 void TransitionEffect::GoHome() {

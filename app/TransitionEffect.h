@@ -58,6 +58,9 @@ public:
     void closepanel(engine::Node* panel);
     void GoHome();
     void LoadNext();
+    // The back key: this canvas's panels lie above every scene's, so one of them that shows (the
+    // rating panel opened over the home menu) is closed first. True when it closed one.
+    bool closeShownPanel();
     void setLvl(int level);
 
     // --- timer, rewarded offers, rating prompt

@@ -27,8 +27,10 @@ protected:
 }  // namespace
 
 TEST_F(ModalPanelTest, OpeningDimsToThreeQuartersAndHoldsPlayUntilTheClosingFadeEnds) {
+    EXPECT_FALSE(ModalPanel::showing(panel));
     ModalPanel::open(panel, 1);
     EXPECT_TRUE(panel->activeInHierarchy());
+    EXPECT_TRUE(ModalPanel::showing(panel));
     EXPECT_FALSE(TransitionEffect::IsGameStart);
     seconds(0.5f);
     EXPECT_NEAR(alpha(), 0.375f, 0.02f);
@@ -39,6 +41,7 @@ TEST_F(ModalPanelTest, OpeningDimsToThreeQuartersAndHoldsPlayUntilTheClosingFade
     ModalPanel::close(panel, 0.5f, [&] { closed = true; });
     seconds(0.4f);
     EXPECT_TRUE(panel->activeInHierarchy());
+    EXPECT_FALSE(ModalPanel::showing(panel)) << "on its way out";
     EXPECT_FALSE(TransitionEffect::IsGameStart);
     EXPECT_FALSE(closed);
     seconds(0.2f);
@@ -56,7 +59,7 @@ TEST_F(ModalPanelTest, APanelReopenedWhileClosingStaysOpen) {
     seconds(0.3f);
     ModalPanel::open(panel);
     seconds(2);
-    EXPECT_TRUE(panel->activeInHierarchy());
+    EXPECT_TRUE(ModalPanel::showing(panel));
     EXPECT_FLOAT_EQ(alpha(), 0.75f);
     EXPECT_FALSE(TransitionEffect::IsGameStart);
 }

@@ -1,6 +1,7 @@
 // The home menu and the selection screen through the real binary, each from a fresh data folder: the
 // play control into the current tidy level, a level chosen on the selection screen and shown
-// completed with its picture afterwards, and the rating panel after the third play-scene start.
+// completed with its picture afterwards, the rating panel after the third play-scene start, and the
+// back key closing it before it asks to exit.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -75,8 +76,6 @@ bool hasDesignEnding(DriverClient& game, const std::string& tail) {
 
 bool ratePanelShows(DriverClient& game) { return !nodes(game, {{"name", "RateUSPnl"}}).empty(); }
 
-}  // namespace
-
 TEST(HomeE2E, ThePlayControlStartsTheCurrentLevel) {
     DriverClient game;
     EXPECT_EQ(scene(game), "Home");
@@ -118,9 +117,9 @@ TEST(HomeE2E, ALevelChosenAndCompletedShowsCompletedWithItsPicture) {
     game.send({{"cmd", "screenshot"}, {"path", (game.dataDir() / "level_panel_completed.png").string()}});
 }
 
-TEST(HomeE2E, TheRatingPanelOpensOneSecondAfterTheThirdPlaySceneStart) {
-    DriverClient game;
-    // Two results: the current level by the play control, then a level from the selection screen.
+// Two results: the current level by the play control, then a level from the selection screen; ends
+// on the home menu, where the next play-scene start is due to bring the rating panel.
+void playTwoLevels(DriverClient& game) {
     wait(game, 1.5);
     tapControl(game, "LoadGameScene");
     playThrough(game, 12);
@@ -133,6 +132,13 @@ TEST(HomeE2E, TheRatingPanelOpensOneSecondAfterTheThirdPlaySceneStart) {
     playThrough(game, 15);
     tapControl(game, "GoHome");
     wait(game, 1.5);
+}
+
+}  // namespace
+
+TEST(HomeE2E, TheRatingPanelOpensOneSecondAfterTheThirdPlaySceneStart) {
+    DriverClient game;
+    playTwoLevels(game);
 
     tapControl(game, "LoadGameScene");
     game.send({{"cmd", "step"}, {"frames", 2}});
@@ -141,4 +147,23 @@ TEST(HomeE2E, TheRatingPanelOpensOneSecondAfterTheThirdPlaySceneStart) {
     EXPECT_FALSE(ratePanelShows(game));
     wait(game, 0.2);
     EXPECT_TRUE(ratePanelShows(game));
+}
+
+TEST(HomeE2E, TheBackKeyClosesTheRatingPanelBeforeAskingToExit) {
+    DriverClient game;
+    playTwoLevels(game);
+    // Back out of the third level before its rating check: the panel then opens over the home menu.
+    tapControl(game, "LoadGameScene");
+    game.send({{"cmd", "step"}, {"frames", 2}});
+    game.send({{"cmd", "key"}, {"key", "back"}});
+    wait(game, 1.2);
+    ASSERT_EQ(scene(game), "Home");
+    ASSERT_TRUE(ratePanelShows(game));
+    game.send({{"cmd", "key"}, {"key", "back"}});
+    wait(game, 1);
+    EXPECT_FALSE(ratePanelShows(game));
+    EXPECT_TRUE(nodes(game, {{"name", "ExitPnl"}}).empty()) << "the exit question waits for the next press";
+    game.send({{"cmd", "key"}, {"key", "back"}});
+    wait(game, 0.5);
+    EXPECT_FALSE(nodes(game, {{"name", "ExitPnl"}}).empty());
 }
