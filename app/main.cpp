@@ -26,6 +26,13 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // Said before anything starts, so a windowed start without a display does not sit there silently.
+    if (!options->headless && !WindowHost::displayPresent()) {
+        std::cerr << program << ": there is no display to open a window on; to run without one: " << program
+                  << " --headless (add --drive to steer it with driver commands on stdin)\n";
+        return 2;
+    }
+
     auto engine = Bootstrap::build(*options);
     // Whichever scene opens first makes the objects every later scene relies on (ProcessObjects),
     // so a start elsewhere than "Home" (--scene, for development and tests) is a start like any other.

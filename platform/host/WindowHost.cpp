@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 #include "platform/core/Log.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -35,6 +37,22 @@ WindowHost::~WindowHost() {
     // The renderer belongs to the engine, which may outlive the host: the window stays (hidden) until
     // the process ends rather than pulling the renderer's window away from under it.
     if (window_) SDL_HideWindow(window_);
+}
+
+bool WindowHost::displayPresent() {
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    // With neither an X nor a Wayland display named, only the console's own screen is left to try
+    // (probing Wayland there just logs a complaint about the missing runtime folder).
+    const bool named = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    if (!named && !(chosen && *chosen)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "KMSDRM");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool invisible = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    if (invisible && !(chosen && *chosen)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return false;
+    }
+    return true;
 }
 
 bool WindowHost::open() {

@@ -41,6 +41,9 @@ public:
     WindowHost(const WindowHost&) = delete;
     WindowHost& operator=(const WindowHost&) = delete;
 
+    // Whether a window can be shown at all. Without a display SDL falls back to its offscreen driver,
+    // whose window nobody sees: that counts as no display unless SDL_VIDEODRIVER asked for it.
+    static bool displayPresent();
     // Opens the window and installs its renderer into the engine; false (with a log line) when there
     // is no display to open it on.
     bool open();

@@ -42,7 +42,7 @@ protected:
 
 }  // namespace
 
-TEST_F(ProcessObjectsTest, APlaySceneOpenedFirstMakesThemOnceWithAdsSoundsAndTheComingSoonToast) {
+TEST_F(ProcessObjectsTest, APlaySceneFirstMakesThemOnceWithTheComingSoonToast) {
     open("TimedPlay");
     for (int visit = 0; visit < 2; ++visit) {
         for (const char* name : {"TransCanvas", "Ads", "Sound", "LevelCatalogue"})

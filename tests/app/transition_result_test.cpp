@@ -58,7 +58,7 @@ TEST_F(TransitionResultTest, TheCanvasTemplateWiresEveryPart) {
     }
 }
 
-TEST_F(TransitionResultTest, OnStartShowsTheCurtainForSixTenthsToOneSecondAndReportsTheScene) {
+TEST_F(TransitionResultTest, OnStartShowsTheCurtainUpToOneSecondAndReportsTheScene) {
     loadScene("Plimsy");
     for (uint64_t seed = 1; seed <= 12; ++seed) {
         engine::Random::seed(seed);
@@ -275,7 +275,7 @@ TEST_F(TransitionResultTest, LoadNextReportsAndLoadsTheLevelScene) {
     EXPECT_EQ(takeSounds(), std::vector<std::string>{"clickSource"});
 }
 
-TEST_F(TransitionResultTest, AMissingLevelPictureLeavesThePictureEmptyAndTheSequenceGoesOn) {
+TEST_F(TransitionResultTest, AMissingLevelPictureLeavesItEmptyAndTheSequenceGoesOn) {
     engine::Log::setQuiet(true);
     te->IconIndex = 999;
     te->EffectType("OnComplete");

@@ -31,7 +31,7 @@ void expectOneOfEachProcessObject(DriverClient& game) {
 
 }  // namespace
 
-TEST(FirstSceneE2E, TheLevelSceneOpenedFirstOffersTheSkipWithItsToastAndItsBackControlGoesHome) {
+TEST(FirstSceneE2E, LevelSceneFirstOffersTheSkipToastAndBackGoesHome) {
     DriverClient game({"--scene", "Plimsy", "--ads", "none"});
     wait(game, 1);
     expectOneOfEachProcessObject(game);
@@ -49,7 +49,7 @@ TEST(FirstSceneE2E, TheLevelSceneOpenedFirstOffersTheSkipWithItsToastAndItsBackC
     expectOneOfEachProcessObject(game);
 }
 
-TEST(FirstSceneE2E, TheTimedSceneOpenedFirstRunsOutIntoItsToastAndTheLossResultThenGoesHome) {
+TEST(FirstSceneE2E, TimedSceneFirstRunsOutIntoTheLossResultThenGoesHome) {
     DriverClient game({"--scene", "TimedPlay", "--ads", "none"});
     wait(game, 1);
     expectOneOfEachProcessObject(game);

@@ -38,7 +38,7 @@ void expectNothingCompleted(DriverClient& game) {
 
 }  // namespace
 
-TEST(SkipE2E, TheSkipButtonSlidesInAndARewardedSkipPlaysTheNextLevelWithoutCompletingThisOne) {
+TEST(SkipE2E, ARewardedSkipPlaysTheNextLevelWithoutCompletingThisOne) {
     DriverClient game({"--scene", "Plimsy"});
     ASSERT_TRUE(shown(game, {{"path", kLevels + "12"}})) << "level index 0";
     const double parked = leftOf(game, kSkip);

@@ -73,7 +73,7 @@ struct NextLevelCase {
 
 class NextLevelRule : public LevelFixture, public ::testing::WithParamInterface<NextLevelCase> {};
 
-TEST_P(NextLevelRule, CompletionMovesTheSavedAndChosenLevels) {
+TEST_P(NextLevelRule, Completion) {
     const NextLevelCase& k = GetParam();
     for (int i = 0; i < 19; ++i) writeLevel({.modelId = modelIdOf(i)});
     GlobalValues::isLevelSelected = k.selected;
@@ -216,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PopIn,
                                            PopInCase{"NoneWithoutScaling", false, false, false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(LevelFixture, TheFirstHintSendsOneEventAndEveryPressSlidesThePanelInForFiveSeconds) {
+TEST_F(LevelFixture, EachHintShowsThePanelFiveSecondsTheFirstSendsAnEvent) {
     startLevel();
     GameController& c = gc();
     Vec3 shown = c.hintPnlPos[0]->position(), parked = c.hintPnlPos[1]->position();

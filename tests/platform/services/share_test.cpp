@@ -51,7 +51,7 @@ TEST_F(PicturesFolderShareTest, AMissingFileIsNotSharedAndLogged) {
     EXPECT_EQ(share.journal()[0]["result"], "not shared");
 }
 
-TEST_F(PicturesFolderShareTest, InstalledAppsComeFromThePackageQueryAndItsFailureCountsAsNotInstalled) {
+TEST_F(PicturesFolderShareTest, InstalledAppsByPackageQueryAFailureMeansNone) {
     EXPECT_TRUE(share.isAppInstalled("com.facebook.katana"));
     EXPECT_FALSE(share.isAppInstalled("com.facebook.orca"));
     packages.setFailure("no package manager");
