@@ -25,7 +25,7 @@ TEST(DriverE2E, StartsInHomeAndAnswersEachLineOnce) {
     // ... and the driver goes on.
     EXPECT_EQ(game.send({{"cmd", "step"}})["frame"], 71);
 
-    json title = game.send({{"cmd", "find"}, {"path", "Canvas/Title"}});
+    json title = game.send({{"cmd", "find"}, {"path", "Canvas/SafeArea/Title"}});
     ASSERT_EQ(title["nodes"].size(), 1u);
     EXPECT_EQ(title["nodes"][0]["name"], "Title");
 

@@ -38,7 +38,7 @@ TEST(FirstSceneE2E, LevelSceneFirstOffersTheSkipToastAndBackGoesHome) {
     EXPECT_EQ(designTails(game).front(), ":GameSceneLoaded:Plimsy");
 
     wait(game, 19);  // the skip button has slid in
-    tap(game, {{"path", "TransCanvas/SkipBtn"}});
+    tap(game, {{"path", "TransCanvas/SafeArea/SkipBtn"}});
     wait(game, 0.5);
     EXPECT_TRUE(shown(game, kNoAdToast));
 

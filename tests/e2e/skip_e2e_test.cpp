@@ -15,7 +15,7 @@ using namespace e2e;
 
 namespace {
 
-const json kSkip = {{"path", "TransCanvas/SkipBtn"}};
+const json kSkip = {{"path", "TransCanvas/SafeArea/SkipBtn"}};
 const std::string kLevels = "Canvas/Background/Level";  // + model id
 
 double leftOf(DriverClient& game, const json& query) { return one(game, query)["rect"][0].get<double>(); }

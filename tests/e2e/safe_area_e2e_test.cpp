@@ -1,0 +1,67 @@
+// A notch or a rounded corner never covers a control: started with a safe area smaller than the
+// screen, every control on screen lies inside it, on the home menu and on each play scene, the skip
+// offer in its corner included; the home title hangs below the notch.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "DriverClient.h"
+#include "GameQueries.h"
+
+using nlohmann::json;
+using namespace e2e;
+
+namespace {
+
+// A notch of 130 px at the top, a home bar of 60 px at the bottom and rounded corners at the sides
+// (reference pixels, origin top left, as --safe-area takes it).
+constexpr double kX = 40, kY = 130, kW = 1000, kH = 1730;
+const char* const kSafeArea = "40,130,1000,1730";
+
+struct Scene {
+    const char* name;
+    double seconds;  // long enough for its controls to have come in (the skip offer slides in by 20 s)
+    std::vector<std::string> expected;  // controls that must be on screen then
+};
+
+class SafeAreaE2E : public ::testing::TestWithParam<Scene> {};
+
+bool onScreen(const json& r) {
+    return r[0].get<double>() < 1080 && r[1].get<double>() < 1920 && r[0].get<double>() + r[2].get<double>() > 0 &&
+           r[1].get<double>() + r[3].get<double>() > 0;
+}
+
+}  // namespace
+
+TEST_P(SafeAreaE2E, EveryControlOnScreenLiesInsideTheSafeArea) {
+    const Scene& scene = GetParam();
+    DriverClient game({"--scene", scene.name, "--safe-area", kSafeArea});
+    wait(game, scene.seconds);
+    std::vector<std::string> seen;
+    for (const json& n : nodes(game, {{"component", "Button"}})) {
+        const json& r = n["rect"];
+        if (!onScreen(r)) continue;  // parked off screen, like the skip offer between its visits
+        seen.push_back(n["name"]);
+        const std::string what = std::string(scene.name) + ": " + n["path"].get<std::string>();
+        EXPECT_GE(r[0].get<double>(), kX - 0.5) << what;
+        EXPECT_GE(r[1].get<double>(), kY - 0.5) << what;
+        EXPECT_LE(r[0].get<double>() + r[2].get<double>(), kX + kW + 0.5) << what;
+        EXPECT_LE(r[1].get<double>() + r[3].get<double>(), kY + kH + 0.5) << what;
+    }
+    // The title's ribbon tails may reach past a rounded corner; only a notch above it matters.
+    for (const json& title : nodes(game, {{"path", "Canvas/SafeArea/Title"}})) {
+        seen.push_back("Title");
+        EXPECT_GE(title["rect"][1].get<double>(), kY) << "the title is below the notch";
+    }
+    for (const std::string& name : scene.expected)
+        EXPECT_NE(std::find(seen.begin(), seen.end(), name), seen.end()) << scene.name << ": " << name << " is on screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, SafeAreaE2E,
+    ::testing::Values(Scene{"Home", 3, {"Title", "PlayBtn", "SettingBtn", "RateBtn"}},
+                      Scene{"Plimsy", 15, {"BackBtn", "NextBtn", "SkipBtn"}},
+                      Scene{"TimedPlay", 2, {"BackBtn"}}),
+    [](const auto& info) { return std::string(info.param.name); });
