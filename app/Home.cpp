@@ -116,7 +116,8 @@ void Home::OpenLevelPnl() {
     if (isPnlOpen) return;
     click();
     openPanel(LevelPnl.get());
-    invoke("LevelIconAnim", 2, [this] { LevelIconAnim(); });
+    // The cells grow with the panel: a grid left empty for its first seconds reads as broken.
+    LevelIconAnim();
 }
 
 void Home::LevelIconAnim() {

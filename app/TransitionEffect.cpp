@@ -146,6 +146,7 @@ void TransitionEffect::SetProperties() {
     setScale(HomeBtn.get(), 0);
     setScale(RewardBtn.get(), 0);
     setScale(LevelObj.get(), 0);
+    setScale(ResultCard.get(), 0);
     if (LevelObj) LevelObj->setLocalPosition({0, 0, 0});
     if (emoji) Tween::cancelAll(emoji.get());
     if (EmojiCanvas) EmojiCanvas->alpha = 0;
@@ -167,6 +168,7 @@ void TransitionEffect::_LevelScaleAnim() {
         // Starting later, this one takes over from the first: the banner pops toward 1.1 and settles at 1.
         Tween::scale(banner, Vec3::one(), 1).delay(0.5f).ease(Ease::OutElastic);
     }
+    if (ResultCard) Tween::scale(ResultCard.get(), Vec3::one(), 0.6f).delay(0.25f).ease(Ease::OutBack);
     invoke("starAnim", 0.75f, [this] { starAnim(); });
     invoke("_ButtonAnim", 1, [this] { _ButtonAnim(); });
 }
@@ -253,7 +255,7 @@ void TransitionEffect::ResetValue() {
         setActive(Panel->child(0), false);
         setActive(Panel->child(1), false);
     }
-    for (Node* n : {LevelObj.get(), HomeBtn.get(), NextBtn.get(), RewardBtn.get()})
+    for (Node* n : {LevelObj.get(), ResultCard.get(), HomeBtn.get(), NextBtn.get(), RewardBtn.get()})
         if (n) Tween::cancelAll(n);
     if (Stars)
         for (auto& star : Stars->children()) Tween::cancelAll(star.get());
@@ -454,6 +456,7 @@ void TransitionEffect::describe(engine::TypeBuilder<TransitionEffect>& t) {
     t.field("CompletionPnl", &TransitionEffect::CompletionPnl);
     t.field("LevelPos", &TransitionEffect::LevelPos);
     t.field("LevelObj", &TransitionEffect::LevelObj);
+    t.field("ResultCard", &TransitionEffect::ResultCard);
     t.field("HomeBtn", &TransitionEffect::HomeBtn);
     t.field("NextBtn", &TransitionEffect::NextBtn);
     t.field("RewardBtn", &TransitionEffect::RewardBtn);

@@ -44,6 +44,8 @@ public:
     engine::Weak<engine::Node> CompletionPnl;
     engine::Weak<engine::Node> LevelPos;
     engine::Weak<engine::Node> LevelObj;
+    // The card the result lies on: it pops in with the banner, so it never shows empty.
+    engine::Weak<engine::Node> ResultCard;
     engine::Weak<engine::Node> HomeBtn;
     engine::Weak<engine::Node> NextBtn;
     engine::Weak<engine::Node> RewardBtn;

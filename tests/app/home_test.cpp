@@ -200,13 +200,13 @@ TEST_F(HomeTest, RateAndLikeOpenTheAppLinkWhenTheAppIsThereElseTheWebPage) {
     EXPECT_EQ(engine::Prefs::getInt(SaveKeys::IsRated, 0), 0);
 }
 
-TEST_F(HomeTest, TheLevelPanelGrowsItsCellsTwoSecondsAfterOpeningAndShrinksThemOnClose) {
+TEST_F(HomeTest, TheLevelPanelGrowsItsCellsWithItAndShrinksThemOnClose) {
     seconds(2.1f);
     Node* firstCell = node("0");
     home->OpenLevelPnl();
-    seconds(1.9f);
-    EXPECT_EQ(firstCell->localScale().x, 0);
-    seconds(1.2f);
+    seconds(0.2f);
+    EXPECT_GT(firstCell->localScale().x, 0.3f) << "never an empty grid";
+    seconds(1);
     EXPECT_NEAR(firstCell->localScale().x, 1, 0.02f);
     home->closeLevelPnl();
     EXPECT_EQ(firstCell->localScale().x, 0);

@@ -147,18 +147,22 @@ TEST_F(TransitionResultTest, AWinStagesBannerPictureStarsAndTheHomeButton) {
     EXPECT_NE(std::find(te->appreciationText.begin(), te->appreciationText.end(), greeting), te->appreciationText.end());
     ASSERT_TRUE(sprite(te->emoji.get()));
     EXPECT_EQ(sprite(te->emoji.get())->path, "Level Images/7");
-    for (const char* n : {"LevelObj", "HomeBtn", "RewardBtn", "Star0", "Star1", "Star2"}) EXPECT_EQ(scale(n), 0) << n;
+    for (const char* n : {"LevelObj", "Card", "HomeBtn", "RewardBtn", "Star0", "Star1", "Star2"}) EXPECT_EQ(scale(n), 0) << n;
+    EXPECT_EQ(te->greetingText->node().parent(), &te->EmojiCanvas->node()) << "the greeting fades in with the picture";
 
-    // The dimmer darkens to half over the first second; then the banner pops and flies up.
+    // The dimmer darkens to half over the first second; then the banner pops with its card and flies up.
     seconds(0.5f);
     EXPECT_NEAR(dimmerAlpha(te->CompletionPnl.get()), 0.25f, 0.02f);
     seconds(0.5f);
     EXPECT_NEAR(dimmerAlpha(te->CompletionPnl.get()), 0.5f, 1e-4f);
     EXPECT_EQ(scale("LevelObj"), 0);
+    EXPECT_EQ(scale("Card"), 0);
     seconds(0.35f);  // t = 1.35: the first pop toward 1.1 is under way
     EXPECT_GT(scale("LevelObj"), 0.3f);
+    EXPECT_GT(scale("Card"), 0.3f);
     seconds(1.25f);  // t = 2.6: the second scale tween has taken over and settled the banner at 1
     EXPECT_NEAR(scale("LevelObj"), 1, 0.01f);
+    EXPECT_FLOAT_EQ(scale("Card"), 1);
     EXPECT_NEAR(te->LevelObj->position().y, te->LevelPos->position().y, 0.01f);
 
     // Stars pop one by one at 2.25, 2.75 and 3.25 s, each with the star sound.

@@ -70,7 +70,7 @@ TEST(TimedPlayE2E, TheClockRunsOutIntoTheGameOverPanelAndDecliningShowsTheLoss) 
     EXPECT_FALSE(shown(game, kGameOver)) << "closed by its fade";
     ASSERT_TRUE(shown(game, {{"path", kResult}}));
     EXPECT_EQ(one(game, {{"path", kResult + "/LevelObj/Headline"}})["text"], "Level Failed");
-    EXPECT_EQ(one(game, {{"path", kResult + "/Greeting"}})["text"], "Almost There");
+    EXPECT_EQ(one(game, {{"path", kResult + "/EmojiCanvas/Greeting"}})["text"], "Almost There");
     EXPECT_EQ(one(game, {{"path", kResult + "/EmojiCanvas/emoji"}})["sprite"], "Faces/5");
     wait(game, 3.5);
     for (int i = 0; i < 3; ++i) {
