@@ -52,10 +52,28 @@ void Sharing::ShareScreenshotWithText(engine::Sprite texture, bool isFB) {
     // The old picture goes first, so the share below can only ever pick up the new one.
     if (engine::Files::exists(path)) engine::Files::remove(path);
     engine::ScreenCapture* screen = capture();
-    if (!screen) engine::Log::error("Sharing: no screen capture; the picture cannot be written");
-    else if (!texture) screen->captureToFile(path);
-    else screen->writePng(texture, path);
-    startRoutine(isFB ? DelayedFacebookShare(path) : delayedShare(path));
+    if (!screen) {
+        notWritten(path);
+        return;
+    }
+    // The share waits for the picture only once it is known to be written: a failed write would
+    // otherwise leave it waiting for ever.
+    if (!texture) {
+        engine::Weak<Sharing> self(this);
+        screen->captureToFile(path, [self, path, isFB](bool written) {
+            if (!self) return;
+            if (!written) self->notWritten(path);
+            else self->startRoutine(isFB ? self->DelayedFacebookShare(path) : self->delayedShare(path));
+        });
+    } else if (!screen->writePng(texture, path)) {
+        notWritten(path);
+    } else {
+        startRoutine(isFB ? DelayedFacebookShare(path) : delayedShare(path));
+    }
+}
+
+void Sharing::notWritten(const std::string& path) {
+    engine::Log::error("Sharing: the picture \"" + path + "\" could not be written; nothing is shared");
 }
 
 engine::Routine Sharing::waitForFile(std::string path) {
@@ -123,7 +141,11 @@ engine::Routine Sharing::GetScreenshot() {
 
 void Sharing::Save_Screenshot(const engine::Sprite& texture) {
     std::string path = dataPath(dateName() + "_" + ScreenshotName);
-    if (auto* screen = capture()) screen->writePng(texture, path);
+    engine::ScreenCapture* screen = capture();
+    if (!screen || !screen->writePng(texture, path)) {
+        notWritten(path);
+        return;
+    }
     startRoutine(DelayedShare_Image(path));
 }
 

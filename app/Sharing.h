@@ -46,6 +46,7 @@ private:
     engine::Routine GetScreenshot();
     // The engine writes captures once the frame is drawn, so the file is looked for until it exists.
     engine::Routine waitForFile(std::string path);
+    void notWritten(const std::string& path);
     std::string dataPath(const std::string& name) const;
     engine::ShareService::Completion callBack();
 };

@@ -1,11 +1,12 @@
 #pragma once
 // Screen capture and PNG encoding, as sharing and the automation driver use them.
 //   captureToFile  the frame being made is written to a PNG file once it is fully drawn (in the
-//                  end-of-frame stage); the caller sees the file appear after that, so it polls.
+//                  end-of-frame stage); `written` then hears whether the file was written.
 //   readScreen     the pixels of the current frame (the last one drawn), as a sprite.
 //   encodePng / writePng  a sprite as PNG bytes or a file.
 // The engine provides one as engine.find<ScreenCapture>() when a renderer is installed.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,8 @@ namespace engine {
 class ScreenCapture {
 public:
     virtual ~ScreenCapture() = default;
-    virtual void captureToFile(std::string path) = 0;
+    using Written = std::function<void(bool written)>;
+    virtual void captureToFile(std::string path, Written written = {}) = 0;
     virtual Sprite readScreen() = 0;
     // The screen's size in pixels.
     virtual int width() const = 0;

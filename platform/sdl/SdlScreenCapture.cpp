@@ -68,11 +68,13 @@ bool SdlScreenCapture::writePng(const Sprite& picture, const std::string& path) 
 
 void SdlScreenCapture::writePending() {
     if (pending_.empty()) return;
-    auto paths = std::move(pending_);
+    auto pending = std::move(pending_);
     pending_.clear();
     Sprite screen = readScreen();
-    if (!screen) return;
-    for (auto& path : paths) writePng(screen, path);
+    for (auto& p : pending) {
+        const bool written = screen && writePng(screen, p.path);
+        if (p.written) p.written(written);
+    }
 }
 
 }  // namespace engine

@@ -14,7 +14,9 @@ class SdlScreenCapture : public ScreenCapture {
 public:
     explicit SdlScreenCapture(SdlRenderer& renderer) : renderer_(renderer) {}
 
-    void captureToFile(std::string path) override { pending_.push_back(std::move(path)); }
+    void captureToFile(std::string path, Written written = {}) override {
+        pending_.push_back({std::move(path), std::move(written)});
+    }
     Sprite readScreen() override;
     int width() const override;
     int height() const override;
@@ -27,7 +29,11 @@ public:
 
 private:
     SdlRenderer& renderer_;
-    std::vector<std::string> pending_;
+    struct Pending {
+        std::string path;
+        Written written;
+    };
+    std::vector<Pending> pending_;
 };
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <regex>
 
 #include "app/Sharing.h"
+#include "platform/core/Log.h"
 #include "platform/core/Subsystem.h"
 #include "platform/files/Files.h"
 #include "platform/render/ScreenCapture.h"
@@ -14,20 +16,27 @@
 namespace {
 
 // A screen that "draws" its frame as the bytes "screen <n>" and writes captures at the end of the
-// frame, as the engine's capture does; pictures are written as their raw pixels.
+// frame, as the engine's capture does; pictures are written as their raw pixels, unless the disk is
+// full.
 class FakeScreen : public engine::ScreenCapture, public engine::Subsystem {
 public:
-    void captureToFile(std::string path) override { pending_.push_back(std::move(path)); }
+    bool diskFull = false;
+
+    void captureToFile(std::string path, Written written) override { pending_.push_back({std::move(path), std::move(written)}); }
     engine::Sprite readScreen() override { return picture("screen " + std::to_string(++frames_)); }
     int width() const override { return 1080; }
     int height() const override { return 1920; }
     std::vector<uint8_t> encodePng(const engine::Sprite& p) override { return p->pixels(); }
     bool writePng(const engine::Sprite& p, const std::string& path) override {
-        return engine::Files::writeBytes(path, p->pixels());
+        return !diskFull && engine::Files::writeBytes(path, p->pixels());
     }
     void endOfFrame(engine::Engine&) override {
-        for (auto& path : pending_) writePng(readScreen(), path);
+        auto pending = std::move(pending_);
         pending_.clear();
+        for (auto& [path, written] : pending) {
+            const bool ok = writePng(readScreen(), path);
+            if (written) written(ok);
+        }
     }
     static engine::Sprite picture(const std::string& content) {
         std::vector<uint8_t> bytes(content.begin(), content.end());
@@ -36,7 +45,7 @@ public:
     }
 
 private:
-    std::vector<std::string> pending_;
+    std::vector<std::pair<std::string, Written>> pending_;
     int frames_ = 0;
 };
 
@@ -146,9 +155,34 @@ TEST_F(SharingTest, ClearingRemovesEverySavedPictureAndNothingElse) {
     EXPECT_TRUE(engine::Files::exists(folder() + "/notes.txt"));
 }
 
-TEST_F(SharingTest, APictureThatNeverArrivesKeepsItsShareWaiting) {
-    engine.provide<engine::ScreenCapture>(nullptr);
-    sharing->ShareScreenshotWithText(nullptr, false);
-    seconds(1);
-    EXPECT_TRUE(shares().empty());
+TEST_F(SharingTest, APictureThatCannotBeWrittenIsSaidInTheLogAndNotWaitedFor) {
+    auto& packages = static_cast<engine::ConfiguredPackages&>(*engine.find<engine::PackageQuery>());
+    packages.setPackages({"com.facebook.katana"});
+    struct Case {
+        const char* what;
+        std::function<void()> share;
+        bool noCapture;  // no screen capture at all, rather than a full disk
+    };
+    for (const Case& c : {Case{"the icon with text", [&] { sharing->ShareScreenshotWithText(FakeScreen::picture("a"), false); }, false},
+                          Case{"a capture with text", [&] { sharing->ShareScreenshotWithText(nullptr, false); }, false},
+                          Case{"the icon to the social app", [&] { sharing->ShareScreenshotWithText(FakeScreen::picture("a"), true); }, false},
+                          Case{"a capture to the social app", [&] { sharing->ShareScreenshotWithText(nullptr, true); }, false},
+                          Case{"a screenshot", [&] { sharing->Screenshot(); }, false},
+                          Case{"without a screen capture", [&] { sharing->ShareScreenshotWithText(nullptr, false); }, true}}) {
+        engine::Log::Capture log;
+        engine::Log::setQuiet(true);
+        screen->diskFull = true;
+        if (c.noCapture) engine.provide<engine::ScreenCapture>(nullptr);
+        c.share();
+        frames(2);
+        engine::Log::setQuiet(false);
+        EXPECT_TRUE(log.contains("could not be written; nothing is shared")) << c.what;
+        // Nothing is left waiting: a picture of that name turning up later is not shared.
+        screen->diskFull = false;
+        engine.provide<engine::ScreenCapture>(screen);
+        engine::Files::writeText(folder() + "/screenshot.png", "late");
+        for (const std::string& file : engine::Files::list(folder(), "*.png")) engine::Files::writeText(file, "late");
+        seconds(1);
+        EXPECT_TRUE(shares().empty()) << c.what;
+    }
 }

@@ -36,14 +36,17 @@ Sprite leftHalf() {
     return s;
 }
 
-// Asks for a capture during its update.
+// Asks for a capture during its update, and hears whether each was written.
 struct Snapper : Component {
     ENGINE_COMPONENT(Snapper)
 public:
-    std::string path;
+    std::vector<std::string> paths;
+    std::vector<bool> written;
     void update() override {
-        Engine::get().find<ScreenCapture>()->captureToFile(path);
-        EXPECT_FALSE(std::filesystem::exists(path));  // written once the frame is drawn
+        for (const std::string& path : paths) {
+            Engine::get().find<ScreenCapture>()->captureToFile(path, [this](bool ok) { written.push_back(ok); });
+            EXPECT_FALSE(std::filesystem::exists(path));  // written once the frame is drawn
+        }
     }
 };
 
@@ -254,10 +257,14 @@ TEST(SdlRendererFrameTest, DrawsTheSceneAndWritesCapturesAtTheEndOfTheFrame) {
     std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "frame_capture.png";
     std::filesystem::remove(file);
     auto* snapper = engine.scenes().sceneRoot().addChild("Snapper")->add<Snapper>();
-    snapper->path = file.string();
+    // The second cannot be written: its folder would be a file.
+    snapper->paths = {file.string(), file.string() + "/inside.png"};
+    Log::setQuiet(true);
     engine.step();
+    Log::setQuiet(false);
     snapper->setEnabled(false);
     ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(snapper->written, (std::vector<bool>{true, false}));
 
     Sprite png = Resources::loadPictureFile(file.string(), "capture");
     ASSERT_TRUE(png);
