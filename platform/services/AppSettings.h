@@ -15,9 +15,9 @@ struct AppSettings {
     std::string version = "1.0.0";
     std::string identifier = "com.tidystudio.tidyup";
     std::string storeHost = "play.google.com";
-    std::string feedbackAddress = "feedback@tidystudio.com";
-    std::string makerPageWeb = "https://www.facebook.com/tidystudio";
-    std::string makerPageApp = "https://m.facebook.com/tidystudio";  // opened when the social app is installed
+    std::string feedbackAddress = "feedback@example.com";
+    std::string makerPageWeb = "https://www.example.com/tidystudio";
+    std::string makerPageApp = "https://m.example.com/tidystudio";  // opened when the social app is installed
     std::vector<std::string> installedPackages;
     // The house ad's line about the game.
     std::string promotion =

@@ -139,7 +139,7 @@ TEST_F(RatingPromptTest, TheStoreLinkUsesTheStoreAppWhenItIsInstalled) {
 
 TEST_F(RatingPromptTest, LaterOpensTheFeedbackMailOnTheFirstAndEveryThirdChoice) {
     const std::string mail =
-        "mailto:feedback@tidystudio.com?subject=%20Tidy%20Up%20User%20Feedback%20For%20Google%20Play%20Store"
+        "mailto:feedback@example.com?subject=%20Tidy%20Up%20User%20Feedback%20For%20Google%20Play%20Store"
         "&body=Share%20Your%20Feedback%20or%20Idea%27s%20To%20Improve%20Your%20Experience%20or%20Find%20a%20"
         "Different%20Game%20That%20You%20Might%20Enjoy%20More.";
     std::vector<int> ratedAfter;

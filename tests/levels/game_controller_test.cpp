@@ -259,7 +259,7 @@ TEST_F(LevelFixture, ALevelWithoutALevelObjectIsToldAndLeftForHome) {
 }
 
 TEST_F(LevelFixture, LevelDataThatCannotBeFinishedIsRefused) {
-    struct Case { const char* what; LevelSpec level; const char* logged; };
+    struct Case { const char* what; LevelRecipe level; const char* logged; };
     const Case cases[] = {
         {"names", {.items = {"0", "1", "two"}, .leveltype = 0}, "with something other than a decimal number"},
         {"empty", {.items = {}}, "cannot be played: it has no items"},

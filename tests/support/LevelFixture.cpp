@@ -75,7 +75,7 @@ LevelFixture::~LevelFixture() {
     std::filesystem::remove_all(dataDir, ec);
 }
 
-void LevelFixture::writeLevel(const LevelSpec& recipe) {
+void LevelFixture::writeLevel(const LevelRecipe& recipe) {
     json items = json::array(), markers = json::array();
     for (size_t i = 0; i < recipe.items.size(); ++i) {
         bool itemsPop = recipe.isscaling && !recipe.isSecondObj;

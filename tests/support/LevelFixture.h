@@ -20,7 +20,7 @@
 
 namespace leveltest {
 
-struct LevelSpec {
+struct LevelRecipe {
     int modelId = 50;
     std::vector<std::string> items{"A", "B", "C"};
     int leveltype = 1;  // LevelType::Placing
@@ -43,7 +43,7 @@ protected:
     ~LevelFixture() override;
 
     // Writes the level object "Plimsy/<modelId>".
-    void writeLevel(const LevelSpec& recipe);
+    void writeLevel(const LevelRecipe& recipe);
     // Writes the level object "Plimsy/<modelId>" of another mechanic, lying at rest on the canvas:
     // child 0 "Items" holds `groups` (their children make the level's total), then the nodes of `others`;
     // `rootComponents` go on the root after its ModelInfo.

@@ -36,7 +36,7 @@ TEST(AppSettings, ABrokenFileOrFieldLogsAndKeepsTheBuiltInValue) {
         {R"({"version": "one"})", "/version is not valid"},
         {R"({"storeHost": "play.google.com/evil"})", "/storeHost is not valid"},
         {R"({"feedbackAddress": "a@b.com?cc=x"})", "/feedbackAddress is not valid"},
-        {R"j({"makerPage": {"web": "javascript:alert(1)", "app": "https://m.facebook.com/x"}})j", "/makerPage/web is not valid"},
+        {R"j({"makerPage": {"web": "javascript:alert(1)", "app": "https://m.example.com/x"}})j", "/makerPage/web is not valid"},
         {R"({"installedPackages": "com.android.vending"})", "/installedPackages is not a list"},
     };
     TempFolder folder;

@@ -12,7 +12,7 @@ TEST(UrlOpener, OpensOnlyAllowedSchemesInASafeForm) {
         {"http://example.com", true},
         {"HTTPS://Example.com/path", true},
         {"market://details?id=com.tidystudio.tidyup", true},
-        {"mailto:feedback@tidystudio.com?subject=%20Tidy%20Up&body=Hi", true},
+        {"mailto:feedback@example.com?subject=%20Tidy%20Up&body=Hi", true},
         {"javascript:alert(1)", false},
         {"file:///etc/passwd", false},
         {"intent://scan/#Intent;scheme=zxing;end", false},
@@ -49,7 +49,7 @@ TEST(UrlOpener, PercentEncodesAQueryComponent) {
     EXPECT_EQ(UrlOpener::encodeQueryComponent("Idea's & more?=#/"), "Idea%27s%20%26%20more%3F%3D%23%2F");
     EXPECT_EQ(UrlOpener::encodeQueryComponent("a-b_c.d~e9"), "a-b_c.d~e9");
     EXPECT_EQ(UrlOpener::encodeQueryComponent("\xC3\xA9"), "%C3%A9");
-    std::string link = "mailto:feedback@tidystudio.com?subject=" + UrlOpener::encodeQueryComponent(" Tidy Up") +
+    std::string link = "mailto:feedback@example.com?subject=" + UrlOpener::encodeQueryComponent(" Tidy Up") +
                        "&body=" + UrlOpener::encodeQueryComponent("Share Your Feedback.");
     EXPECT_TRUE(UrlOpener::isAllowed(link));
 }
