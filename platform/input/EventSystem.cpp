@@ -4,12 +4,10 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
-#include "platform/ui/GraphicRaycaster.h"
 
 namespace engine {
 
 namespace {
-GraphicRaycaster gUiRaycaster;
 
 template <class H>
 bool handles(const Node& n) {
@@ -42,7 +40,7 @@ void execute(Node* n, F call) {
 }
 }  // namespace
 
-EventSystem::EventSystem() : ui_(&gUiRaycaster) {}
+EventSystem::EventSystem() = default;
 EventSystem::~EventSystem() = default;
 
 EventSystem* EventSystem::current() {
@@ -79,7 +77,7 @@ void EventSystem::handle(const InputEvent& e) {
 
 Node* EventSystem::raycast(Vec2 p) {
     RaycastHit hit;
-    if (ui_->raycast(p, hit)) return hit.node;
+    if (ui_ && ui_->raycast(p, hit)) return hit.node;
     RaycastHit best;
     bool found = false;
     for (Raycaster* r : raycasters_) {
@@ -94,7 +92,7 @@ Node* EventSystem::raycast(Vec2 p) {
 
 bool EventSystem::isPointerOverUi(Vec2 p) {
     RaycastHit hit;
-    return ui_->raycast(p, hit);
+    return ui_ && ui_->raycast(p, hit);
 }
 
 const PointerEventData* EventSystem::pointer(int pointerId) const {

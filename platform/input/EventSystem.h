@@ -17,6 +17,7 @@
 //         pointer leaves everything, as a finger does.
 // The UI is asked first; world raycasters only when no UI element is hit.
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "platform/core/Handlers.h"
@@ -51,6 +52,8 @@ public:
     const PointerEventData* pointer(int pointerId = 0) const;
     bool isPointerOverUi(Vec2 screenPoint);
 
+    // The UI layer hands over its raycaster (addUiSystems); without one only world raycasters answer.
+    void setUiRaycaster(std::unique_ptr<Raycaster> ui) { ui_ = std::move(ui); }
     void addRaycaster(Raycaster* r) { raycasters_.push_back(r); }
     void removeRaycaster(Raycaster* r) { std::erase(raycasters_, r); }
 
@@ -64,7 +67,7 @@ private:
     void pointerUp(PointerState& s, Vec2 position);
     void updateHover(PointerState& s, Node* target);
 
-    Raycaster* ui_;
+    std::unique_ptr<Raycaster> ui_;
     std::vector<Raycaster*> raycasters_;
     std::map<int, PointerState> pointers_;
     Weak<Node> selected_;
