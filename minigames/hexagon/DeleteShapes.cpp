@@ -175,6 +175,7 @@ void DeleteShapes::DeleteTriangle() {
     }
     cell->setTag("uncolored");
     hide(icon);
+    Tween::punchScale(cell, Vec3{-0.2f, -0.2f, 0}, 0.3f);
     playEffect(hammerSound);
     setImageFilled(ImageFilled() - 1);
     for (auto& other : hammerIcons)
@@ -188,6 +189,17 @@ void DeleteShapes::OnComplete() {
     Analytics::progression(ProgressionStatus::Complete, kLevelName, 1);
     Analytics::design(":Hexagon:Complete:");
     if (Effect) Effect->EffectType("OnComplete");
+    celebrate();
+}
+
+void DeleteShapes::celebrate() {
+    playEffect(completeSound);
+    Vec3 middle;
+    for (auto& c : targetObjects)
+        if (Node* cell = c.get()) middle = middle + cell->position() / float(targetObjects.size());
+    for (auto& c : targetObjects)
+        if (Node* cell = c.get())
+            Tween::punchScale(cell, Vec3{0.3f, 0.3f, 0}, 0.45f).delay(Vec3::distance(cell->position(), middle) / 1500.0f);
 }
 
 void DeleteShapes::GoToHome() {
@@ -222,6 +234,7 @@ void DeleteShapes::describe(TypeBuilder<DeleteShapes>& t) {
     t.field("refuseSound", &DeleteShapes::refuseSound);
     t.field("deleteSound", &DeleteShapes::deleteSound);
     t.field("hammerSound", &DeleteShapes::hammerSound);
+    t.field("completeSound", &DeleteShapes::completeSound);
     t.op("TutorialActive", &DeleteShapes::TutorialActive);
     t.op("GoToHome", &DeleteShapes::GoToHome);
     t.op("ActivateHammerButton", &DeleteShapes::ActivateHammerButton);

@@ -41,7 +41,7 @@ public:
     TransitionEffect* Effect = nullptr;
     engine::Weak<FitPreview> fitPreview;
     // The puzzle's own sounds, on top of the shared pick, drop and click.
-    engine::AudioClip placeSound, turnSound, refuseSound, deleteSound, hammerSound;
+    engine::AudioClip placeSound, turnSound, refuseSound, deleteSound, hammerSound, completeSound;
 
     int ImageFilled() const { return ImageCount; }
     // Completes the puzzle when the count reaches TotalImages.
@@ -69,6 +69,8 @@ public:
 
 private:
     void finishTutorial();
+    // A ripple of pops running out from the middle of the full board.
+    void celebrate();
     static void pulse(engine::Node* icon, engine::Vec3 to);
     static void hide(engine::Node* icon);
 };

@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
 
 using namespace engine;
@@ -58,6 +59,7 @@ void RaycastingAndPlacing::FillShapes() {
         cellImage->color = pieceImage->color;
     }
     cell->setTag("colored");
+    Tween::punchScale(cell, Vec3{0.15f, 0.15f, 0}, 0.3f);
     if (DeleteShapes* controller = deleteShapes.get()) {
         controller->setImageFilled(controller->ImageFilled() + 1);
         controller->ActivateHammerButton();

@@ -171,7 +171,7 @@ def scene():
                 "RewardTime": 60, "Tutorial": "#tutorial", "fitPreview": "#board",
                 "placeSound": "Sounds/Hexagon/place", "turnSound": "Sounds/Hexagon/turn",
                 "refuseSound": "Sounds/Hexagon/refuse", "deleteSound": "Sounds/Hexagon/delete",
-                "hammerSound": "Sounds/Hexagon/hammer"}},
+                "hammerSound": "Sounds/Hexagon/hammer", "completeSound": "Sounds/Hexagon/complete"}},
             {"type": "Instantiation", "fields": {
                 "shapes": [f"#shape{k}" for k in range(len(SHAPES))], "spawner": "#spawner",
                 "colors": COLOURS, "patterns": [f"Hexagon/piece_{k}" for k in range(len(COLOURS))],

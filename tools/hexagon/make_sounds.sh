@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The hexagon puzzle's own effects, into assets/resources/Sounds/Hexagon/: a piece snapping into
 # the board, a shape turning, a refused shape sliding home, a shape thrown away, a cell knocked
-# empty. Run it again after changing a recipe; the results are committed.
+# empty, the last cell filled (a shimmer running over the board). Run it again after changing a recipe; the results are committed.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 . "$root/tools/sounds/lib.sh"
@@ -37,5 +37,15 @@ sox -r $RATE -n "$work/h2.wav" synth 0.18 whitenoise remix - gain -10
 sox "$work/h2.wav" "$work/h2f.wav" highpass 2500 fade q 0.001 0.18 0.16 pad 0.03
 sox -m "$work/h1f.wav" "$work/h2f.wav" "$work/hammer.wav"
 effect hammer "$work/hammer.wav"
+
+# complete: a bright rising arpeggio (C E G C E), each note a soft bell, as the ripple runs over the board
+i=0
+for f in 523.25 659.25 783.99 1046.5 1318.5; do
+  tone c$i.wav 0.5 sine $f sine "$(awk -v f=$f 'BEGIN { print 2 * f }')"
+  sox "$work/c$i.wav" "$work/c${i}f.wav" fade q 0.003 0.5 0.45 pad "$(awk -v i=$i 'BEGIN { print 0.09 * i }')"
+  i=$((i + 1))
+done
+sox -m "$work"/c0f.wav "$work"/c1f.wav "$work"/c2f.wav "$work"/c3f.wav "$work"/c4f.wav "$work/complete.wav" norm -3
+effect complete "$work/complete.wav"
 
 sounds_report

@@ -46,7 +46,6 @@ protected:
         }
         return out;
     }
-    Node* tool(const std::string& name) { return node(name); }
     void hammer(Node* c) { tap(c->find("Hammer")); }
     float angle(Node* shape) { return shape->localEulerAngles().z; }
     void letGo(Node* shape) {
@@ -148,7 +147,9 @@ TEST_F(HexagonTest, EveryShapeTurnsThroughItsStepsAndIsPlacedAtEachTurn) {
             shape = tray()[0];
             for (int t = 0; t < turn; ++t) tap(shape);
             EXPECT_NEAR(angle(shape), float(turn * steps[k]), 1e-3f);
-            if (turn > 0) EXPECT_TRUE(played(takeSounds(), "clickSource"));
+            if (turn > 0) {
+                EXPECT_TRUE(played(takeSounds(), "clickSource"));
+            }
             pickUp(shape);
             const int c = firstFit(shape);
             ASSERT_GE(c, 0) << "no place on the empty board";
@@ -234,7 +235,7 @@ TEST_F(HexagonTest, ARefusedDropFillsNothingAndSendsTheShapeBackToItsSlotAtHalfS
 
 TEST_F(HexagonTest, TheDeleteToolFreezesTheTrayAndReplacesTheChosenShape) {
     auto before = tray();
-    tap(tool("DeleteBtn"));
+    tap(node("DeleteBtn"));
     EXPECT_TRUE(game->isRemoveHintsActive);
     EXPECT_FALSE(DeleteShapes::isSelectable);
     EXPECT_TRUE(active("RemoveText"));
@@ -264,7 +265,7 @@ TEST_F(HexagonTest, TheDeleteToolFreezesTheTrayAndReplacesTheChosenShape) {
 }
 
 TEST_F(HexagonTest, TheHammerEmptiesOneFilledCellAndHidesTheOtherIcons) {
-    tap(tool("HammerBtn"));
+    tap(node("HammerBtn"));
     EXPECT_FALSE(game->isHammeractive) << "inert until a cell is filled";
 
     offerOnly(3);
@@ -275,7 +276,7 @@ TEST_F(HexagonTest, TheHammerEmptiesOneFilledCellAndHidesTheOtherIcons) {
     letGo(shape);
     ASSERT_EQ(game->ImageFilled(), 4);
 
-    tap(tool("HammerBtn"));
+    tap(node("HammerBtn"));
     EXPECT_TRUE(game->isHammeractive);
     EXPECT_FALSE(DeleteShapes::isSelectable);
     EXPECT_TRUE(active("TextHammer"));
@@ -296,8 +297,8 @@ TEST_F(HexagonTest, TheHammerEmptiesOneFilledCellAndHidesTheOtherIcons) {
     for (int i = 0; i < 54; ++i) EXPECT_FALSE(cell(i)->find("Hammer")->activeSelf()) << i;
 
     // Pressing the hammer again and then the button once more puts the icons away unused.
-    tap(tool("HammerBtn"));
-    tap(tool("HammerBtn"));
+    tap(node("HammerBtn"));
+    tap(node("HammerBtn"));
     EXPECT_FALSE(game->isHammeractive);
     EXPECT_TRUE(DeleteShapes::isSelectable);
     for (Node* c : cells) EXPECT_FALSE(c->find("Hammer")->activeSelf());
@@ -314,7 +315,7 @@ TEST_F(HexagonTest, FillingTheLastCellsAfterAHammerCompletesThePuzzle) {
 
     fillAllBut({trapezoid[0], trapezoid[1]});
     ASSERT_EQ(game->ImageFilled(), 52);
-    tap(tool("HammerBtn"));
+    tap(node("HammerBtn"));
     seconds(0.2f);
     hammer(trapezoid[2]);
     EXPECT_EQ(game->ImageFilled(), 51);
@@ -343,7 +344,7 @@ TEST_F(HexagonTest, TheBackKeyLeavesForHomeAsAFail) {
 }
 
 TEST_F(HexagonTest, LeavingThroughTheResultPanelWithAToolOutStillGivesAFreeTrayNextVisit) {
-    tap(tool("DeleteBtn"));
+    tap(node("DeleteBtn"));
     ASSERT_FALSE(DeleteShapes::isSelectable);
     game->Effect->TimeCount = 0.5f;
     seconds(1);
