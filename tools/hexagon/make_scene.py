@@ -214,9 +214,9 @@ def scene():
              "components": [image("UI/round_blue"), button("DeleteShapes.OnPressHammer", interactable=False)],
              "children": tool_face("Icons/hammer", "Remove")},
             {"name": "RemoveText", "id": "removeText", "rect": rect((420, 120), (0, 20)),
-             "components": [text("Tap a shape to delete it", 44, wrap=True)]},
+             "components": [text("Tap a cross to delete that shape", 44, wrap=True)]},
             {"name": "TextHammer", "id": "textHammer", "rect": rect((420, 120), (0, 20)),
-             "components": [text("Tap a piece to knock it out", 44, wrap=True)]},
+             "components": [text("Tap a hammer to knock that piece out", 44, wrap=True)]},
         ],
     }
 
