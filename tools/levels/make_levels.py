@@ -36,54 +36,54 @@ def item(sprite, place, angle=0.0, rest=None, name=None, see_through=False):
 
 LEVELS = [
     {"id": 12, "title": "Tidy the study desk", "scenery": "desk", "bg": [1.0, 0.84, 0.74, 1], "type": PLACING,
-     "size": 150, "from": [1150, 0],
+     "size": 200, "from": [1150, 0],
      "groups": [
          [item("laptop", (500, 500)), item("notebook", (300, 620), 8), item("memo", (700, 640), -6)],
-         [item("pencil", (120, 300), 40, rest=25), item("pen", (210, 230), 40, rest=-30), item("ruler", (880, 560), 90, rest=15),
-          item("scissors", (880, 810), -20), item("alarm_clock", (160, 820)), item("glasses", (520, 820), rest=-12)],
+         [item("pencil", (330, 180), 40, rest=25), item("pen", (100, 480), 40, rest=-30), item("ruler", (870, 410), 90, rest=15),
+          item("scissors", (850, 815), -20), item("alarm_clock", (160, 820)), item("glasses", (520, 820), rest=-12)],
      ]},
     {"id": 7, "title": "Books back on the shelf", "scenery": "bookshelf", "bg": [0.80, 0.88, 1.0, 1], "type": SEQUENCE,
-     "size": 170, "from": [-1150, 0],
+     "size": 200, "from": [-1150, 0],
      "groups": [[
-         item("book_red", (230, 240), name="0"), item("book_orange", (420, 240), name="1"),
-         item("book_green", (610, 240), name="2"), item("book_blue", (790, 240), name="3"),
-         item("books", (300, 525), name="4", rest=-15), item("potted_plant", (700, 525), name="5"),
-         item("picture_frame", (300, 810), name="6", rest=12),
+         item("book_red", (215, 236), name="0"), item("book_orange", (405, 236), name="1"),
+         item("book_green", (595, 236), name="2"), item("book_blue", (785, 236), name="3"),
+         item("books", (300, 521), name="4", rest=-15), item("potted_plant", (700, 519), name="5"),
+         item("picture_frame", (300, 803), name="6", rest=12),
      ]]},
     {"id": 15, "title": "Fill the fridge", "scenery": "fridge", "bg": [0.78, 0.93, 1.0, 1], "type": PLACING,
-     "size": 120, "from": [1150, 0],
+     "size": 185, "from": [1150, 0], "rows": 3,
      "groups": [
-         [item("milk", (250, 220)), item("juice_box", (380, 220)), item("cheese", (560, 250)), item("butter", (720, 250)),
-          item("egg", (300, 480), see_through=True), item("tomato", (450, 480), see_through=True)],
-         [item("apple", (260, 790), see_through=True), item("lemon", (380, 790), see_through=True),
-          item("carrot", (620, 790), -30, rest=35, see_through=True), item("broccoli", (740, 790), see_through=True),
-          item("grapes", (640, 480), see_through=True), item("banana", (770, 480), -15, rest=20, see_through=True)],
+         [item("milk", (200, 244)), item("juice_box", (400, 244)), item("cheese", (600, 256)), item("butter", (800, 262)),
+          item("egg", (200, 504), see_through=True), item("tomato", (400, 504), see_through=True)],
+         [item("apple", (200, 790), see_through=True), item("lemon", (400, 790), see_through=True),
+          item("carrot", (600, 790), -30, rest=35, see_through=True), item("broccoli", (800, 790), see_through=True),
+          item("grapes", (600, 500), see_through=True), item("banana", (800, 500), -15, rest=20, see_through=True)],
      ]},
     {"id": 21, "title": "Hang up the tools", "scenery": "pegboard", "bg": [1.0, 0.86, 0.88, 1], "type": PLACING,
-     "size": 170, "from": [-1150, 0],
+     "size": 210, "from": [-1150, 0],
      "groups": [
          [item("hammer", (200, 270), rest=30), item("wrench", (500, 270), rest=-25), item("saw", (800, 270), rest=15),
           item("screwdriver", (200, 570), 0, rest=-40), item("flashlight", (500, 570)), item("magnet", (800, 570))],
          [item("bolt", (330, 830), see_through=True), item("battery", (670, 830), rest=60)],
      ]},
     {"id": 0, "title": "Sort out the wardrobe", "scenery": "wardrobe", "bg": [0.87, 0.82, 1.0, 1], "type": PLACING,
-     "size": 160, "from": [1150, 0], "isSecondObj": True,
+     "size": 200, "from": [1150, 0], "isSecondObj": True,
      "groups": [
-         [item("coat", (230, 330)), item("dress", (440, 330)), item("tshirt", (745, 230)), item("jeans", (745, 480))],
-         [item("scarf", (745, 740), rest=-20), item("cap", (290, 620)), item("handbag", (450, 620)),
-          item("sneaker", (230, 850), rest=15), item("boot", (420, 850), rest=-10)],
+         [item("coat", (225, 268)), item("dress", (445, 282)), item("tshirt", (747, 248)), item("jeans", (747, 511))],
+         [item("scarf", (747, 800), rest=-20), item("cap", (235, 572)), item("handbag", (445, 550)),
+          item("sneaker", (235, 832), rest=15), item("boot", (445, 810), rest=-10)],
      ]},
     {"id": 9, "title": "Line up the bathroom shelf", "scenery": "bathroom", "bg": [0.80, 0.96, 0.88, 1], "type": SEQUENCE,
-     "size": 150, "from": [-1150, 0],
+     "size": 195, "from": [-1150, 0],
      "groups": [[
-         item("toothbrush", (220, 370), name="0", rest=20), item("soap", (400, 370), name="1"),
-         item("lotion", (600, 370), name="2"), item("sponge", (780, 370), name="3", rest=-15),
-         item("toilet_paper", (300, 590), name="4"), item("basket", (700, 590), name="5"),
+         item("toothbrush", (200, 350), name="0", rest=20), item("soap", (400, 352), name="1"),
+         item("lotion", (600, 350), name="2"), item("sponge", (800, 352), name="3", rest=-15),
+         item("toilet_paper", (300, 570), name="4"), item("basket", (700, 570), name="5"),
      ]]},
     {"id": 18, "title": "Close the kitchen drawer", "scenery": "drawer", "bg": [1.0, 0.93, 0.78, 1], "type": PLACING,
-     "size": 150, "from": [1150, 0], "isLvlAnim": True,
+     "size": 200, "from": [1150, 0], "isLvlAnim": True,
      "groups": [
-         [item("spoon", (205, 300), 90, rest=30), item("knife", (400, 300), 90, rest=-20), item("chopsticks", (595, 300), 90),
+         [item("spoon", (205, 300), 135, rest=30), item("knife", (400, 300), 135, rest=-20), item("chopsticks", (595, 300), 45),
           item("cutlery", (795, 300))],
          [item("bowl", (300, 715)), item("cup", (700, 715), rest=10)],
      ]},
@@ -104,16 +104,18 @@ def offset_of_scenery(p):
     return [round(cx - half + p[0] - 540, 1), round(cy + half - p[1] - 960, 1)]
 
 
-def loose_spots(count, size):
-    """Where the loose items lie on the floor band: two staggered rows across the canvas."""
-    per_row = (count + 1) // 2
+def loose_spots(count, size, rows=2):
+    """Where the loose items lie on the floor band: staggered rows across the canvas, two by default;
+    three keep many large items apart."""
+    per_row = -(-count // rows)
+    row_y = [500, 270] if rows == 2 else [545, 345, 145]
     spots = []
     for i in range(count):
         row, col = divmod(i, per_row)
-        n = per_row if row == 0 else count - per_row
+        n = min(per_row, count - row * per_row)
         step = 980 / n
         x = 50 + step * (col + 0.5) + (14 if (i % 3) == 1 else -10)
-        y = 500 - row * 230 + (18 if i % 2 else -12)
+        y = row_y[row] + (18 if i % 2 else -12)
         spots.append([round(x - 540, 1), round(y - 960, 1)])
     return spots
 
@@ -121,7 +123,7 @@ def loose_spots(count, size):
 def level_object(level):
     size = level["size"]
     all_items = [it for g in level["groups"] for it in g]
-    spots = iter(loose_spots(len(all_items), size))
+    spots = iter(loose_spots(len(all_items), size, level.get("rows", 2)))
     second = level.get("isSecondObj", False)
     groups, marker_groups = [], []
     for gi, group in enumerate(level["groups"]):
