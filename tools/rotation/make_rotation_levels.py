@@ -121,11 +121,25 @@ def window_picture():
     lead = INK
     defs = ('<linearGradient id="glassSky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#70C4FF"/>'
             '<stop offset="1" stop-color="#B9A4FF"/></linearGradient>'
-            '<radialGradient id="sunGlass"><stop offset="0" stop-color="#FFE46B"/><stop offset="1" stop-color="#F7931E"/></radialGradient>')
+            '<radialGradient id="sunGlass"><stop offset="0" stop-color="#FFE46B"/><stop offset="1" stop-color="#F7931E"/></radialGradient>'
+            '<clipPath id="glass"><path d="M 56 804 L 56 280 A 224 224 0 0 1 504 280 L 504 804 Z"/></clipPath>')
     body = (f'<rect width="{w}" height="{h}" fill="#F1DFC6"/>'
             f'<path d="M 40 820 L 40 280 A 240 240 0 0 1 520 280 L 520 820 Z" fill="{lead}"/>'
-            # sky glass in the arch, with a sun
+            # sky glass in the arch: a pane of its own tint between each pair of the sun's rays
             '<path d="M 56 804 L 56 280 A 224 224 0 0 1 504 280 L 504 804 Z" fill="url(#glassSky)"/>'
+            '<g clip-path="url(#glass)">'
+            + ''.join(f'<path d="M 280 190 L {280 + 400 * math.cos(math.radians(a0)):.1f} {190 - 400 * math.sin(math.radians(a0)):.1f} '
+                      f'L {280 + 400 * math.cos(math.radians(a1)):.1f} {190 - 400 * math.sin(math.radians(a1)):.1f} Z" '
+                      f'fill="{tint}" opacity="0.55"/>'
+                      for a0, a1, tint in ((-15, 20, "#FF94A8"), (20, 55, "#9FD8FF"), (55, 90, "#70C4FF"),
+                                           (90, 125, "#B9A4FF"), (125, 160, "#9FD8FF"), (160, 195, "#FF94A8"))) +
+            # diamond quarries behind the flower, a meadow of green and violet panes below
+            ''.join(f'<path d="M {x} {y - 52} L {x + 52} {y} L {x} {y + 52} L {x - 52} {y} Z" '
+                    f'fill="{("#DCEBFF", "#C9BDFF", "#BFE6FF")[(i + j) % 3]}" stroke="{lead}" stroke-width="4"/>'
+                    for j, y in enumerate(range(400, 640, 104)) for i, x in enumerate(range(56 + (j % 2) * 52, 560, 104))) +
+            '<path d="M 56 620 L 504 620 L 504 804 L 56 804 Z" fill="#9EE6B8"/>'
+            '<path d="M 56 720 Q 160 680 280 720 T 504 700 L 504 804 L 56 804 Z" fill="#B9A4FF"/>'
+            '</g>'
             '<circle cx="280" cy="190" r="90" fill="url(#sunGlass)"/>'
             + ''.join(f'<line x1="280" y1="190" x2="{280 + 170 * math.cos(math.radians(a)):.1f}" '
                       f'y2="{190 - 170 * math.sin(math.radians(a)):.1f}" stroke="{lead}" stroke-width="8"/>'
@@ -198,9 +212,21 @@ def harbour_picture():
             '<linearGradient id="sea" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#3590EC"/>'
             '<stop offset="1" stop-color="#1F66B5"/></linearGradient>')
     body = (f'<rect width="{w}" height="{h}" fill="url(#sky2)"/>'
-            '<circle cx="130" cy="130" r="70" fill="#FFC93C"/>'
-            '<g fill="#FFFFFF"><ellipse cx="520" cy="120" rx="110" ry="38"/><ellipse cx="580" cy="92" rx="70" ry="44"/>'
-            '<ellipse cx="300" cy="230" rx="70" ry="24"/></g>'
+            # a hot-air balloon over its basket, a kite trailing its tail and a sun behind a cloud:
+            # each tile of the sky reads the right way up on its own
+            '<circle cx="745" cy="70" r="46" fill="#FFC93C"/>'
+            '<path d="M 140 210 C 60 160 70 50 140 48 C 210 50 220 160 140 210 Z" fill="#F0597A"/>'
+            '<path d="M 140 210 C 110 160 112 60 140 48 C 168 60 170 160 140 210 Z" fill="#FFC25C"/>'
+            '<path d="M 124 204 L 128 232 M 156 204 L 152 232" stroke="#3D3A5C" stroke-width="4"/>'
+            '<rect x="122" y="230" width="36" height="28" rx="5" fill="#C76A0A"/>'
+            '<path d="M 420 60 L 470 120 L 420 190 L 370 120 Z" fill="#B9A4FF" stroke="#FFFDF8" stroke-width="5"/>'
+            '<path d="M 420 60 L 420 190 M 370 120 L 470 120" stroke="#FFFDF8" stroke-width="4"/>'
+            '<path d="M 420 190 q -20 25 0 45 t 0 45" fill="none" stroke="#3D3A5C" stroke-width="4"/>'
+            '<path d="M 408 222 l 12 8 l 12 -8 M 408 262 l 12 8 l 12 -8" fill="#F0597A" stroke="#F0597A" stroke-width="6"/>'
+            '<g fill="#FFFFFF"><ellipse cx="640" cy="130" rx="100" ry="34"/><ellipse cx="690" cy="104" rx="60" ry="40"/>'
+            '<ellipse cx="300" cy="240" rx="60" ry="20"/></g>'
+            '<path d="M 560 220 q 14 -14 28 0 q 14 -14 28 0 M 620 250 q 10 -10 20 0 q 10 -10 20 0" fill="none" '
+            'stroke="#3D3A5C" stroke-width="5" stroke-linecap="round"/>'
             '<path d="M 0 380 Q 200 300 420 360 T 840 330 L 840 560 L 0 560 Z" fill="#74DB9E"/>'
             # lighthouse on the right
             '<rect x="750" y="220" width="60" height="340" fill="#FFFDF8"/>'
