@@ -54,27 +54,41 @@ float sampleAlpha(const SpriteAsset& s, float u, float v) {
 // x / 255 for x up to 255 * 255, rounded.
 inline uint32_t div255(uint32_t x) { return (x + 128 + ((x + 128) >> 8)) >> 8; }
 
+// A straight-alpha ARGB source pixel over an opaque ARGB one, tinted by c.
+// Always inlined: called once per pixel of every picture drawn.
+template <bool Tinted>
+[[gnu::always_inline]] inline void blendPixel(uint32_t& d, uint32_t sp, SDL_Color c) {
+    uint32_t a = sp >> 24;
+    if (a == 0) return;
+    uint32_t r = (sp >> 16) & 0xFF, g = (sp >> 8) & 0xFF, b = sp & 0xFF;
+    if constexpr (Tinted) {
+        a = div255(a * c.a), r = div255(r * c.r), g = div255(g * c.g), b = div255(b * c.b);
+        if (a == 255) {  // an opaque pixel of an opaque tint (a tinted background) needs no blend
+            d = 0xFF000000u | r << 16 | g << 8 | b;
+            return;
+        }
+    } else if (a == 255) {
+        d = sp;
+        return;
+    }
+    uint32_t ia = 255 - a, dp = d;
+    d = 0xFF000000u | div255(r * a + ((dp >> 16) & 0xFF) * ia) << 16 | div255(g * a + ((dp >> 8) & 0xFF) * ia) << 8 |
+        div255(b * a + (dp & 0xFF) * ia);
+}
+
 // A row of straight-alpha ARGB source pixels (picked by column) over opaque ARGB, tinted by c.
 template <bool Tinted, bool Contiguous>
 void blendRow(uint32_t* __restrict d, const uint32_t* __restrict s, const int* col, int n, SDL_Color c) {
-    for (int i = 0; i < n; ++i) {
-        uint32_t sp = Contiguous ? s[i] : s[col[i]];
-        uint32_t a = sp >> 24;
-        if (a == 0) continue;
-        uint32_t r = (sp >> 16) & 0xFF, g = (sp >> 8) & 0xFF, b = sp & 0xFF;
-        if constexpr (Tinted) {
-            a = div255(a * c.a), r = div255(r * c.r), g = div255(g * c.g), b = div255(b * c.b);
-            if (a == 255) {  // an opaque pixel of an opaque tint (a tinted background) needs no blend
-                d[i] = 0xFF000000u | r << 16 | g << 8 | b;
-                continue;
-            }
-        } else if (a == 255) {
-            d[i] = sp;
-            continue;
-        }
-        uint32_t ia = 255 - a, dp = d[i];
-        d[i] = 0xFF000000u | div255(r * a + ((dp >> 16) & 0xFF) * ia) << 16 | div255(g * a + ((dp >> 8) & 0xFF) * ia) << 8 |
-               div255(b * a + (dp & 0xFF) * ia);
+    for (int i = 0; i < n; ++i) blendPixel<Tinted>(d[i], Contiguous ? s[i] : s[col[i]], c);
+}
+
+// A row of a turned picture: the source walks through the picture along (u, v) += (du, dv) per pixel.
+template <bool Tinted>
+void blendTurnedRow(uint32_t* __restrict d, const uint32_t* __restrict s, int w, int h, float u, float v, float du,
+                    float dv, int n, SDL_Color c) {
+    for (int i = 0; i < n; ++i, u += du, v += dv) {
+        int x = std::clamp(int(u), 0, w - 1), y = std::clamp(int(v), 0, h - 1);
+        blendPixel<Tinted>(d[i], s[size_t(y) * w + x], c);
     }
 }
 
@@ -149,21 +163,33 @@ struct SdlRenderer::Pass {
 
     // The software renderer fills and blits rectangles many times faster than it rasterises
     // triangles, so there a quad that is an upright rectangle goes out as one; on the headless
-    // surface it is blitted here directly, faster still than SDL's scaled blending. A mesh made only
+    // surface it is blitted here directly, faster still than SDL's scaled blending, and so is a
+    // turned one (any parallelogram: a piece the player turns, a fruit that rolls). A mesh made only
     // of such quads, each as the triangles {bl, tl, tr} {bl, tr, br} (one picture, or the nine pieces
     // of a sliced one), goes out quad by quad; any other mesh is left to SDL.
     bool rectangles(SDL_Texture* texture, const Pixels* pixels, const std::vector<Vertex>& vs,
                     const std::vector<uint32_t>& is) {
         if (is.empty() || is.size() % 6 != 0) return false;
+        const bool direct = r.surface_ && layers.size() == 1 && (!texture || pixels);
         for (size_t q = 0; q < is.size(); q += 6) {
             const uint32_t* i = &is[q];
-            if (i[3] != i[0] || i[4] != i[2] || std::max({i[0], i[1], i[2], i[5]}) >= vs.size() ||
-                !upright(vs[i[0]], vs[i[1]], vs[i[2]], vs[i[5]]))
-                return false;
+            if (i[3] != i[0] || i[4] != i[2] || std::max({i[0], i[1], i[2], i[5]}) >= vs.size()) return false;
+            const Vertex &bl = vs[i[0]], &tl = vs[i[1]], &tr = vs[i[2]], &br = vs[i[5]];
+            if (!upright(bl, tl, tr, br) && !(direct && parallelogram(bl, tl, tr, br))) return false;
         }
-        for (size_t q = 0; q < is.size(); q += 6)
-            rectangle(texture, pixels, vs[is[q]], vs[is[q + 1]], vs[is[q + 2]], vs[is[q + 5]]);
+        for (size_t q = 0; q < is.size(); q += 6) {
+            const Vertex &bl = vs[is[q]], &tl = vs[is[q + 1]], &tr = vs[is[q + 2]], &br = vs[is[q + 5]];
+            if (upright(bl, tl, tr, br)) rectangle(texture, pixels, bl, tl, tr, br);
+            else turned(pixels, bl, tl, br);
+        }
         return true;
+    }
+
+    static bool parallelogram(const Vertex& bl, const Vertex& tl, const Vertex& tr, const Vertex& br) {
+        auto near = [](Vec2 a, Vec2 b) { return std::fabs(a.x - b.x) < 1e-2f && std::fabs(a.y - b.y) < 1e-2f; };
+        auto nearUv = [](Vec2 a, Vec2 b) { return std::fabs(a.x - b.x) < 1e-5f && std::fabs(a.y - b.y) < 1e-5f; };
+        return near(bl.position + tr.position, tl.position + br.position) && nearUv(bl.uv + tr.uv, tl.uv + br.uv) &&
+               bl.color == tl.color && bl.color == tr.color && bl.color == br.color;
     }
 
     static bool upright(const Vertex& bl, const Vertex& tl, const Vertex& tr, const Vertex& br) {
@@ -253,6 +279,68 @@ struct SdlRenderer::Pass {
                 if (tinted) blendRow<true, false>(d, s, columns.data(), n, c);
                 else blendRow<false, false>(d, s, columns.data(), n, c);
             }
+        }
+    }
+
+    // A parallelogram of a picture (or of one colour, without pixels) onto the headless surface, within
+    // the clip, nearest pixel: each output row is cut to the span inside the quad, and the picture is
+    // walked along it by a constant step.
+    void turned(const Pixels* src, const Vertex& bl, const Vertex& tl, const Vertex& br) {
+        flush();
+        ++r.stats_.geometryCalls;
+        SDL_Color c = toSdl(bl.color);
+        if (c.a == 0) return;
+        if (queued) {  // what SDL still holds goes first
+            SDL_RenderFlush(r.renderer_);
+            queued = false;
+        }
+        // Output pixels p = o + U s + V t for s, t in [0, 1]: U along the bottom edge, V up the left.
+        const Vec2 o = toOutput(bl.position), U = toOutput(br.position) - o, V = toOutput(tl.position) - o;
+        const float det = U.x * V.y - U.y * V.x;
+        if (std::fabs(det) < 1e-3f) return;
+        // (s, t) of a point: the inverse of [U V].
+        const float sx = V.y / det, sy = -V.x / det, tx = -U.y / det, ty = U.x / det;
+        const SDL_Rect& cl = clip();
+        SDL_Surface* out = r.surface_;
+        float minY = std::min({o.y, o.y + U.y, o.y + V.y, o.y + U.y + V.y});
+        float maxY = std::max({o.y, o.y + U.y, o.y + V.y, o.y + U.y + V.y});
+        const int y0 = std::max({cl.y, 0, int(std::floor(minY))}), y1 = std::min({cl.y + cl.h, out->h, int(std::ceil(maxY))});
+        const int cx0 = std::max(cl.x, 0), cx1 = std::min(cl.x + cl.w, out->w);
+        // Picture pixels at (s, t): the picture's own axes between the corners' uv.
+        const Vec2 uv0 = bl.uv, uvS = br.uv - bl.uv, uvT = tl.uv - bl.uv;
+        const float w = src ? float(src->w) : 0, h = src ? float(src->h) : 0;
+        const bool tinted = !(c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255);
+        const uint32_t colour = 0xFF000000u | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
+        for (int y = y0; y < y1; ++y) {
+            // Along this row s = s0 + sx x and t = t0 + tx x; keep the x where both lie in [0, 1].
+            const float py = y + 0.5f - o.y;
+            const float s0 = sy * py - sx * o.x, t0 = ty * py - tx * o.x;
+            float lo = float(cx0), hi = float(cx1);
+            auto within = [&](float start, float step) {
+                if (std::fabs(step) < 1e-9f) {
+                    if (start < 0 || start > 1) hi = lo;
+                    return;
+                }
+                float a = (0 - start) / step, b = (1 - start) / step;
+                if (a > b) std::swap(a, b);
+                lo = std::max(lo, a), hi = std::min(hi, b);
+            };
+            within(s0, sx);
+            within(t0, tx);
+            const int x0 = std::max(cx0, int(std::ceil(lo - 0.5f))), x1 = std::min(cx1, int(std::ceil(hi - 0.5f)));
+            if (x0 >= x1) continue;
+            uint32_t* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + size_t(y) * out->pitch) + x0;
+            const int n = x1 - x0;
+            if (!src) {
+                if (c.a == 255) std::fill(d, d + n, colour);
+                else blendFillRow(d, n, c);
+                continue;
+            }
+            const float s = s0 + sx * (x0 + 0.5f), t = t0 + tx * (x0 + 0.5f);
+            const float u = (uv0.x + uvS.x * s + uvT.x * t) * w, v = (uv0.y + uvS.y * s + uvT.y * t) * h;
+            const float du = (uvS.x * sx + uvT.x * tx) * w, dv = (uvS.y * sx + uvT.y * tx) * h;
+            if (tinted) blendTurnedRow<true>(d, src->data, src->w, src->h, u, v, du, dv, n, c);
+            else blendTurnedRow<false>(d, src->data, src->w, src->h, u, v, du, dv, n, c);
         }
     }
 
