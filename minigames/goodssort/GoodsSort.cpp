@@ -1,0 +1,314 @@
+#include "minigames/goodssort/GoodsSort.h"
+
+#include "app/IndexWrap.h"
+#include "app/LevelTimer.h"
+#include "app/ProcessObjects.h"
+#include "app/SaveKeys.h"
+#include "app/SoundsManager.h"
+#include "app/Toast.h"
+#include "app/TransitionEffect.h"
+#include "minigames/goodssort/DragObject.h"
+#include "minigames/goodssort/DropObject.h"
+#include "minigames/goodssort/PlaceHighlight.h"
+#include "minigames/goodssort/ShelfDeal.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/data/Templates.h"
+#include "platform/input/EventSystem.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Camera.h"
+#include "platform/resources/Resources.h"
+#include "platform/store/Prefs.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/Image.h"
+
+using namespace engine;
+
+namespace {
+
+std::string levelPath(int level) { return "GoodSort/Levels/" + std::to_string(level); }
+std::string itemPath(const std::string& itemNo) { return "GoodSort/Items/" + itemNo; }
+
+// Canvas pixels per world unit: the canvas is laid over the camera's view, so a shelf falls and is
+// pushed as a world object of the same size would be.
+float pixelsPerUnit() {
+    Camera* camera = Camera::main();
+    return camera ? camera->pixelsPerUnit() : 100;
+}
+
+}  // namespace
+
+GoodsSort* GoodsSort::current() {
+    Camera* camera = Camera::main();
+    return camera ? camera->node().get<GoodsSort>() : nullptr;
+}
+
+void GoodsSort::awake() {
+    ProcessObjects::ensure();
+    engine::input().multiTouchEnabled = false;
+}
+
+void GoodsSort::start() {
+    Effects = TransitionEffect::instance;
+    if (Effects) Effects->EffectType("OnStart");
+    else Log::error("GoodsSort: no transition canvas in this process; play goes on without it");
+    levelCount = wrapIndex(Prefs::getInt(SaveKeys::GoodSort, 0), totalLevel);
+    ModeLevelStart();
+}
+
+void GoodsSort::update() {
+    if (engine::input().keyDown(Key::Escape)) Back();
+}
+
+void GoodsSort::onDestroy() {
+    if (!physicsChanged) return;
+    if (Physics2D* physics = Physics2D::current()) {
+        physics->setUnitsPerMetre(savedUnitsPerMetre);
+        physics->setGravity(savedGravity);
+    }
+}
+
+// --- opening a level
+
+std::string GoodsSort::levelProblem(const Node& level) const {
+    const Node* shelves = level.child(0);
+    const Node* markers = level.child(1);
+    if (!shelves || !markers) return "it needs a shelf container (child 0) and a marker container (child 1)";
+    const int n = int(shelves->childCount());
+    // n shelves hold item number n and n - 2 others: there must be a picture for each.
+    if (n < 3) return "it has " + std::to_string(n) + " shelves; a level needs at least 3";
+    if (n > totalitems - 1)
+        return "it has " + std::to_string(n) + " shelves; there are goods for at most " + std::to_string(totalitems - 1);
+    if (int(markers->childCount()) != n)
+        return "it has " + std::to_string(n) + " shelves but " + std::to_string(markers->childCount()) + " markers";
+    for (auto& shelf : shelves->children()) {
+        if (!shelf->get<DropObject>() || !shelf->get<HorizontalLayoutGroup>())
+            return "shelf \"" + shelf->name() + "\" needs a DropObject and a HorizontalLayoutGroup";
+        if (shelf->childCount() != 0) return "shelf \"" + shelf->name() + "\" already holds something";
+    }
+    return "";
+}
+
+Node* GoodsSort::openLevel(int level) {
+    std::unique_ptr<Node> tree = Templates::load(levelPath(level));
+    if (!tree) {
+        Log::error("GoodsSort: there is no level object " + levelPath(level));
+        return nullptr;
+    }
+    if (std::string problem = levelProblem(*tree); !problem.empty()) {
+        Log::error("GoodsSort: level object " + levelPath(level) + " cannot be played: " + problem);
+        return nullptr;
+    }
+    return parentItems->adopt(std::move(tree), false);
+}
+
+void GoodsSort::ModeLevelStart() {
+    if (!parentItems || !ItemTemplate) {
+        Log::error("GoodsSort: the scene gives no parentItems or item template");
+        return;
+    }
+    // A level that cannot be played is passed over for the next one in the loop, so one damaged
+    // file never locks the player out of the game.
+    Node* level = nullptr;
+    for (int tried = 0; tried < totalLevel && !level; ++tried) {
+        level = openLevel(levelCount);
+        if (!level) levelCount = (levelCount + 1) % totalLevel;
+    }
+    if (!level) {
+        Toast::Show("This level is not ready yet", 2);
+        invoke("Back", 2.5f, [this] { Back(); });
+        return;
+    }
+    Cur_Lvl.reset(level);
+    parentChild.reset(level->child(0));
+    if (LevelText) LevelText->text = "Level " + std::to_string(levelCount + 1);
+    InstantiateLevel();
+    DelayForItemBouncing();
+    LevelTimer::start(IsTimerActive, TimeCount, RewardTime, Timetxt.get());
+}
+
+void GoodsSort::InstantiateLevel() {
+    shelfList.clear();
+    for (auto& shelf : parentChild->children()) shelfList.emplace_back(shelf->get<DropObject>());
+    slotsCount = int(shelfList.size());
+    slotsCompleted = 0;
+    randomNumbers = ShelfDeal::drawNumbers(slotsCount, totalitems);
+    // The last number drawn is not used: n shelves hold n - 1 kinds.
+    const std::vector<int> kinds(randomNumbers.begin(), randomNumbers.end() - 1);
+    dealtShelves = ShelfDeal::dealShelves(slotsCount, kinds);
+    nextDealt = 0;
+    for (int kind : kinds) InstantiateItems(kind);
+
+    if (HighlightTemplate) {
+        std::unique_ptr<Node> glow = Templates::clone(*HighlightTemplate);
+        glow->setActive(false);
+        highlight.reset(parentChild->adopt(std::move(glow))->get<PlaceHighlight>());
+    }
+    invoke("disableComponent", 0.2f, [this] { disableComponent(); });
+}
+
+void GoodsSort::InstantiateItems(int itemNo) {
+    const std::string name = std::to_string(itemNo);
+    Sprite sprite = Resources::sprite(itemPath(name));
+    for (int copy = 0; copy < 3 && nextDealt < dealtShelves.size(); ++copy) {
+        DropObject* shelf = shelfList[size_t(dealtShelves[nextDealt++])].get();
+        if (!shelf) continue;
+        std::unique_ptr<Node> item = Templates::clone(*ItemTemplate);
+        item->setName(name);
+        item->setActive(true);
+        if (auto* image = item->get<Image>()) image->sprite = sprite;
+        if (!sprite)
+            // Without its picture a kind still has to be told apart: its number on a plain tile.
+            if (Node* label = item->find("Label")) {
+                label->setActive(true);
+                if (auto* text = label->get<Text>()) text->text = name;
+            }
+        shelf->node().adopt(std::move(item));
+    }
+}
+
+void GoodsSort::disableComponent() {
+    for (auto& shelf : shelfList) {
+        if (!shelf) continue;
+        LocationCheck(&shelf->node());
+        if (auto* layout = shelf->get<HorizontalLayoutGroup>()) layout->setEnabled(false);
+    }
+}
+
+void GoodsSort::LocationCheck(Node* obj) {
+    DropObject* shelf = obj ? obj->get<DropObject>() : nullptr;
+    if (!shelf) return;
+    for (size_t i = 0; i < obj->childCount() && i < shelf->checkSlots.size(); ++i) shelf->checkSlots[i] = true;
+}
+
+void GoodsSort::DelayForItemBouncing() {
+    Node* markers = Cur_Lvl ? Cur_Lvl->child(1) : nullptr;
+    if (!markers) return;
+    for (int i = slotsCount - 1; i >= 0; --i) {
+        DropObject* shelf = shelfList[size_t(i)].get();
+        Node* marker = markers->child(size_t(i));
+        if (!shelf || !marker) continue;
+        Weak<Node> box(&shelf->node());
+        Tween::moveLocal(&shelf->node(), marker->localPosition(), 0.5f)
+            .delay(float(i) * 0.1f)
+            .ease(Ease::InOutCirc)
+            .onComplete([this, box] { ChildAnim(box.get()); })
+            .owner(this);
+    }
+}
+
+void GoodsSort::ChildAnim(Node* Box) {
+    if (!Box) return;
+    for (size_t j = 0; j < Box->childCount(); ++j)
+        Tween::punchScale(Box->child(j), Vec3::one() * 0.5f, 1).delay(float(j) * 0.2f);
+}
+
+// --- play
+
+void GoodsSort::showTarget(DragObject& item, Vec2 worldPoint) {
+    PlaceHighlight* glow = highlight.get();
+    EventSystem* events = EventSystem::current();
+    if (!glow || !events) return;
+    // What a drop here would reach: the nearest shelf up from what lies under the finger.
+    DropObject* shelf = nullptr;
+    for (Node* n = events->raycast(worldPoint); n && !shelf; n = n->parent()) shelf = n->get<DropObject>();
+    const int place = shelf ? shelf->placeForDropAt(worldPoint) : -1;
+    if (place < 0) {
+        glow->hide();
+        return;
+    }
+    glow->show(*shelf, place, Resources::sprite(itemPath(item.node().name() + "_shadow")));
+    // Under the carried item, over every shelf.
+    glow->node().setAsLastSibling();
+    item.node().setAsLastSibling();
+}
+
+void GoodsSort::hideTarget() {
+    if (PlaceHighlight* glow = highlight.get()) glow->hide();
+}
+
+void GoodsSort::celebrateSorted(DropObject& shelf) {
+    if (SortedShelf)
+        if (auto* face = shelf.get<Image>()) face->sprite = SortedShelf;
+    if (SoundsManager::controller && SoundsManager::controller->StarSource && SortedSound)
+        SoundsManager::controller->StarSource->playOneShot(SortedSound);
+    if (ParticleBurst* burst = Sparkle.get()) {
+        // Over the middle place.
+        burst->node().setPosition(Vec3(shelf.node().transformPoint(shelf.childs[1].xy())));
+        burst->play();
+    }
+}
+
+void GoodsSort::SetSlotinfo(int value) {
+    slotsCompleted = value;
+    if (slotsCount == value + 1) WIN();
+}
+
+void GoodsSort::WIN() {
+    TransitionEffect::IsGameStart = false;
+    hideTarget();
+    levelCount += 1;
+    Set_Level(levelCount);
+    startRoutine(DelayForSoltDrop());
+}
+
+void GoodsSort::Set_Level(int level) { Prefs::setInt(SaveKeys::GoodSort, level % totalLevel); }
+
+void GoodsSort::dropAwayPhysics() {
+    Physics2D* physics = Physics2D::current();
+    if (!physics || physicsChanged) return;
+    physicsChanged = true;
+    savedUnitsPerMetre = physics->unitsPerMetre();
+    savedGravity = physics->gravity();
+    const float ppu = pixelsPerUnit();
+    physics->setUnitsPerMetre(ppu);
+    physics->setGravity({0, -9.81f * ppu});
+}
+
+Routine GoodsSort::DelayForSoltDrop() {
+    dropAwayPhysics();
+    const float ppu = pixelsPerUnit();
+    for (int i = slotsCount - 1; i >= 0; --i) {
+        DropObject* shelf = shelfList[size_t(i)].get();
+        if (!shelf) continue;
+        Weak<Rigidbody2D> body(shelf->node().add<Rigidbody2D>());
+        co_await wait(0.2f);
+        if (body) body->addForce(Vec2{float(Random::range(-20, 20)), 300} * ppu);
+    }
+    co_await wait(1);
+    if (SoundsManager::controller) SoundsManager::controller->completionSound();
+    if (!Effects) co_return;
+    Effects->EffectType("OnComplete");
+    // The result panel would show the picture of a tidy level; a won shelf game shows its own.
+    if (Image* picture = Effects->emoji ? Effects->emoji->get<Image>() : nullptr; picture && ResultPicture) {
+        picture->sprite = ResultPicture;
+        picture->color = Color::white();
+    }
+}
+
+void GoodsSort::Back() {
+    if (SoundsManager::controller) SoundsManager::controller->click();
+    if (Effects) Effects->GoHome();
+    else engine::scenes().load("Home");
+}
+
+void GoodsSort::describe(TypeBuilder<GoodsSort>& t) {
+    t.field("parentItems", &GoodsSort::parentItems);
+    t.field("ItemTemplate", &GoodsSort::ItemTemplate);
+    t.field("HighlightTemplate", &GoodsSort::HighlightTemplate);
+    t.field("IsTimerActive", &GoodsSort::IsTimerActive);
+    t.field("Timetxt", &GoodsSort::Timetxt);
+    t.field("TimeCount", &GoodsSort::TimeCount);
+    t.field("RewardTime", &GoodsSort::RewardTime);
+    t.field("LevelText", &GoodsSort::LevelText);
+    t.field("SortedSound", &GoodsSort::SortedSound);
+    t.field("Sparkle", &GoodsSort::Sparkle);
+    t.field("SortedShelf", &GoodsSort::SortedShelf);
+    t.field("ResultPicture", &GoodsSort::ResultPicture);
+    t.op("Back", &GoodsSort::Back);
+}
+
+ENGINE_REGISTER_COMPONENT(GoodsSort)
