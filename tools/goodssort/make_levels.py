@@ -1,0 +1,219 @@
+#!/usr/bin/env python3
+"""Writes the goods-sort levels, assets/resources/GoodSort/Levels/0.json .. 18.json, and the scene
+"Goods sort" (assets/scenes/Goods sort.json) that plays them.
+
+A level object is a full-screen node with two children of one size and scale:
+  0 "Shelves": the shelves, each a 334 x 215 cubby (pivot at its top left) with a DropObject and a
+    horizontal layout group that stands k goods on places 0 .. k - 1, at local x 73, 167, 261 and
+    y -139.15; each shelf starts off the screen, beside its row;
+  1 "Markers": one marker per shelf, in the same order: where shelf i flies to when the level opens.
+The levels grow from 3 shelves to 16, the most a phone screen shows with every item still clear.
+Run it again after changing the table below; the results are committed.
+"""
+import json
+import math
+import os
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+LEVELS_DIR = os.path.join(ROOT, "assets", "resources", "GoodSort", "Levels")
+SCENE = os.path.join(ROOT, "assets", "scenes", "Goods sort.json")
+
+# Shelves per level, in play order.
+SHELVES = [3, 4, 4, 5, 5, 6, 6, 7, 8, 8, 9, 10, 10, 11, 12, 13, 14, 15, 16]
+
+SCREEN_W, SCREEN_H = 1080, 1920
+SHELF_W, SHELF_H = 334, 215
+ITEM = 92                      # an item's square, in shelf pixels
+PLACE_X = (73, 167, 261)       # where the goods stand along a shelf (their centres)
+PLACE_Y = -139.15
+# The part of the screen the shelves use: below the awning and the top bar, down onto the floor.
+AREA_TOP, AREA_BOTTOM = 300, 1800
+MARGIN_X = 22                  # screen pixels left free at either side
+GAP_X, GAP_Y = 22, 28          # screen pixels between shelves
+MAX_SCALE = 1.6
+
+
+def columns(n):
+    if n <= 3:
+        return 1
+    if n <= 10:
+        return 2
+    return 3
+
+
+def layout(n):
+    """The shelves' scale and the top-left corner of each shelf in container units (y up, origin at
+    the middle of the screen)."""
+    cols = columns(n)
+    rows = math.ceil(n / cols)
+    area_h = AREA_BOTTOM - AREA_TOP
+    scale = min(MAX_SCALE,
+                (SCREEN_W - 2 * MARGIN_X - (cols - 1) * GAP_X) / (cols * SHELF_W),
+                (area_h - (rows - 1) * GAP_Y) / (rows * SHELF_H))
+    scale = math.floor(scale * 100) / 100
+    gx, gy = GAP_X / scale, GAP_Y / scale
+    # Rows are spread a little more when the screen has room to spare.
+    spare = area_h / scale - rows * SHELF_H - (rows - 1) * gy
+    if rows > 1:
+        gy += min(spare / (rows - 1), 90 / scale) * 0.6
+    block_h = rows * SHELF_H + (rows - 1) * gy
+    centre_y = (SCREEN_H / 2 - (AREA_TOP + AREA_BOTTOM) / 2) / scale
+    top = centre_y + block_h / 2
+    corners = []
+    for i in range(n):
+        r, c = divmod(i, cols)
+        in_row = min(cols, n - r * cols)  # a short last row is centred
+        row_w = in_row * SHELF_W + (in_row - 1) * gx
+        x = -row_w / 2 + c * (SHELF_W + gx)
+        y = top - r * (SHELF_H + gy)
+        corners.append((round(x, 2), round(y, 2), r, c, in_row))
+    return scale, corners
+
+
+def start_corner(x, y, r, c, in_row, scale):
+    """Off the screen beside the shelf's row: the left half comes in from the left, the right half
+    from the right, a middle shelf from the side its row number picks."""
+    off = SCREEN_W / 2 / scale + 40
+    from_left = c < (in_row - 1) / 2 or (c == (in_row - 1) / 2 and r % 2 == 0)
+    return (round(-off - SHELF_W, 2), y) if from_left else (round(off, 2), y)
+
+
+def rect_stretch():
+    return {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
+
+
+def shelf_rect(x, y):
+    return {"pivot": [0, 1], "sizeDelta": [SHELF_W, SHELF_H], "anchoredPosition": [x, y]}
+
+
+def level(index, n):
+    scale, corners = layout(n)
+    shelves, markers = [], []
+    for i, (x, y, r, c, in_row) in enumerate(corners):
+        sx, sy = start_corner(x, y, r, c, in_row, scale)
+        shelves.append({
+            "name": f"Shelf{i}",
+            "rect": shelf_rect(sx, sy),
+            "components": [
+                {"type": "Image", "fields": {"sprite": "GoodSort/shelf"}},
+                {"type": "DropObject"},
+                {"type": "HorizontalLayoutGroup", "fields": {
+                    "padding": [PLACE_X[0] - ITEM / 2, 0, round(-PLACE_Y - ITEM / 2, 2), 0],
+                    "spacing": PLACE_X[1] - PLACE_X[0] - ITEM,
+                    "childAlignment": "UpperLeft"}},
+            ],
+        })
+        markers.append({"name": f"Marker{i}", "rect": shelf_rect(x, y)})
+    container = {"scale": [scale, scale, 1]}
+    return {"nodes": [{
+        "name": f"GoodsLevel{index}",
+        "rect": rect_stretch(),
+        "children": [
+            {"name": "Shelves", "rect": rect_stretch(), "transform": container, "children": shelves},
+            {"name": "Markers", "rect": rect_stretch(), "transform": container, "children": markers},
+        ],
+    }]}
+
+
+def image(sprite=None, **fields):
+    f = dict(fields)
+    if sprite:
+        f["sprite"] = sprite
+    f.setdefault("raycastTarget", False)
+    return {"type": "Image", "fields": f}
+
+
+def text(value, size, **fields):
+    f = {"text": value, "fontSize": size, "bold": True, "color": "#FFFFFF", "wrap": False, "raycastTarget": False}
+    f.update(fields)
+    return {"type": "Text", "fields": f}
+
+
+def scene():
+    top_bar = {
+        "name": "TopBar",
+        "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 230], "anchoredPosition": [0, 0]},
+        "children": [
+            {"name": "BackBtn",
+             "rect": {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "sizeDelta": [150, 150], "anchoredPosition": [110, -10]},
+             "components": [image("UI/round_blue", raycastTarget=True),
+                            {"type": "Button", "fields": {"onClick": [{"target": "Main Camera", "op": "GoodsSort.Back"}]}}],
+             "children": [{"name": "Icon", "rect": {"sizeDelta": [92, 92], "anchoredPosition": [0, 6]},
+                           "components": [image("Icons/back")]}]},
+            # The top right corner is left to the transition canvas's skip button, which slides in there.
+            {"name": "LevelPill",
+             "rect": {"sizeDelta": [270, 116], "anchoredPosition": [-190, -10]},
+             "components": [image("UI/toast", type="Sliced")],
+             "children": [{"name": "LevelText", "id": "levelText", "rect": {**rect_stretch(), "sizeDelta": [-50, 0], "anchoredPosition": [0, 4]},
+                           "components": [text("Level 1", 58, bestFit=True, minSize=40)]}]},
+            {"name": "TimerPill",
+             "rect": {"sizeDelta": [290, 116], "anchoredPosition": [110, -10]},
+             "components": [image("UI/toast", type="Sliced")],
+             "children": [
+                 {"name": "Clock", "rect": {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "sizeDelta": [80, 80], "anchoredPosition": [62, 2]},
+                  "components": [image("Items/alarm_clock", preserveAspect=True)]},
+                 {"name": "Timetxt", "id": "timetxt", "rect": {**rect_stretch(), "sizeDelta": [-120, 0], "anchoredPosition": [44, 4]},
+                  "components": [text("04:00", 58)]}]},
+        ],
+    }
+    templates = {
+        "name": "Templates", "active": False, "rect": rect_stretch(),
+        "children": [
+            {"name": "Item", "id": "itemTemplate", "rect": {"sizeDelta": [ITEM, ITEM]},
+             "components": [image(None, preserveAspect=True, raycastTarget=True), {"type": "DragObject"}],
+             "children": [{"name": "Label", "active": False, "rect": rect_stretch(),
+                           "components": [text("", 48, color="#3D3A5C")]}]},
+            {"name": "Highlight", "id": "highlightTemplate", "rect": {"sizeDelta": [124, 124]},
+             "components": [image("GoodSort/glow"), {"type": "PlaceHighlight"}],
+             "children": [{"name": "Ghost", "rect": {"sizeDelta": [ITEM, ITEM]},
+                           "components": [image(None, preserveAspect=True, color="#FFFFFF59")]}]},
+        ],
+    }
+    return {"nodes": [
+        {"name": "Main Camera", "tag": "MainCamera", "components": [
+            {"type": "Camera", "fields": {"orthographicSize": 9.6, "backgroundColor": "#FFEBD6"}},
+            {"type": "GoodsSort", "fields": {
+                "parentItems": "#levelParent", "ItemTemplate": "#itemTemplate", "HighlightTemplate": "#highlightTemplate",
+                "IsTimerActive": True, "Timetxt": "#timetxt", "TimeCount": 240, "RewardTime": 30,
+                "LevelText": "#levelText", "SortedSound": "Sounds/GoodsSort/sorted", "Sparkle": "#sparkle",
+                "SortedShelf": "GoodSort/shelf_sorted", "ResultPicture": "Minigame/0"}}]},
+        {"name": "Canvas", "layer": 5, "components": [{"type": "Canvas"}], "children": [
+            # Behind the shelves and covering the whole screen: a drop anywhere off them lands here.
+            # It draws nothing (the wall is the camera's colour), so a frame is not two million
+            # pixels heavier for it.
+            {"name": "DropArea", "rect": rect_stretch(),
+             "components": [image(None, raycastTarget=True, color="#FFFFFF00"), {"type": "DropBackground"}]},
+            {"name": "Awning", "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 320]},
+             "components": [image("GoodSort/awning")]},
+            {"name": "Floor", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "sizeDelta": [0, 180]},
+             "components": [image("GoodSort/floor")]},
+            {"name": "Level", "id": "levelParent", "rect": rect_stretch()},
+            top_bar,
+            {"name": "Sparkle", "id": "sparkle", "rect": {"sizeDelta": [10, 10]},
+             "components": [{"type": "ParticleBurst", "fields": {
+                 "sprite": "UI/star_gold", "count": 16, "minSpeed": 260, "maxSpeed": 620, "gravity": -900,
+                 "lifetime": 0.9, "size": 46, "endScale": 0.3}}]},
+            templates,
+        ]},
+        {"template": "Templates/Toast"},
+    ]}
+
+
+def write(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(data, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+def main():
+    assert len(SHELVES) == 19
+    for i, n in enumerate(SHELVES):
+        write(os.path.join(LEVELS_DIR, f"{i}.json"), level(i, n))
+        scale, _ = layout(n)
+        print(f"level {i}: {n} shelves, {columns(n)} columns, scale {scale}")
+    write(SCENE, scene())
+
+
+if __name__ == "__main__":
+    main()
