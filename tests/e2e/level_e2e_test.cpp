@@ -139,7 +139,7 @@ TEST(LevelE2E, ABrokenLevelFileIsToldAtHome) {
     std::filesystem::remove_all(assets);
 }
 
-TEST(LevelE2E, ASequenceLevelRefusesAnItemOutOfOrder) {
+TEST(LevelE2E, ASequenceLevelRefusesAnItemOutOfOrderAndKeepsATappedOne) {
     DriverClient game({"--scene", "Plimsy"});
     // The rewarded skip moves on to level index 1, the bookshelf (model id 7), a Sequence level.
     game.send({{"cmd", "ads"}, {"video", true}, {"reward", true}});
@@ -154,13 +154,23 @@ TEST(LevelE2E, ASequenceLevelRefusesAnItemOutOfOrder) {
 
     dragOnto(game, book1, place1);
     json refused = node(game, book1)["rect"];
-    EXPECT_GT(refused[2].get<double>(), 180) << "left tilted where it was dropped: " << refused.dump();
+    EXPECT_GT(refused[2].get<double>(), 210) << "left tilted where it was dropped: " << refused.dump();
     dragOnto(game, shelf + "/Items/Group0/0", shelf + "/Reference/Group0/0");
     // Lift it off the place it lies on and bring it back, now in order.
     game.send({{"cmd", "drag"}, {"from", centreOf(node(game, book1))}, {"to", {540, 1500}}, {"seconds", 0.3}});
     dragOnto(game, book1, place1);
     EXPECT_EQ(node(game, book1)["rect"], node(game, place1)["rect"]) << "in order it settles on its place";
     EXPECT_EQ(game.send({{"cmd", "store"}})["store"].value("LevelCompleted7", 0), 0);
+
+    // A tap on the book placed last leaves it placed: the rest of the shelf still completes it.
+    auto tapAt = centreOf(node(game, book1));
+    game.send({{"cmd", "tap"}, {"x", tapAt[0]}, {"y", tapAt[1]}});
+    game.send({{"cmd", "wait"}, {"seconds", 0.7}});
+    EXPECT_EQ(node(game, book1)["rect"], node(game, place1)["rect"]);
+    for (int i = 2; i <= 6; ++i)
+        dragOnto(game, shelf + "/Items/Group0/" + std::to_string(i), shelf + "/Reference/Group0/" + std::to_string(i));
+    game.send({{"cmd", "wait"}, {"seconds", 3.5}});
+    EXPECT_EQ(game.send({{"cmd", "store"}})["store"].value("LevelCompleted7", 0), 1);
 }
 
 TEST(LevelE2E, TheBackKeyMidLevelSendsTheFailEventAndGoesHome) {
