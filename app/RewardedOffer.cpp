@@ -4,7 +4,8 @@
 #include "platform/core/Engine.h"
 #include "platform/services/AdsService.h"
 
-void RewardedOffer::show(std::function<void()> onReward, std::string unavailableText) {
+void RewardedOffer::show(std::function<void()> onReward, std::string unavailableText, float toastSeconds,
+                         std::function<void()> onUnavailable) {
     auto* ads = engine::Engine::get().find<engine::AdsService>();
     // The facade reports each show's end once.
     auto done = [onReward = std::move(onReward)](bool earned) {
@@ -14,6 +15,8 @@ void RewardedOffer::show(std::function<void()> onReward, std::string unavailable
         ads->showRewardedVideo(done);
     else if (ads && ads->rewardedInterstitialAvailable())
         ads->showRewardedInterstitial(done);
-    else
-        Toast::Show(unavailableText, 1.5f);
+    else {
+        Toast::Show(unavailableText, toastSeconds);
+        if (onUnavailable) onUnavailable();
+    }
 }

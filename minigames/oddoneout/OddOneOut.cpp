@@ -16,7 +16,6 @@
 #include "platform/core/Random.h"
 #include "platform/data/Templates.h"
 #include "platform/resources/Resources.h"
-#include "platform/services/AdsService.h"
 #include "platform/store/Prefs.h"
 #include "platform/store/PrefsBatch.h"
 #include "platform/tween/Tween.h"
@@ -411,16 +410,15 @@ void OddOneOut::timeOutDeeds() {
 
 void OddOneOut::WatchAd() {
     if (isgameOver) return;
-    auto* ads = Engine::get().find<AdsService>();
-    if (!ads || (!ads->rewardedVideoAvailable() && !ads->rewardedInterstitialAvailable())) {
-        Toast::Show("Ad Not Available", 1);
-        GameOverDeeds();
-        return;
-    }
     Weak<OddOneOut> self(this);
-    RewardedOffer::show([self] {
-        if (self) self->RewardEarned(true);
-    });
+    RewardedOffer::show(
+        [self] {
+            if (self) self->RewardEarned(true);
+        },
+        "Ad Not Available", 1,
+        [self] {
+            if (self) self->GameOverDeeds();
+        });
 }
 
 void OddOneOut::RewardEarned(bool isdone) {

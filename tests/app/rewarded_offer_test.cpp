@@ -42,8 +42,10 @@ TEST_F(RewardedOfferTest, VideoFirstThenInterstitialThenTheToast) {
                           Case{false, false, {}, 0, "AD Not Available"}}) {
         const size_t before = shown().size();
         rewards = 0;
+        int unavailable = 0;
         ads->setAvailability({c.video, c.interstitial});
-        RewardedOffer::show([this] { ++rewards; });
+        RewardedOffer::show([this] { ++rewards; }, "AD Not Available", 1.5f, [&] { ++unavailable; });
+        EXPECT_EQ(unavailable, c.toast.empty() ? 0 : 1) << "a game that moves on without an ad hears of it at once";
         EXPECT_EQ(rewards, 0) << "the ad answers in a later frame";
         frames(2);
         const auto all = shown();
