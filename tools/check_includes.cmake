@@ -2,7 +2,9 @@
 #   - app/, levels/ and minigames/ never include an SDL, Box2D or SQLite header (only platform/ does),
 #   - a mini-game includes only app/, platform/ and its own folder (never levels/ nor another game),
 #   - app/ includes neither levels/ nor minigames/ (it opens their scenes by name), levels/ no mini-game,
-#   - platform/ includes no game folder, and its input layer nothing of the UI layer.
+#   - platform/ includes no game folder, and its input layer nothing of the UI layer,
+#   - Box2D is seen only inside platform/physics/, and its public headers (all but box2d/) show no
+#     Box2D type, not even declared: game code reaches the simulation through the physics components.
 # cmake -DROOT=<source folder> [-DSTAMP=<file written when every rule holds>] -P check_includes.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -41,11 +43,23 @@ function(check_folder folder)
         set(why "the engine layer does not use the game")
       elseif(file MATCHES "^platform/input/" AND header MATCHES "^platform/ui/")
         set(why "the input layer is handed the UI's raycaster instead of including the UI")
+      elseif(NOT file MATCHES "^platform/physics/" AND header MATCHES "^(box2d|platform/physics/box2d)/")
+        set(why "Box2D is reached only through platform/physics")
+      elseif(file MATCHES "^platform/physics/[^/]+\\.h$" AND header MATCHES "^(box2d|platform/physics/box2d)/")
+        set(why "a public header of the physics layer shows no Box2D type")
       endif()
       if(why)
         list(APPEND broken "${file}: #include ${header}: ${why}")
       endif()
     endforeach()
+    if(file MATCHES "^platform/physics/[^/]+\\.h$")
+      file(STRINGS ${ROOT}/${file} code REGEX "(^|[^A-Za-z0-9_])b2[A-Z]")
+      foreach(line IN LISTS code)
+        if(NOT line MATCHES "^[ \t]*//" AND line MATCHES "(^|[^A-Za-z0-9_])(b2[A-Z][A-Za-z0-9_]*)")
+          list(APPEND broken "${file}: ${CMAKE_MATCH_2}: a public header of the physics layer shows no Box2D type")
+        endif()
+      endforeach()
+    endif()
   endforeach()
   set(broken "${broken}" PARENT_SCOPE)
 endfunction()

@@ -1,9 +1,8 @@
 #include "platform/physics/Collider2D.h"
 
-#include <box2d/box2d.h>
-
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/box2d/Box2dHandles.h"
 
 namespace engine {
 
@@ -24,7 +23,7 @@ bool Collider2D::overlapPoint(Vec2 world) const {
     physics_->sync();
     if (!fixture_) return false;
     Vec2 m = physics_->toMetres(world);
-    return fixture_->TestPoint({m.x, m.y});
+    return sim(fixture_)->TestPoint({m.x, m.y});
 }
 
 template <class Handler>

@@ -10,9 +10,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Handlers.h"
 #include "platform/core/Reflect.h"
-
-class b2Body;
-class b2Fixture;
+#include "platform/physics/SimHandles.h"
 
 namespace engine {
 
@@ -95,8 +93,8 @@ private:
 
     Physics2D* physics_ = nullptr;
     Rigidbody2D* attached_ = nullptr;
-    b2Body* ownBody_ = nullptr;      // the static body of a collider without a rigidbody
-    b2Fixture* fixture_ = nullptr;
+    SimBody* ownBody_ = nullptr;      // the static body of a collider without a rigidbody
+    SimFixture* fixture_ = nullptr;
     Affine builtRelative_;           // the node's placement relative to its body when the shape was built
     bool dirty_ = true;
     bool refusalLogged_ = false;

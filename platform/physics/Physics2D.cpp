@@ -1,7 +1,5 @@
 #include "platform/physics/Physics2D.h"
 
-#include <box2d/box2d.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -9,10 +7,11 @@
 #include "platform/core/Log.h"
 #include "platform/input/EventSystem.h"
 #include "platform/physics/ColliderPresses.h"
-#include "platform/physics/ContactTracker.h"
 #include "platform/physics/PhysicsRaycaster.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "platform/physics/ShapeFactory.h"
+#include "platform/physics/box2d/Box2dHandles.h"
+#include "platform/physics/box2d/ContactTracker.h"
+#include "platform/physics/box2d/ShapeFactory.h"
 
 namespace engine {
 
@@ -49,7 +48,7 @@ void placeNode(Node& node, Vec2 position, float angleDegrees, bool rotate) {
 
 Physics2D::Physics2D(Settings settings)
     : settings_(settings),
-      world_(std::make_unique<b2World>(vec(settings.gravity / settings.unitsPerMetre))),
+      world_(std::make_unique<SimWorld>(vec(settings.gravity / settings.unitsPerMetre))),
       contacts_(std::make_unique<ContactTracker>()),
       presses_(std::make_unique<ColliderPresses>()),
       raycaster_(std::make_unique<PhysicsRaycaster>(*this)) {
@@ -163,7 +162,7 @@ void Physics2D::createBody(Rigidbody2D& rb) {
     def.fixedRotation = rb.freezeRotation_;
     def.enabled = rb.simulated_;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
-    rb.body_ = world_->CreateBody(&def);
+    rb.body_ = handle(world_->CreateBody(&def));
     rb.syncedPosition_ = p;
     rb.syncedAngle_ = angle;
     rb.applySettings();
@@ -184,14 +183,14 @@ void Physics2D::destroyBody(Rigidbody2D& rb) {
             markDirty(*c);
         }
     contacts_->setRebuilding(true);
-    world_->DestroyBody(rb.body_);
+    world_->DestroyBody(sim(rb.body_));
     contacts_->setRebuilding(false);
     rb.body_ = nullptr;
 }
 
 void Physics2D::detachShape(Collider2D& c) {
-    if (c.fixture_) c.fixture_->GetBody()->DestroyFixture(c.fixture_);
-    if (c.ownBody_) world_->DestroyBody(c.ownBody_);
+    if (c.fixture_) sim(c.fixture_)->GetBody()->DestroyFixture(sim(c.fixture_));
+    if (c.ownBody_) world_->DestroyBody(sim(c.ownBody_));
     c.fixture_ = nullptr;
     c.ownBody_ = nullptr;
     c.attached_ = nullptr;
@@ -220,7 +219,7 @@ void Physics2D::buildShape(Collider2D& c) {
     if (!c.outline(outline, error)) { refuse("no shape, " + error); return; }
 
     Node& n = c.node();
-    b2Body* body = rb ? rb->body_ : nullptr;
+    b2Body* body = rb ? sim(rb->body_) : nullptr;
     Vec2 bodyPos;
     float bodyAngle;
     if (body) {
@@ -245,7 +244,8 @@ void Physics2D::buildShape(Collider2D& c) {
         def.type = b2_staticBody;
         def.position = vec(toMetres(bodyPos));
         def.angle = bodyAngle * kDeg2Rad;
-        body = c.ownBody_ = world_->CreateBody(&def);
+        body = world_->CreateBody(&def);
+        c.ownBody_ = handle(body);
         c.syncedPosition_ = bodyPos;
         c.syncedAngle_ = bodyAngle;
     }
@@ -256,7 +256,7 @@ void Physics2D::buildShape(Collider2D& c) {
     fd.restitution = std::max(0.0f, c.bounciness_);
     fd.isSensor = c.isTrigger_;
     fd.userData.pointer = reinterpret_cast<uintptr_t>(&c);
-    c.fixture_ = body->CreateFixture(&fd);
+    c.fixture_ = handle(body->CreateFixture(&fd));
     c.attached_ = rb;
     c.builtRelative_ = relative;
     if (rb) rb->applySettings();
@@ -264,7 +264,8 @@ void Physics2D::buildShape(Collider2D& c) {
 
 // --- syncing with nodes
 
-void Physics2D::pullPose(b2Body* body, Node& node, Vec2& syncedPosition, float& syncedAngle, Affine& world) {
+void Physics2D::pullPose(SimBody* handle, Node& node, Vec2& syncedPosition, float& syncedAngle, Affine& world) {
+    b2Body* body = sim(handle);
     world = node.localToWorld();
     Vec2 p{world.tx, world.ty};
     float angle = node.eulerAngles().z;
@@ -328,7 +329,7 @@ void Physics2D::sync() {
 
 void Physics2D::pushPoses() {
     for (Rigidbody2D* rb : bodies_) {
-        b2Body* b = rb->body_;
+        b2Body* b = sim(rb->body_);
         if (!b || b->GetType() == b2_staticBody || !b->IsAwake() || !b->IsEnabled()) continue;
         Vec2 p = toWorld(vec(b->GetPosition()));
         float angle = b->GetAngle() * kRad2Deg;
@@ -416,7 +417,8 @@ void Physics2D::deliverContacts() {
 
 // --- queries
 
-bool Physics2D::admits(b2Fixture* f, const QueryFilter& filter) const {
+bool Physics2D::admits(SimFixture* fixture, const QueryFilter& filter) const {
+    b2Fixture* f = sim(fixture);
     if (!filter.includeTriggers && f->IsSensor()) return false;
     int layer = colliderOf(f)->node().layer;
     return layer < 0 || layer > 31 || ((filter.layerMask >> layer) & 1u);
@@ -433,7 +435,7 @@ void Physics2D::queryShape(const void* shapePtr, const void* transformPtr, const
         const QueryFilter* filter;
         Visit* visit;
         bool ReportFixture(b2Fixture* f) override {
-            if (!self->admits(f, *filter)) return true;
+            if (!self->admits(handle(f), *filter)) return true;
             if (!b2TestOverlap(f->GetShape(), 0, shape, 0, f->GetBody()->GetTransform(), *xf)) return true;
             return (*visit)(f);
         }
@@ -459,7 +461,7 @@ int Physics2D::overlapPointAll(Vec2 point, std::span<Collider2D*> results, Query
         std::span<Collider2D*> out;
         int count = 0;
         bool ReportFixture(b2Fixture* f) override {
-            if (!self->admits(f, *filter) || !f->TestPoint(p)) return true;
+            if (!self->admits(handle(f), *filter) || !f->TestPoint(p)) return true;
             out[count++] = colliderOf(f);
             return size_t(count) < out.size();
         }
@@ -538,9 +540,9 @@ int Physics2D::overlapCollider(const Collider2D& collider, std::span<Collider2D*
     if (results.empty()) return 0;
     sync();
     if (!collider.fixture_) return 0;
-    const b2Body* own = collider.fixture_->GetBody();
+    const b2Body* own = sim(collider.fixture_)->GetBody();
     int count = 0;
-    queryShape(collider.fixture_->GetShape(), &own->GetTransform(), filter, [&](b2Fixture* f) {
+    queryShape(sim(collider.fixture_)->GetShape(), &own->GetTransform(), filter, [&](b2Fixture* f) {
         return f->GetBody() == own || collect(results, count, f) != 0;
     });
     return count;
@@ -560,7 +562,7 @@ RaycastHit2D Physics2D::raycast(Vec2 origin, Vec2 direction, float distance, Que
         b2Vec2 point, normal;
         float fraction = 1;
         float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float fr) override {
-            if (!self->admits(f, *filter)) return -1;
+            if (!self->admits(handle(f), *filter)) return -1;
             fixture = f; point = p; normal = n; fraction = fr;
             return fr;
         }

@@ -22,10 +22,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/core/Subsystem.h"
-
-class b2World;
-class b2Body;
-class b2Fixture;
+#include "platform/physics/SimHandles.h"
 
 namespace engine {
 
@@ -102,24 +99,23 @@ public:
     void sync();
     Vec2 toWorld(Vec2 metres) const { return metres * settings_.unitsPerMetre; }
     Vec2 toMetres(Vec2 units) const { return units / settings_.unitsPerMetre; }
-    b2World& world() { return *world_; }
 
 private:
     void createBody(Rigidbody2D& rb);
     void destroyBody(Rigidbody2D& rb);
     void detachShape(Collider2D& c);
     void buildShape(Collider2D& c);
-    void pullPose(b2Body* body, Node& node, Vec2& syncedPosition, float& syncedAngle, Affine& world);
+    void pullPose(SimBody* body, Node& node, Vec2& syncedPosition, float& syncedAngle, Affine& world);
     bool shapeMoved(const Collider2D& c, Vec2 bodyPos, float bodyAngle, const Affine* bodyWorld) const;
     void pushPoses();
     void deliverContacts();
     void joinEventSystem(Engine& engine);
-    bool admits(b2Fixture* f, const QueryFilter& filter) const;
+    bool admits(SimFixture* f, const QueryFilter& filter) const;
     template <class Visit>
     void queryShape(const void* shape, const void* transform, const QueryFilter& filter, Visit&& visit);
 
     Settings settings_;
-    std::unique_ptr<b2World> world_;
+    std::unique_ptr<SimWorld> world_;
     std::unique_ptr<ContactTracker> contacts_;
     std::unique_ptr<ColliderPresses> presses_;
     std::unique_ptr<PhysicsRaycaster> raycaster_;

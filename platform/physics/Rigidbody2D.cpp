@@ -1,11 +1,10 @@
 #include "platform/physics/Rigidbody2D.h"
 
-#include <box2d/box2d.h>
-
 #include <algorithm>
 #include <cctype>
 
 #include "platform/physics/Physics2D.h"
+#include "platform/physics/box2d/Box2dHandles.h"
 
 namespace engine {
 
@@ -29,24 +28,24 @@ void Rigidbody2D::onDisable() {
 // explicit mass is set again here each time.
 void Rigidbody2D::applySettings() {
     if (!body_) return;
-    body_->SetType(toBox2D(bodyType_));
-    body_->SetGravityScale(gravityScale_);
-    body_->SetLinearDamping(drag_);
-    body_->SetAngularDamping(angularDrag_);
-    body_->SetFixedRotation(freezeRotation_);
-    body_->SetEnabled(simulated_);
+    sim(body_)->SetType(toBox2D(bodyType_));
+    sim(body_)->SetGravityScale(gravityScale_);
+    sim(body_)->SetLinearDamping(drag_);
+    sim(body_)->SetAngularDamping(angularDrag_);
+    sim(body_)->SetFixedRotation(freezeRotation_);
+    sim(body_)->SetEnabled(simulated_);
     if (bodyType_ != BodyType::Dynamic) return;
     if (useAutoMass_) {
-        body_->ResetMassData();
+        sim(body_)->ResetMassData();
         return;
     }
     b2MassData md;
-    body_->GetMassData(&md);
+    sim(body_)->GetMassData(&md);
     float m = std::max(mass_, 1e-4f);
     md.I = md.mass > 0 ? md.I * (m / md.mass) : 0;
     md.mass = m;
     if (freezeRotation_) md.I = 0;
-    body_->SetMassData(&md);
+    sim(body_)->SetMassData(&md);
 }
 
 void Rigidbody2D::setBodyType(BodyType type) {
@@ -57,12 +56,12 @@ void Rigidbody2D::setBodyType(BodyType type) {
 void Rigidbody2D::setGravityScale(float scale) {
     gravityScale_ = scale;
     if (body_) {
-        body_->SetGravityScale(scale);
-        body_->SetAwake(true);
+        sim(body_)->SetGravityScale(scale);
+        sim(body_)->SetAwake(true);
     }
 }
 
-float Rigidbody2D::mass() const { return body_ && bodyType_ == BodyType::Dynamic ? body_->GetMass() : mass_; }
+float Rigidbody2D::mass() const { return body_ && bodyType_ == BodyType::Dynamic ? sim(body_)->GetMass() : mass_; }
 
 void Rigidbody2D::setMass(float mass) {
     mass_ = mass;
@@ -76,12 +75,12 @@ void Rigidbody2D::setUseAutoMass(bool automatic) {
 
 void Rigidbody2D::setDrag(float drag) {
     drag_ = drag;
-    if (body_) body_->SetLinearDamping(drag);
+    if (body_) sim(body_)->SetLinearDamping(drag);
 }
 
 void Rigidbody2D::setAngularDrag(float drag) {
     angularDrag_ = drag;
-    if (body_) body_->SetAngularDamping(drag);
+    if (body_) sim(body_)->SetAngularDamping(drag);
 }
 
 void Rigidbody2D::setFreezeRotation(bool freeze) {
@@ -91,12 +90,12 @@ void Rigidbody2D::setFreezeRotation(bool freeze) {
 
 void Rigidbody2D::setSimulated(bool simulated) {
     simulated_ = simulated;
-    if (body_) body_->SetEnabled(simulated);
+    if (body_) sim(body_)->SetEnabled(simulated);
 }
 
 Vec2 Rigidbody2D::velocity() const {
     if (!body_) return velocity_;
-    b2Vec2 v = body_->GetLinearVelocity();
+    b2Vec2 v = sim(body_)->GetLinearVelocity();
     return physics_->toWorld({v.x, v.y});
 }
 
@@ -104,16 +103,16 @@ void Rigidbody2D::setVelocity(Vec2 velocity) {
     velocity_ = velocity;
     if (!body_) return;
     Vec2 m = physics_->toMetres(velocity);
-    body_->SetLinearVelocity({m.x, m.y});
+    sim(body_)->SetLinearVelocity({m.x, m.y});
 }
 
 float Rigidbody2D::angularVelocity() const {
-    return body_ ? body_->GetAngularVelocity() * kRad2Deg : angularVelocity_;
+    return body_ ? sim(body_)->GetAngularVelocity() * kRad2Deg : angularVelocity_;
 }
 
 void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
     angularVelocity_ = degreesPerSecond;
-    if (body_) body_->SetAngularVelocity(degreesPerSecond * kDeg2Rad);
+    if (body_) sim(body_)->SetAngularVelocity(degreesPerSecond * kDeg2Rad);
 }
 
 void Rigidbody2D::addForce(Vec2 force, ForceMode mode) {
@@ -122,14 +121,14 @@ void Rigidbody2D::addForce(Vec2 force, ForceMode mode) {
         return;
     }
     Vec2 m = physics_->toMetres(force);
-    if (mode == ForceMode::Force) body_->ApplyForceToCenter({m.x, m.y}, true);
-    else body_->ApplyLinearImpulseToCenter({m.x, m.y}, true);
+    if (mode == ForceMode::Force) sim(body_)->ApplyForceToCenter({m.x, m.y}, true);
+    else sim(body_)->ApplyLinearImpulseToCenter({m.x, m.y}, true);
 }
 
-bool Rigidbody2D::isAwake() const { return body_ ? body_->IsAwake() : true; }
+bool Rigidbody2D::isAwake() const { return body_ ? sim(body_)->IsAwake() : true; }
 
 void Rigidbody2D::wakeUp() {
-    if (body_) body_->SetAwake(true);
+    if (body_) sim(body_)->SetAwake(true);
 }
 
 void Rigidbody2D::describe(TypeBuilder<Rigidbody2D>& t) {

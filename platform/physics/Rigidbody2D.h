@@ -7,8 +7,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Reflect.h"
-
-class b2Body;
+#include "platform/physics/SimHandles.h"
 
 namespace engine {
 
@@ -69,7 +68,7 @@ private:
     Vec2 pendingForce_, pendingImpulse_;  // pushed before the body exists
 
     Physics2D* physics_ = nullptr;
-    b2Body* body_ = nullptr;
+    SimBody* body_ = nullptr;
     Vec2 syncedPosition_;  // pose as last written to or read from the body
     float syncedAngle_ = 0;
     Affine pulledWorld_;   // the node's matrix when the pose was last compared

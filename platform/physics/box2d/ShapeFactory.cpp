@@ -1,4 +1,4 @@
-#include "platform/physics/ShapeFactory.h"
+#include "platform/physics/box2d/ShapeFactory.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/physics/ContactTracker.h"
+#include "platform/physics/box2d/ContactTracker.h"
 
 #include <algorithm>
 
