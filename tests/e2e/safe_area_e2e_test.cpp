@@ -24,6 +24,7 @@ struct Scene {
     const char* name;
     double seconds;  // long enough for its controls to have come in (the skip offer slides in by 20 s)
     std::vector<std::string> expected;  // controls that must be on screen then
+    const char* lesson = nullptr;       // the control that ends a first-visit lesson, tapped first
 };
 
 class SafeAreaE2E : public ::testing::TestWithParam<Scene> {};
@@ -33,16 +34,23 @@ bool onScreen(const json& r) {
            r[1].get<double>() + r[3].get<double>() > 0;
 }
 
+// A tap-anywhere panel is not a control a notch can hide.
+bool wholeScreen(const json& r) { return r[2].get<double>() >= 1080 && r[3].get<double>() >= 1920; }
+
 }  // namespace
 
 TEST_P(SafeAreaE2E, EveryControlOnScreenLiesInsideTheSafeArea) {
     const Scene& scene = GetParam();
     DriverClient game({"--scene", scene.name, "--safe-area", kSafeArea});
+    if (scene.lesson) {
+        wait(game, 1.5);
+        tap(game, {{"onClick", scene.lesson}});
+    }
     wait(game, scene.seconds);
     std::vector<std::string> seen;
     for (const json& n : nodes(game, {{"component", "Button"}})) {
         const json& r = n["rect"];
-        if (!onScreen(r)) continue;  // parked off screen, like the skip offer between its visits
+        if (!onScreen(r) || wholeScreen(r)) continue;  // parked off screen, like the skip offer between its visits
         seen.push_back(n["name"]);
         const std::string what = std::string(scene.name) + ": " + n["path"].get<std::string>();
         EXPECT_GE(r[0].get<double>(), kX - 0.5) << what;
@@ -63,5 +71,11 @@ INSTANTIATE_TEST_SUITE_P(
     Scenes, SafeAreaE2E,
     ::testing::Values(Scene{"Home", 3, {"Title", "PlayBtn", "SettingBtn", "RateBtn"}},
                       Scene{"Plimsy", 15, {"BackBtn", "NextBtn", "SkipBtn"}},
-                      Scene{"TimedPlay", 2, {"BackBtn"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+                      Scene{"TimedPlay", 2, {"BackBtn"}}, Scene{"Goods sort", 2, {"BackBtn"}},
+                      Scene{"Hexagon Puzzle", 2, {"BackBtn", "DeleteBtn", "HammerBtn"}},
+                      Scene{"OddOneOut", 2, {"BackBtn", "HintBtn"}, "OddOneOutTutorial.OddIdentification"}, Scene{"RotationLevel", 2, {"BackBtn"}}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        std::erase(name, ' ');
+        return name;
+    });

@@ -177,7 +177,7 @@ def scene():
                 "IsTimerActive": True, "Timetxt": "#timetxt", "TimeCount": 240, "RewardTime": 30,
                 "LevelText": "#levelText", "SortedSound": "Sounds/GoodsSort/sorted", "Sparkle": "#sparkle",
                 "SortedShelf": "GoodSort/shelf_sorted", "ResultPicture": "Minigame/0"}}]},
-        {"name": "Canvas", "layer": 5, "components": [{"type": "Canvas"}], "children": [
+        {"name": "Canvas", "layer": 5, "components": [{"type": "Canvas"}, {"type": "SafeAreaDetection"}], "children": [
             # Behind the shelves and covering the whole screen: a drop anywhere off them lands here.
             # It draws nothing (the wall is the camera's colour), so a frame is not two million
             # pixels heavier for it.
@@ -188,7 +188,8 @@ def scene():
             {"name": "Floor", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "sizeDelta": [0, 180]},
              "components": [image("GoodSort/floor")]},
             {"name": "Level", "id": "levelParent", "rect": rect_stretch()},
-            top_bar,
+            # The top bar stays clear of a notch or a rounded corner.
+            {"name": "SafeArea", "rect": rect_stretch(), "components": [{"type": "SafeAreaPanel"}], "children": [top_bar]},
             {"name": "Sparkle", "id": "sparkle", "rect": {"sizeDelta": [10, 10]},
              "components": [{"type": "ParticleBurst", "fields": {
                  "sprite": "UI/star_gold", "count": 16, "minSpeed": 260, "maxSpeed": 620, "gravity": -900,

@@ -262,10 +262,12 @@ def scene():
     }
 
     canvas = {
-        "name": "Canvas", "layer": 5, "components": [{"type": "Canvas"}],
+        "name": "Canvas", "layer": 5, "components": [{"type": "Canvas"}, {"type": "SafeAreaDetection"}],
         "children": [
             {"name": "Background", "rect": stretch(), "components": [image("Backgrounds/hexagon", raycastTarget=False)]},
-            top_bar, board, tools, tray, delete_icons, templates, tutorial,
+            # The top bar stays clear of a notch or a rounded corner.
+            {"name": "SafeArea", "rect": stretch(), "components": [{"type": "SafeAreaPanel"}], "children": [top_bar]},
+            board, tools, tray, delete_icons, templates, tutorial,
         ],
     }
     return {"nodes": [camera, canvas, {"template": "Templates/Toast"}]}

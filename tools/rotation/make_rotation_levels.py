@@ -605,12 +605,14 @@ def scene():
                                "raycastTarget": False}}]}]}]}
     pastel = [[1.0, 0.89, 0.8, 1], [0.84, 0.97, 0.91, 1], [0.77, 0.91, 1.0, 1], [1.0, 0.96, 0.78, 1], [0.9, 0.85, 1.0, 1]]
     return {"nodes": [
-        {"name": "Canvas", "layer": 5, "components": [{"type": "Canvas"}], "children": [
+        {"name": "Canvas", "layer": 5, "components": [{"type": "Canvas"}, {"type": "SafeAreaDetection"}], "children": [
             {"name": "Background", "id": "background",
              "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
              "components": [image("Rotation/backdrop", raycastTarget=False)]},
             {"name": "FrameRef", "id": "frame", "rect": rect((10, 10), (0, -60))},
-            top_bar,
+            # The top bar stays clear of a notch or a rounded corner.
+            {"name": "SafeArea", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+             "components": [{"type": "SafeAreaPanel"}], "children": [top_bar]},
             tutorial()]},
         {"name": "Main Camera", "tag": "MainCamera",
          "components": [{"type": "Camera", "fields": {"orthographicSize": 9.6, "backgroundColor": "#FFF3E2"}},
