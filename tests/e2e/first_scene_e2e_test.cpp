@@ -69,3 +69,65 @@ TEST(FirstSceneE2E, TimedSceneFirstRunsOutIntoTheLossResultThenGoesHome) {
     EXPECT_EQ(game.send({{"cmd", "scene"}})["scene"], "Home");
     expectOneOfEachProcessObject(game);
 }
+
+namespace {
+
+// A mini-game opened first: its process objects, then either its clock runs out into the shared
+// game-over panel (or its own time-out panel), whose rewarded offer answers with the toast, and the
+// loss reaches the result panel and home; or its back control goes home.
+struct MiniGame {
+    const char* scene;
+    const char* lesson;      // the control that ends a first-visit lesson, or null
+    double runOut;           // seconds of play until the clock runs out; 0 for an untimed game
+    const char* offer;       // the rewarded offer's control on the time-out panel
+    const char* toast;       // its text when no ad is available
+    const char* decline;     // the control that takes the loss, or null when the offer's toast ends the run
+    const char* back;        // the back control of an untimed game
+};
+
+class FirstSceneMiniGameE2E : public ::testing::TestWithParam<MiniGame> {};
+
+}  // namespace
+
+TEST_P(FirstSceneMiniGameE2E, MakesTheProcessObjectsAndReachesItsResultOrHome) {
+    const MiniGame& g = GetParam();
+    DriverClient game({"--scene", g.scene, "--ads", "none"});
+    wait(game, 1.5);
+    expectOneOfEachProcessObject(game);
+    const auto tails = designTails(game);
+    EXPECT_NE(std::find(tails.begin(), tails.end(), std::string(":GameSceneLoaded:") + g.scene), tails.end());
+    if (g.lesson) {
+        tap(game, {{"onClick", g.lesson}});
+        wait(game, 1);
+    }
+    if (g.runOut > 0) {
+        wait(game, g.runOut + 1);
+        tap(game, {{"onClick", g.offer}});
+        wait(game, 0.3);
+        EXPECT_TRUE(shown(game, {{"path", "ToastCanvas/Toast/Text"}, {"text", g.toast}})) << g.scene;
+        if (g.decline) tap(game, {{"onClick", g.decline}});
+        wait(game, 5);
+        ASSERT_TRUE(shown(game, {{"path", "TransCanvas/Panel/Result"}})) << g.scene;
+        tap(game, {{"onClick", "TransitionEffect.GoHome"}});
+    } else {
+        tap(game, {{"onClick", g.back}});
+    }
+    wait(game, 1.5);
+    EXPECT_EQ(game.send({{"cmd", "scene"}})["scene"], "Home");
+    expectOneOfEachProcessObject(game);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MiniGames, FirstSceneMiniGameE2E,
+    ::testing::Values(
+        MiniGame{"Goods sort", nullptr, 240, "ExtraTimeByWatchAd", "AD Not Available", "GetTimeLater", nullptr},
+        // Its clock waits for the first-visit tutorial, whose back control still goes home.
+        MiniGame{"Hexagon Puzzle", nullptr, 0, nullptr, nullptr, nullptr, "DeleteShapes.GoToHome"},
+        MiniGame{"OddOneOut", "OddOneOutTutorial.OddIdentification", 60, "OddOneOut.WatchAd", "Ad Not Available", nullptr,
+                 nullptr},
+        MiniGame{"RotationLevel", nullptr, 0, nullptr, nullptr, nullptr, "RotatorGameController.Back"}),
+    [](const auto& info) {
+        std::string name = info.param.scene;
+        std::erase(name, ' ');
+        return name;
+    });
