@@ -1,0 +1,206 @@
+// Drag-to-edge items, wiping buttons and stains, free objects and turning pieces: what each gesture
+// does to the level and its placement count.
+#include <gmock/gmock.h>
+
+#include "levels/ButtonScript.h"
+#include "levels/ClickRotate.h"
+#include "levels/FootPrintCleaning/ClothDrag.h"
+#include "platform/ui/Image.h"
+#include "support/LevelFixture.h"
+
+using namespace engine;
+using namespace leveltest;
+using nlohmann::json;
+using ::testing::ElementsAre;
+
+namespace {
+
+json pictured(std::initializer_list<json> more) {
+    json list = json::array({{{"type", "Image"}}, {{"type", "CanvasGroup"}}});
+    for (auto& c : more) list.push_back(c);
+    return list;
+}
+
+class TouchTest : public LevelFixture {
+protected:
+    Node* child(const std::string& path) { return gc().CurrentLevel->find(path); }
+
+    static json edgeItem(const char* name, Vec2 p) {
+        return at(name, p,
+                  pictured({{{"type", "Testingtrigger"}},
+                            {{"type", "BoxCollider2D"}, {"fields", {{"size", {100, 100}}, {"isTrigger", true}}}},
+                            {{"type", "Rigidbody2D"}, {"fields", {{"gravityScale", 0}, {"freezeRotation", true}}}}}));
+    }
+
+    static json wall(const char* name, Vec2 p, Vec2 size) {
+        return at(name, p, {{{"type", "BoxCollider2D"}, {"fields", {{"size", {size.x, size.y}}}}}}, size);
+    }
+};
+
+}  // namespace
+
+TEST_F(TouchTest, ADragToEdgeItemIsSolvedOnceByASideMarkerAndByNothingElse) {
+    writeMechanicLevel({layer("G0", {edgeItem("Leaf", itemSpot(0)), edgeItem("Twig", itemSpot(2))})},
+                       {layer("Sides", {wall("Left", {30, 960}, {60, 1920}), wall("Right", {1050, 960}, {60, 1920}),
+                                        wall("Bench", {540, 1000}, {200, 200})})});
+    startLevel();
+    Node* leaf = child("Items/G0/Leaf");
+    ASSERT_NE(leaf, nullptr);
+
+    dragTo(centre(leaf), {540, 1000});
+    seconds(0.1f);
+    EXPECT_NE(child("Items/G0/Leaf"), nullptr) << "another collider does not solve it";
+    EXPECT_EQ(gc().SetObjs(), 0);
+
+    // Pushed into the corner, where it touches both sides' markers in one step.
+    dragTo({540, 1000}, {40, 960});
+    seconds(0.1f);
+    EXPECT_EQ(child("Items/G0/Leaf"), nullptr) << "gone from the scene";
+    EXPECT_THAT(gc().Taken, ElementsAre("Leaf"));
+    EXPECT_EQ(gc().SetObjs(), 1);
+
+    dragTo(itemSpot(2), {1040, 900});
+    seconds(0.1f);
+    EXPECT_THAT(gc().Taken, ElementsAre("Leaf", "Twig"));
+    EXPECT_FALSE(gc().islvlPlaying);
+}
+
+// Two keys with four looks each, wiped by a DragSorting cloth lying just left of the first key.
+TEST_F(TouchTest, AButtonCountsOnThePassThatFollowsItsCleanestLookAndOnlyOnce) {
+    json looks = {"Levels/key_dirty_a", "Levels/key_dirty_b", "Levels/key_smudged", "Levels/key_clean"};
+    auto key = [](const char* name, Vec2 p) {
+        return at(name, p, {{{"type", "Image"}}, {{"type", "ButtonScript"}}}, {200, 200});
+    };
+    json keys = layer("G0", {key("Q", {400, 1000}), key("W", {800, 1000})});
+    keys["id"] = "keys";
+    writeMechanicLevel({keys}, {layer("Tools", {at("Cloth", {240, 1000}, pictured({{{"type", "DragSorting"}}}))})},
+                       {{{"type", "ButtonCleaning"}, {"fields", {{"buttonParent", "#keys"}, {"changingSprites", looks}}}}});
+    startLevel();
+    auto* q = child("Items/G0/Q")->get<ButtonScript>();
+    auto* w = child("Items/G0/W")->get<ButtonScript>();
+    EXPECT_FALSE(engine->input().multiTouchEnabled) << "one finger while the buttons are wiped";
+
+    // Pressed at its right edge and nudged onto the key, less than a drag's threshold: no drag has
+    // begun, so the cloth only shakes and the key stays as dirty as it was.
+    down({285, 1000});
+    move({305, 1000});
+    EXPECT_EQ(q->nextLook(), 1);
+    EXPECT_FALSE(q->completed());
+    up({305, 1000});
+    seconds(0.3f);
+
+    struct Pass { int look; bool counted; int count; };
+    down({240, 1000});
+    move({240, 1100});
+    for (const Pass& p : {Pass{2, false, 0}, Pass{3, false, 0}, Pass{4, false, 0}, Pass{4, true, 1}, Pass{4, true, 1}}) {
+        move({400, 1000});
+        EXPECT_EQ(q->nextLook(), p.look);
+        EXPECT_EQ(q->completed(), p.counted);
+        EXPECT_EQ(gc().SetObjs(), p.count);
+        move({400, 1200});
+    }
+    for (int i = 0; i < 4; ++i) {
+        move({800, 1000});
+        move({800, 1200});
+    }
+    up({800, 1200});
+    EXPECT_TRUE(w->completed());
+    EXPECT_FALSE(gc().islvlPlaying);
+}
+
+// A stain at full alpha and one at half, wiped by a cloth; a free mat that moves but never counts.
+TEST_F(TouchTest, AStainFadesByATenthAPassAndCountsWhenItIsGone) {
+    auto stain = [](const char* name, Vec2 p, float alpha) {
+        return at(name, p, {{{"type", "Image"}, {"fields", {{"color", {1, 1, 1, alpha}}}}}, {{"type", "FootPrintCleaning.CleaningStains"}}},
+                  {200, 200});
+    };
+    writeMechanicLevel({layer("G0", {stain("Mud", {300, 1000}, 1), stain("Drip", {780, 1000}, 0.5f)})},
+                       {layer("Tools", {at("Cloth", {540, 400}, {{{"type", "Image"}}, {{"type", "FootPrintCleaning.ClothDrag"}}}),
+                                        at("Mat", {900, 400}, {{{"type", "Image"}}, {{"type", "FootPrintCleaning.ItemDrag"}}})})});
+    startLevel();
+    auto* mud = child("Items/G0/Mud")->get<Image>();
+    Node* cloth = child("Tools/Cloth");
+
+    // Passing over a stain without the cloth does nothing.
+    dragAlong({540, 700}, {{300, 700}, {300, 1000}});
+    EXPECT_FLOAT_EQ(mud->color.a, 1);
+
+    down({540, 400});
+    move({540, 700});
+    for (int pass = 1; pass <= 10; ++pass) {
+        move({300, 1000});
+        move({300, 700});
+        if (pass < 10) {
+            EXPECT_GT(mud->color.a, 0) << "pass " << pass;
+        }
+        EXPECT_EQ(gc().SetObjs(), pass == 10 ? 1 : 0) << "pass " << pass;
+    }
+    move({300, 1000});
+    EXPECT_EQ(gc().SetObjs(), 1) << "gone stains count once";
+    for (int pass = 1; pass <= 6; ++pass) {
+        move({780, 700});
+        move({780, 1000});
+        EXPECT_EQ(gc().SetObjs(), pass == 6 ? 2 : 1) << "half a stain needs six passes, pass " << pass;
+    }
+    up({780, 1000});
+    EXPECT_LE(child("Items/G0/Drip")->get<Image>()->color.a, 0);
+    EXPECT_FALSE(FootPrintCleaning::ClothDrag::isDragging);
+    EXPECT_EQ(centre(cloth), (Vec2{540, 400})) << "the cloth goes back where it rests";
+    EXPECT_FALSE(gc().islvlPlaying);
+}
+
+TEST_F(TouchTest, AFreeObjectFollowsTheFingerAndNeverCounts) {
+    writeMechanicLevel({layer("G0", {at("Mud", {300, 1000}, {{{"type", "Image"}}, {{"type", "FootPrintCleaning.CleaningStains"}}})})},
+                       {layer("Tools", {at("Mat", {900, 400}, {{{"type", "Image"}}, {{"type", "FootPrintCleaning.ItemDrag"}}})})});
+    startLevel();
+    dragTo({900, 400}, {300, 1000});
+    EXPECT_EQ(centre(child("Tools/Mat")), (Vec2{300, 1000}));
+    EXPECT_EQ(gc().SetObjs(), 0);
+    EXPECT_TRUE(gc().islvlPlaying);
+}
+
+// Six pieces with targets 30, -30, 0, 0, -30, 30; all but one start at their target.
+TEST_F(TouchTest, TurningPiecesCompleteOneSecondAfterTheLastComesRight) {
+    const float start[] = {30, 0, 0, 0, -30, 30};
+    json pieces = json::array();
+    for (int i = 0; i < 6; ++i) {
+        json p = at(std::to_string(i), {140.0f + 160.0f * float(i), 1000}, {{{"type", "Image"}}, {{"type", "ClickRotate"}}}, {140, 140});
+        p["transform"] = {{"euler", {0, 0, start[i]}}};
+        pieces.push_back(p);
+    }
+    writeMechanicLevel({layer("G0", pieces)});
+    startLevel();
+    Node* piece1 = child("Items/G0/1");
+    for (int tap = 1; tap <= 10; ++tap) {
+        this->tap(centre(piece1));
+        EXPECT_FALSE(ClickRotate::isCompleted) << "tap " << tap;
+    }
+    // 30, 60, ..., 330 degrees: read as -30 after the eleventh tap.
+    this->tap(centre(piece1));
+    EXPECT_TRUE(ClickRotate::isCompleted);
+    seconds(0.9f);
+    EXPECT_TRUE(gc().islvlPlaying);
+    seconds(0.2f);
+    EXPECT_FALSE(gc().islvlPlaying);
+    float before = piece1->localEulerAngles().z;
+    tap(centre(piece1));
+    EXPECT_EQ(piece1->localEulerAngles().z, before) << "solved pieces no longer turn";
+}
+
+TEST_F(TouchTest, TurnedAnglesAreReadRoundedSoANearMissOfAFloatStillCounts) {
+    // Piece 1 stands a hair short of 330 degrees, as an engine may report -30 after a turn.
+    const float start[] = {0, 329.99997f, 0, 0, -30, 30};
+    json pieces = json::array();
+    for (int i = 0; i < 6; ++i) {
+        json p = at(std::to_string(i), {140.0f + 160.0f * float(i), 1000}, {{{"type", "Image"}}, {{"type", "ClickRotate"}}}, {140, 140});
+        p["transform"] = {{"euler", {0, 0, start[i]}}};
+        pieces.push_back(p);
+    }
+    writeMechanicLevel({layer("G0", pieces)});
+    startLevel();
+    tap(centre(child("Items/G0/0")));
+    EXPECT_TRUE(ClickRotate::isCompleted);
+    EXPECT_EQ(ClickRotate::uprightDegrees(329.99997f), -30);
+    EXPECT_EQ(ClickRotate::uprightDegrees(-29.6f), -30);
+    EXPECT_EQ(ClickRotate::uprightDegrees(390.2f), 30);
+}
