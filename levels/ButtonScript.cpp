@@ -5,7 +5,6 @@
 #include "levels/DragSorting.h"
 #include "levels/GameController.h"
 #include "levels/ItemShake.h"
-#include "platform/core/Log.h"
 
 using namespace engine;
 
@@ -23,11 +22,9 @@ void ButtonScript::start() {
 void ButtonScript::onPointerEnter(PointerEventData& eventData) {
     Node* cloth = eventData.pointerDrag.get();
     if (!cloth || !gameController || !buttonCleaning) return;
+    // Only a DragSorting cloth wipes; another mechanic's item carried across the button does nothing.
     auto* drag = cloth->get<DragSorting>();
-    if (!drag) {
-        Log::error("ButtonScript " + node().path() + ": wiped with " + cloth->path() + ", which is no DragSorting cloth");
-        return;
-    }
+    if (!drag) return;
     isDragging = drag->isdragging;
     ShakeItem(*cloth);
     // A cloth that is pressed but not yet dragged does not wipe: the button counts only after

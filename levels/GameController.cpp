@@ -52,6 +52,8 @@ Rect GameController::playArea() const {
 
 void GameController::awake() {
     engine::input().multiTouchEnabled = false;
+    // Opened as the first scene of the process (a development launch straight into a level).
+    bool firstScene = !GlobalValues::isTemplatesActice;
     ProcessObjects::ensure();
     Effect = TransitionEffect::instance;
     if (Effect) {
@@ -60,7 +62,12 @@ void GameController::awake() {
     } else {
         Log::error("GameController: no transition canvas in this process; play goes on without it");
     }
-    Lvl_initialization();
+    // The tutorial comes first on the first ordinary start of the level scene; it starts the level.
+    if (!firstScene && !GlobalValues::isLevelSelected && !TutorialLevel.empty() &&
+        Prefs::getInt(SaveKeys::PlimsyTutorial, 0) == 0)
+        ShowTutorial();
+    else
+        Lvl_initialization();
 }
 
 void GameController::Lvl_initialization() {

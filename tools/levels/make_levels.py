@@ -90,6 +90,380 @@ LEVELS = [
 ]
 
 
+# ---------------------------------------------------------------------------------------------------
+# The levels of the other mechanics (model ids 30..41). Each is written by a function from a few
+# helpers below; positions are scenery pixels (x right, y down) unless a helper says otherwise.
+# Counted groups (children of the item root) hold what makes the level's total: sorted items,
+# drag-to-edge items, throwing bins, containers, rows, buttons, stains, turning pieces. Items that
+# are thrown, put into containers or rows lie in loose layers after the frame, so they never count.
+
+def canvas_of(p):
+    """Scenery pixels to an anchored position in a full-canvas parent."""
+    return offset_of_scenery(p)
+
+
+def picture(sprite, **fields):
+    return {"type": "Image", "fields": dict({"sprite": sprite, "preserveAspect": True}, **fields)}
+
+
+def thing(name, sprite, at, size, components=(), angle=0, scale=1, children=None, picture_fields=None, rect=None):
+    """A node at scenery point `at` with a picture and components."""
+    w, h = size if isinstance(size, (list, tuple)) else (size, size)
+    node = {"name": name, "rect": rect or {"sizeDelta": [w, h], "anchoredPosition": canvas_of(at)},
+            "transform": {"euler": [0, 0, angle], "scale": [scale, scale, scale]},
+            "components": ([picture(sprite, **(picture_fields or {}))] if sprite else []) + list(components)}
+    if children:
+        node["children"] = children
+    return node
+
+
+def label(sprite, y, size=110):
+    """The badge on the front of a bin: the silhouette of what goes in."""
+    return {"name": "Label", "rect": {"sizeDelta": [size, size], "anchoredPosition": [0, y]},
+            "components": [picture("Items/" + sprite + "_shadow", color=[1, 1, 1, 0.55], raycastTarget=False)]}
+
+
+def floor_spots(count):
+    """Where the loose things of a mechanic level lie: up to five a row, up to three staggered rows on
+    the floor band below the scenery (anchored positions)."""
+    rows = max(1, -(-count // 5))
+    per_row = -(-count // rows)
+    ys = {1: [1500], 2: [1390, 1640], 3: [1330, 1545, 1760]}[rows]
+    spots = []
+    for i in range(count):
+        r, c = divmod(i, per_row)
+        n = min(per_row, count - r * per_row)
+        step = 960 / n
+        x = 60 + step * (c + 0.5) + (20 if r % 2 else -20)
+        spots.append([round(x - 540, 1), round(960 - ys[r] + (12 if i % 2 else -12), 1)])
+    return spots
+
+
+def loose_spot(i, count):
+    return floor_spots(count)[i]
+
+
+def on_floor(name, sprite, i, count, components, size=150, angle=0):
+    """A loose item on the floor band below the scenery (anchored directly, not in scenery pixels)."""
+    return {"name": name, "rect": {"sizeDelta": [size, size], "anchoredPosition": loose_spot(i, count)},
+            "transform": {"euler": [0, 0, angle]},
+            "components": [picture("Items/" + sprite), {"type": "CanvasGroup"}] + components}
+
+
+def sortable(category, sprite, i, count, angle=0):
+    node = on_floor(category, sprite, i, count, [{"type": "DragSorting", "fields": {"isrotaion": angle == 0}}], angle=angle)
+    node["transform"]["scale"] = [0, 0, 0]  # it pops in with its group
+    return node
+
+
+def sort_bin(category, sprite, at, badge, size=(290, 250)):
+    """A bin and, beside it in the item root, its badge: the bin keeps no child, so it adds nothing to
+    the level's total."""
+    bin_ = thing(category, sprite, at, size, [{"type": "DropSorting"}])
+    badge_node = label(badge, 0)
+    badge_node["name"] = category + "Badge"
+    badge_node["rect"]["anchoredPosition"] = canvas_of((at[0], at[1] + 40))
+    return [bin_, badge_node]
+
+
+def throwable(kind, sprite, i, count, angle=0):
+    return on_floor(kind, sprite, i, count, [{"type": "GarbageDrag"}], angle=angle)
+
+
+def throw_bin(kind, sprite, at, holds, badge, size=(250, 280)):
+    """A bin full once `holds` items are in: its badge is a child too, so it counts in Totalchilds."""
+    return thing(kind, sprite, at, size, [{"type": "GarbageDrop", "fields": {"Totalchilds": holds + 1}}], scale=0,
+                 children=[label(badge, -50)])
+
+
+def edge_item(name, sprite, at, angle=0, size=120):
+    return thing(name, sprite, at, size,
+                 [{"type": "CanvasGroup"}, {"type": "Testingtrigger"},
+                  {"type": "BoxCollider2D", "fields": {"size": [size * 0.8, size * 0.8], "isTrigger": True}},
+                  {"type": "Rigidbody2D", "fields": {"gravityScale": 0, "freezeRotation": True}}],
+                 angle=angle, scale=0)
+
+
+def sides():
+    """The side markers a drag-to-edge item is pushed against: strips along the canvas's edges."""
+    def strip(name, x):
+        return {"name": name, "rect": {"sizeDelta": [50, 1920], "anchoredPosition": [x, 0]},
+                "components": [{"type": "BoxCollider2D", "fields": {"size": [50, 1920]}}]}
+    return stretch("Sides", [strip("Left", -515), strip("Right", 515)])
+
+
+def container(name, sprite, at, holds, boundary=140, size=280):
+    """Full at `holds` children: no badge or other child of its own."""
+    return thing(name, sprite, at, size,
+                 [{"type": "ContainerDrop", "fields": {"boundary": boundary, "ChildCount": holds}}], scale=0)
+
+
+def container_item(kind, sprite, i, count):
+    return on_floor(kind, sprite, i, count, [{"type": "ItemDrag"}], size=130)
+
+
+def row(name, slot_sprite, at, places, spacing=230, slot=190):
+    x0 = at[0] - spacing * (places - 1) / 2
+    slots = [{"name": "Slot%d" % k, "rect": {"sizeDelta": [slot, slot], "anchoredPosition": [(x0 + spacing * k) - at[0], 0]},
+              "components": [picture(slot_sprite),
+                             {"type": "SameItemSort.ItemDrop", "fields": {"totalPlaces": places, "totalChild_Place": 2 * places}}]}
+             for k in range(places)]
+    return {"name": name, "rect": {"sizeDelta": [spacing * places, slot], "anchoredPosition": canvas_of(at)},
+            "transform": {"scale": [0, 0, 0]}, "children": slots}
+
+
+def row_item(kind, sprite, i, count):
+    return on_floor(kind, sprite, i, count, [{"type": "SameItemSort.ItemDrag"}], size=140)
+
+
+def button(name, at, size=150):
+    return thing(name, "Levels/key_dirty_a", at, size, [{"type": "ButtonScript"}], scale=0,
+                 picture_fields={"preserveAspect": False})
+
+
+def stain(name, sprite, at, alpha, size=170, angle=0):
+    return thing(name, sprite, at, size, [{"type": "FootPrintCleaning.CleaningStains"}], angle=angle, scale=0,
+                 picture_fields={"color": [1, 1, 1, alpha]})
+
+
+def cloth_for_stains(i, count, sprite="Levels/cloth"):
+    return {"name": "Cloth", "rect": {"sizeDelta": [190, 160], "anchoredPosition": loose_spot(i, count)},
+            "components": [picture(sprite), {"type": "FootPrintCleaning.ClothDrag"}]}
+
+
+def cloth_for_buttons(i, count, sprite="Levels/cloth"):
+    return {"name": "Cloth", "rect": {"sizeDelta": [190, 160], "anchoredPosition": loose_spot(i, count)},
+            "components": [picture(sprite), {"type": "CanvasGroup"}, {"type": "DragSorting"}]}
+
+
+def free_object(name, sprite, at, size=170, angle=0):
+    return thing(name, "Items/" + sprite, at, size, [{"type": "FootPrintCleaning.ItemDrag"}], angle=angle)
+
+
+TURN_TARGETS = [30, -30, 0, 0, -30, 30]
+
+
+def turning_piece(i, disc, sprite, at, taps, size=230):
+    """Piece i: a disc whose picture stands upright when the piece is at its target angle; `taps` taps
+    of 30 degrees bring it there."""
+    target = TURN_TARGETS[i]
+    start = target - 30 * taps
+    start = (start + 180) % 360 - 180
+    face = {"name": "Face", "rect": {"sizeDelta": [int(size * 0.6), int(size * 0.6)]},
+            "transform": {"euler": [0, 0, -target]},
+            "components": [picture("Items/" + sprite, raycastTarget=False)]}
+    return {"name": str(i), "rect": {"sizeDelta": [size, size], "anchoredPosition": [at[0] - 500, 500 - at[1]]},
+            "transform": {"euler": [0, 0, start], "scale": [0, 0, 0]},
+            "components": [picture(disc), {"type": "ClickRotate"}], "children": [face]}
+
+
+def placing_item(sprite, place, angle=0.0, rest=None):
+    return item(sprite, place, angle, rest)
+
+
+def mech_laundry():
+    kinds = [("Shirts", ["tshirt", "blouse", "shirt"]), ("Trousers", ["jeans", "shorts", "trunks"]),
+             ("Woollens", ["socks", "gloves", "scarf"])]
+    flat = [(k, sp) for k, sps in kinds for sp in sps]
+    order = [0, 4, 8, 1, 5, 6, 2, 3, 7]
+    items = [sortable(flat[j][0], flat[j][1], n, 9, angle=(-12, 10, -6, 14, -10, 6, 12, -14, 8)[n]) for n, j in enumerate(order)]
+    bins = [n for b, (k, _) in enumerate(kinds) for n in sort_bin(k, "Levels/basket", (190 + 310 * b, 640), kinds[b][1][0])]
+    return {"id": 30, "title": "Sort the laundry", "scenery": "laundry", "bg": [0.84, 0.86, 1.0, 1], "from": [1150, 0],
+            "below": bins, "groups": [items]}
+
+
+def mech_counter():
+    fruit = ["apple", "banana", "grapes", "lemon"]
+    veg = ["carrot", "broccoli", "corn", "pepper"]
+    flat = [("Fruit", f) for f in fruit] + [("Veg", v) for v in veg]
+    order = [0, 4, 1, 5, 2, 6, 3, 7]
+    sorted_items = [sortable(flat[j][0], flat[j][1], n, 11, angle=(10, -8, 14, -12, 6, -6, 12, -10)[n]) for n, j in enumerate(order)]
+    bins = sort_bin("Fruit", "Levels/fruit_bowl", (250, 300), "apple", size=(300, 230)) + \
+        sort_bin("Veg", "Levels/crate", (750, 300), "carrot", size=(300, 230))
+    crumbs = [edge_item("Crumbs%d" % k, "Levels/crumbs", at, angle=a, size=140)
+              for k, (at, a) in enumerate([((200, 560), 0), ((470, 640), 25), ((830, 560), -20)])]
+    placing = [placing_item("teapot", (340, 820)), placing_item("cup", (560, 840), rest=12), placing_item("plate", (770, 830))]
+    return {"id": 31, "title": "Clear the kitchen counter", "scenery": "counter", "bg": [1.0, 0.90, 0.80, 1], "from": [-1150, 0],
+            "below": bins, "groups": [sorted_items, crumbs], "placing": [placing], "floor": (8, 11), "sides": True}
+
+
+def mech_toybox():
+    kinds = [("Balls", ["football", "basketball", "tennis"]), ("Cuddly", ["teddy_bear", "duck", "dolls"]),
+             ("Games", ["dice", "puzzle_piece", "yoyo"])]
+    flat = [(k, sp) for k, sps in kinds for sp in sps]
+    order = [0, 3, 6, 1, 4, 7, 2, 5, 8]
+    loose = [container_item(flat[j][0], flat[j][1], n, 9) for n, j in enumerate(order)]
+    boxes = [container("Balls", "Levels/toy_box_red", (190, 600), 3), container("Empty", "Levels/toy_box_blue", (500, 600), 3),
+             container("Empty", "Levels/toy_box_green", (810, 600), 3)]
+    return {"id": 32, "title": "Pack the toy boxes", "scenery": "playroom", "bg": [1.0, 0.86, 0.90, 1], "from": [1150, 0],
+            "groups": [boxes], "loose": [stretch("Toys", loose)], "isLvlAnim": True, "closing": "toy_box_lid"}
+
+
+def mech_patio():
+    leaves = [edge_item("Leaf%d" % k, "Items/" + ("fallen_leaf", "maple_leaf", "leaves")[k % 3], at, angle=a, size=130)
+              for k, (at, a) in enumerate([((170, 240), 20), ((420, 330), -30), ((700, 220), 10), ((860, 420), 45),
+                                           ((300, 560), -15), ((620, 600), 30), ((200, 820), 0), ((780, 800), -40)])]
+    pots = [placing_item("potted_plant", (140, 110)), placing_item("cactus", (500, 110), rest=15),
+            placing_item("tulip", (860, 110), rest=-12), placing_item("sunflower", (500, 900), rest=10)]
+    return {"id": 33, "title": "Sweep the patio", "scenery": "patio", "bg": [0.84, 0.97, 0.86, 1], "from": [-1150, 0],
+            "groups": [leaves], "placing": [pots], "sides": True}
+
+
+def mech_mirror():
+    spots = [((270, 250), 0.6, 0), ((520, 200), 0.5, 40), ((730, 300), 0.6, -20), ((330, 480), 0.5, 70),
+             ((620, 520), 0.6, 10), ((470, 700), 0.5, -50)]
+    stains = [stain("Spot%d" % k, "Levels/splash", at, a, angle=ang) for k, (at, a, ang) in enumerate(spots)]
+    free = [free_object("Duck", "duck", (330, 520), 170, -8), free_object("Lotion", "lotion", (640, 540), 170, 6)]
+    return {"id": 34, "title": "Wipe the bathroom mirror", "scenery": "mirror", "bg": [0.80, 0.94, 1.0, 1], "from": [1150, 0],
+            "groups": [stains], "loose": [stretch("Tools", free + [cloth_for_stains(0, 1)])]}
+
+
+def mech_keyboard():
+    keys = [button("Key%d" % (r * 4 + c), (200 + 200 * c, 330 + 190 * r)) for r in range(2) for c in range(4)]
+    bin_ = throw_bin("Paper", "Levels/wastebasket", (820, 800), 3, "newspaper")
+    papers = [throwable("Paper", "newspaper", n, 4, angle=(10, -14, 22)[n]) for n in range(3)]
+    return {"id": 35, "title": "Clean the keyboard", "scenery": "keyboard", "bg": [0.86, 0.84, 1.0, 1], "from": [-1150, 0],
+            "groups": [keys, [bin_]], "buttons": 0, "looks": "key",
+            "loose": [stretch("Desk", papers + [cloth_for_buttons(3, 4)])]}
+
+
+def mech_shed():
+    panes = [button("Pane%d" % k, (395 + 210 * (k % 2), 235 + 210 * (k // 2)), size=200) for k in range(4)]
+    bins = [throw_bin("Scrap", "Levels/bin_grey", (230, 780), 3, "tin_can"), throw_bin("Logs", "Levels/log_crate", (770, 780), 3, "wood")]
+    junk = [("Scrap", "tin_can"), ("Logs", "wood"), ("Scrap", "chains"), ("Logs", "wood"), ("Scrap", "bucket"), ("Logs", "wood")]
+    loose = [throwable(k, sp, n, 7, angle=(12, -20, 8, 30, -10, -25)[n]) for n, (k, sp) in enumerate(junk)]
+    return {"id": 36, "title": "Clear out the garden shed", "scenery": "shed", "bg": [1.0, 0.92, 0.78, 1], "from": [1150, 0],
+            "groups": [panes, bins], "buttons": 0, "looks": "pane",
+            "loose": [stretch("Junk", loose + [cloth_for_buttons(6, 7, "Levels/rag")])]}
+
+
+def mech_picnic():
+    rows = [row("Row%d" % r, "Levels/plate_slot", (500, 250 + 250 * r), 3) for r in range(3)]
+    kinds = ["Sandwich", "Apple", "Juice"]
+    sprites = {"Sandwich": "sandwich", "Apple": "apple", "Juice": "juice_box"}
+    order = ["Sandwich", "Apple", "Juice", "Apple", "Juice", "Sandwich", "Juice", "Sandwich", "Apple"]
+    loose = [row_item(k, sprites[k], n, 9) for n, k in enumerate(order)]
+    return {"id": 37, "title": "Lay out the picnic", "scenery": "picnic", "bg": [0.86, 0.96, 0.80, 1], "from": [-1150, 0],
+            "groups": [rows], "loose": [stretch("Item Container", loose)]}
+
+
+def mech_plates():
+    faces = ["pizza", "cake", "doughnut", "cookie", "watermelon", "pancakes"]
+    taps = [2, 4, 3, 1, 5, 2]
+    pieces = [turning_piece(i, "Levels/plate_disc", faces[i], (210 + 290 * (i % 3), 300 + 330 * (i // 3)), taps[i]) for i in range(6)]
+    return {"id": 38, "title": "Turn the plates the right way up", "scenery": "dresser", "bg": [0.96, 0.86, 1.0, 1], "from": [1150, 0],
+            "turning": pieces}
+
+
+def mech_jewellery():
+    rows = [row("Row%d" % r, "Levels/velvet_slot", (500, 230 + 230 * r), 3, spacing=220, slot=170) for r in range(3)]
+    sprites = {"Ring": "ring", "Gem": "gem", "Watch": "watch"}
+    order = ["Ring", "Gem", "Watch", "Gem", "Ring", "Watch", "Ring", "Watch", "Gem"]
+    loose = [row_item(k, sprites[k], n, 9) for n, k in enumerate(order)]
+    return {"id": 39, "title": "Fill the jewellery box", "scenery": "jewellery", "bg": [1.0, 0.86, 0.94, 1], "from": [-1150, 0],
+            "groups": [rows], "loose": [stretch("Item Container", loose)], "isLvlAnim": True, "closing": "jewellery_lid"}
+
+
+def mech_hallway():
+    prints = [((230, 240), 0.6, -20), ((330, 380), 0.6, -10), ((280, 540), 0.6, 5), ((640, 330), 0.5, 20),
+              ((720, 480), 0.5, 30), ((600, 640), 0.5, 10)]
+    stains = [stain("Print%d" % k, "Levels/mud_print", at, a, size=150, angle=ang) for k, (at, a, ang) in enumerate(prints)]
+    boxes = [container("Empty", "Levels/shoe_box", (250, 850), 2, boundary=130, size=260),
+             container("Empty", "Levels/shoe_box", (750, 850), 2, boundary=130, size=260)]
+    shoes = [container_item(k, sp, n, 5) for n, (k, sp) in enumerate([("Boots", "boot"), ("Sneakers", "sneaker"),
+                                                                       ("Boots", "boot"), ("Sneakers", "sneaker")])]
+    free = [free_object("Umbrella", "umbrella", (640, 340), 190, 30)]
+    return {"id": 40, "title": "Clean up the muddy hallway", "scenery": "hallway", "bg": [0.98, 0.90, 0.82, 1], "from": [1150, 0],
+            "groups": [stains, boxes], "loose": [stretch("Shoes", shoes), stretch("Tools", free + [cloth_for_stains(4, 5, "Levels/mop_cloth")])]}
+
+
+def mech_coasters():
+    faces = ["cup", "tea", "juice_box", "soda", "cocktail", "bubble_tea"]
+    taps = [3, 1, 2, 4, 2, 3]
+    spots = [(260, 260), (500, 200), (740, 260), (260, 560), (500, 620), (740, 560)]
+    pieces = [turning_piece(i, "Levels/coaster", faces[i], spots[i], taps[i], size=210) for i in range(6)]
+    return {"id": 41, "title": "Set the coasters straight", "scenery": "coffee_table", "bg": [0.82, 0.92, 1.0, 1], "from": [-1150, 0],
+            "turning": pieces}
+
+
+MECHANIC_LEVELS = [mech_laundry, mech_counter, mech_toybox, mech_patio, mech_mirror, mech_keyboard, mech_shed,
+                   mech_picnic, mech_plates, mech_jewellery, mech_hallway, mech_coasters]
+
+
+def placing_group(group, size, spots, gi):
+    """DragManager items of a placing group and their place markers, as level_object makes them."""
+    items, markers = [], []
+    for it in group:
+        drag = {"isrotaion": it["rest"] is None}
+        items.append({"name": it["name"], "rect": {"sizeDelta": [size, size], "anchoredPosition": next(spots)},
+                      "transform": {"euler": [0, 0, it["rest"] or 0], "scale": [0, 0, 0]},
+                      "components": [picture("Items/" + it["sprite"]), {"type": "CanvasGroup"}, {"type": "DragManager", "fields": drag}]})
+        markers.append({"name": it["name"], "active": False,
+                        "rect": {"sizeDelta": [size, size], "anchoredPosition": offset_of_scenery(it["place"])},
+                        "transform": {"euler": [0, 0, it["angle"]]},
+                        "components": [picture("Items/" + it["sprite"] + "_shadow", color=[1, 1, 1, 0.35]), {"type": "Dropitem"}]})
+    return stretch("Group%d" % gi, items), stretch("Group%d" % gi, markers)
+
+
+def mechanic_level(level):
+    frame_rect = {"sizeDelta": [SCENERY_SIZE, SCENERY_SIZE],
+                  "anchoredPosition": [SCENERY_CENTRE[0] - 540, SCENERY_CENTRE[1] - 960]}
+    scenery = {"name": "Scenery", "rect": frame_rect,
+               "components": [{"type": "Image", "fields": {"sprite": "Levels/" + level["scenery"], "raycastTarget": False}}]}
+    components = [None]
+    if "turning" in level:
+        # The pieces must be the item root's first group: the root itself is the scenery picture.
+        items_root = {"name": "Items", "rect": frame_rect,
+                      "components": [{"type": "Image", "fields": {"sprite": "Levels/" + level["scenery"], "raycastTarget": False}}],
+                      "children": [dict(stretch("Pieces", level["turning"]))]}
+        reference = None
+    else:
+        children = [scenery] + list(level.get("below", []))
+        refs = [{"name": "Scenery"}] + [{"name": n["name"]} for n in level.get("below", [])]
+        for gi, group in enumerate(level["groups"]):
+            children.append(stretch("Group%d" % len(children), group))
+            refs.append({"name": children[-1]["name"]})
+        placing = level.get("placing", [])
+        if placing:
+            count = sum(len(g) for g in placing)
+            first, total = level.get("floor", (0, count))
+            spots = iter(floor_spots(total)[first:])
+            for group in placing:
+                g, m = placing_group(group, 150, spots, len(children))
+                children.append(g)
+                refs.append(m)
+        items_root = stretch("Items", children)
+        reference = stretch("Reference", refs)
+    if "buttons" in level:
+        items_root["children"][1 + len(level.get("below", [])) + level["buttons"]]["id"] = "buttons"
+        looks = ["Levels/%s_%s" % (level["looks"], k) for k in ("dirty_a", "dirty_b", "smudged", "clean")]
+        for n in items_root["children"][1 + len(level.get("below", [])) + level["buttons"]]["children"]:
+            n["components"][0]["fields"]["sprite"] = looks[0]
+        components.append({"type": "ButtonCleaning", "fields": {"buttonParent": "#buttons", "changingSprites": looks}})
+    components[0] = {"type": "ModelInfo", "fields": {
+        "Bg_Color": level["bg"], "leveltype": PLACING, "isHint": True, "Hint_Heading": level["title"],
+        "isLvlAnim": level.get("isLvlAnim", False), "isSecondObj": False, "isscaling": True,
+        "isReference": reference is not None}}
+    children = [items_root] + ([reference] if reference else []) + [{"name": "Frame", "rect": frame_rect}]
+    children += level.get("loose", [])
+    if level.get("sides"):
+        children.append(sides())
+    if level.get("isLvlAnim"):
+        components.append(closing_animator("Cover", 1.0))
+        children.append(cover(frame_rect, level["closing"]))
+    return {"nodes": [{"name": "Level%d" % level["id"], "rect": {"sizeDelta": [1080, 1920], "anchoredPosition": level["from"]},
+                       "components": components, "children": children}]}
+
+
+def cover(frame_rect, sprite):
+    x, y = frame_rect["anchoredPosition"]
+    # Pivot on its top edge, so growing its height lowers it from the top of the scenery.
+    return {"name": "Cover", "rect": {"sizeDelta": frame_rect["sizeDelta"], "anchoredPosition": [x, y + SCENERY_SIZE / 2],
+                                      "pivot": [0.5, 1]},
+            "transform": {"scale": [1, 0, 1]},
+            "components": [{"type": "Image", "fields": {"sprite": "Levels/" + sprite, "raycastTarget": False}}]}
+
+
 def stretch(name, children, components=None):
     node = {"name": name, "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}, "children": children}
     if components:
@@ -166,10 +540,10 @@ def level_object(level):
     return {"nodes": [root]}
 
 
-def closing_animator():
-    """The drawer shuts over the tidy tray: one clip that grows the front down over 1.2 s."""
-    clip = {"name": "Close", "length": 1.2, "loop": False,
-            "tracks": [{"path": "DrawerFront", "property": "scale", "keys": [[0, 1, 0], [1.2, 1, 1]]}]}
+def closing_animator(path="DrawerFront", seconds=1.2):
+    """A lid or front shuts over the tidy level: one clip that grows it down over `seconds`."""
+    clip = {"name": "Close", "length": seconds, "loop": False,
+            "tracks": [{"path": path, "property": "scale", "keys": [[0, 1, 0], [seconds, 1, 1]]}]}
     return {"type": "Animator", "enabled": False,
             "fields": {"clips": [clip], "states": [{"name": "Close", "clip": "Close"}], "defaultState": "Close"}}
 
@@ -181,6 +555,80 @@ def drawer_front(frame_rect):
                                             "pivot": [0.5, 1]},
             "transform": {"scale": [1, 0, 1]},
             "components": [{"type": "Image", "fields": {"sprite": "Levels/drawer_front", "raycastTarget": False}}]}
+
+
+# The level tutorial: the study desk with twelve items named "0" to "11" (item i belongs on place i).
+# All but 1, 5 and 11 are filled in for the player; the hand shows item "5" its place.
+TUTORIAL_ITEMS = [
+    ("laptop", (500, 500)), ("notebook", (300, 620)), ("memo", (700, 640)), ("pencil", (120, 300)),
+    ("pen", (210, 230)), ("alarm_clock", (160, 820)), ("ruler", (880, 560)), ("scissors", (880, 810)),
+    ("glasses", (520, 820)), ("paperclip", (360, 380)), ("crayon", (660, 380)), ("calendar", (820, 260)),
+]
+LEFT_FOR_THE_PLAYER = (1, 5, 11)
+
+
+def text_node(name, text, y, size, **extra):
+    node = {"name": name, "rect": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "sizeDelta": [1000, 140],
+                                   "anchoredPosition": [0, y]},
+            "components": [{"type": "Text", "fields": dict({"text": text, "fontSize": size, "bold": True, "color": "#3D3A5C",
+                                                            "wrap": False, "raycastTarget": False}, **extra)}]}
+    return node
+
+
+def tutorial_level():
+    size = 150
+    spots = loose_spots(len(TUTORIAL_ITEMS), size)
+    base, ref = [], []
+    for i, (sprite, place) in enumerate(TUTORIAL_ITEMS):
+        name = str(i)
+        base.append({"name": name, "rect": {"sizeDelta": [size, size], "anchoredPosition": spots[i]},
+                     "transform": {"scale": [0, 0, 0]},
+                     "components": [{"type": "Image", "fields": {"sprite": "Items/" + sprite, "preserveAspect": True}},
+                                    {"type": "CanvasGroup"}, {"type": "TutorialDrag", "fields": {"isDragable": True}}]})
+        left = i in LEFT_FOR_THE_PLAYER
+        # The three places left for the player show the item's faint silhouette from the start; the
+        # others grow in with the item's own picture, so the desk looks nearly tidy.
+        look = ({"sprite": "Items/" + sprite + "_shadow", "color": [1, 1, 1, 0.35]} if left
+                else {"sprite": "Items/" + sprite})
+        ref.append({"name": name, "id": "place" + name if name == "5" else None,
+                    "rect": {"sizeDelta": [size, size], "anchoredPosition": offset_of_scenery(place)},
+                    "transform": {"scale": [1, 1, 1] if left else [0, 0, 0]},
+                    "components": [{"type": "Image", "fields": dict(look, preserveAspect=True)},
+                                   {"type": "TutorialDrag", "fields": {"isDragable": False}}]})
+    for node in ref:
+        if node["id"] is None:
+            del node["id"]
+    frame_rect = {"sizeDelta": [SCENERY_SIZE, SCENERY_SIZE],
+                  "anchoredPosition": [SCENERY_CENTRE[0] - 540, SCENERY_CENTRE[1] - 960]}
+    hand_at = spots[5]
+    hand = {"name": "Hand", "id": "hand", "active": False,
+            # The fingertip (88, 16 of the 200 x 240 glove) rests on the item.
+            "rect": {"sizeDelta": [170, 204], "anchoredPosition": [hand_at[0] + 10, hand_at[1] - 88]},
+            "components": [{"type": "Image", "fields": {"sprite": "UI/hand", "preserveAspect": True, "raycastTarget": False}}]}
+    place5 = offset_of_scenery(TUTORIAL_ITEMS[5][1])
+    hand_pos = {"name": "HandPos", "id": "handPos", "rect": {"sizeDelta": [10, 10], "anchoredPosition": [place5[0] + 10, place5[1] - 88]}}
+    skip = {"name": "SkipBtn", "id": "skip",
+            "rect": {"anchorMin": [1, 0], "anchorMax": [1, 0], "sizeDelta": [300, 120], "anchoredPosition": [-190, 110]},
+            "transform": {"scale": [0, 0, 0]},
+            "components": [{"type": "Image", "fields": {"sprite": "UI/button_orange", "type": "Sliced"}},
+                           {"type": "Button", "fields": {"onClick": [{"target": "#tutorialRoot", "op": "PlimsyPuzzleTutorial.SkipTutorial"}]}}],
+            "children": [dict(text_node("Label", "Skip", 0, 56, color="#FFFFFF"),
+                              rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0], "anchoredPosition": [0, 4]})]}
+    done = dict(text_node("WellDone", "Well done!", -520, 96, color="#25875A"), active=False, id="done")
+    done["components"].append({"type": "HintAnimation"})
+    root = {"name": "LevelTutorial", "id": "tutorialRoot", "rect": {"sizeDelta": [1080, 1920], "anchoredPosition": [1150, 0]},
+            "components": [{"type": "PlimsyPuzzleTutorial", "fields": {
+                "Hand": "#hand", "HandPos": "#handPos", "Instructions": "#instructions", "SkipBtn": "#skip",
+                "Base": "#base", "Ref": "#ref", "DoneCue": "#done"}}],
+            "children": [
+                {"name": "Scenery", "rect": frame_rect,
+                 "components": [{"type": "Image", "fields": {"sprite": "Levels/desk", "raycastTarget": False}}]},
+                dict(stretch("Ref", ref), id="ref"),
+                dict(stretch("Base", base), id="base"),
+                hand_pos, hand,
+                dict(text_node("Instructions", " Tutorial ", -330, 72), id="instructions"),
+                done, skip]}
+    return {"nodes": [root]}
 
 
 def write(path, doc):
@@ -196,6 +644,10 @@ def main():
         n = sum(len(g) for g in level["groups"])
         assert 6 <= n <= 14, (level["id"], n)
         write("assets/resources/Plimsy/%d.json" % level["id"], level_object(level))
+    for make in MECHANIC_LEVELS:
+        level = make()
+        write("assets/resources/Plimsy/%d.json" % level["id"], mechanic_level(level))
+    write("assets/resources/Templates/LevelTutorial.json", tutorial_level())
     write("assets/resources/Templates/LevelCatalogue.json", {"nodes": [{
         "name": "LevelCatalogue",
         "components": [{"type": "ModelsTrackingList", "fields": {"TotalCategories": [{"TotalModels": CATALOGUE}]}}]}]})
