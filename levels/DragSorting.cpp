@@ -76,6 +76,10 @@ void DragSorting::onDrag(PointerEventData& eventData) {
 
 void DragSorting::onEndDrag(PointerEventData&) { isdragging = false; }
 
+void DragSorting::onDrop(PointerEventData& eventData) {
+    if (DropSorting* bin = sortedIn.get(); bin && node().name() == "Placed") bin->onDrop(eventData);
+}
+
 void DragSorting::describe(TypeBuilder<DragSorting>& t) {
     t.field("isrotaion", &DragSorting::isrotaion);
     t.field("isTrancsperancy", &DragSorting::isTrancsperancy);

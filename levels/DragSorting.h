@@ -18,7 +18,8 @@ class DragSorting : public engine::Component,
                     public engine::IPointerUpHandler,
                     public engine::IBeginDragHandler,
                     public engine::IDragHandler,
-                    public engine::IEndDragHandler {
+                    public engine::IEndDragHandler,
+                    public engine::IDropHandler {
     ENGINE_COMPONENT(DragSorting)
 public:
     bool isdragging = false;
@@ -33,6 +34,8 @@ public:
     void onPointerUp(engine::PointerEventData& eventData) override;
     void onBeginDrag(engine::PointerEventData& eventData) override;
     void onDrag(engine::PointerEventData& eventData) override;
+    // A sorted item lies on its bin: an item dropped on the pile is dropped on the bin.
+    void onDrop(engine::PointerEventData& eventData) override;
     void onEndDrag(engine::PointerEventData& eventData) override;
 
     void awake() override;

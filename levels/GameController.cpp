@@ -62,9 +62,10 @@ void GameController::awake() {
     } else {
         Log::error("GameController: no transition canvas in this process; play goes on without it");
     }
-    // The tutorial comes first on the first ordinary start of the level scene; it starts the level.
+    // A new player's first level, started from the home menu, begins with the tutorial (which then
+    // starts the level); a level chosen on the selection screen or opened directly plays at once.
     if (!firstScene && !GlobalValues::isLevelSelected && !TutorialLevel.empty() &&
-        Prefs::getInt(SaveKeys::PlimsyTutorial, 0) == 0)
+        Prefs::getInt(SaveKeys::PlimsyTutorial, 0) == 0 && Prefs::getInt(SaveKeys::PlimsyLevel, 0) == 0)
         ShowTutorial();
     else
         Lvl_initialization();
@@ -243,7 +244,8 @@ void GameController::ShowTutorial() {
 void GameController::skipTutorial() {
     Lvl_initialization();
     Prefs::setInt(SaveKeys::PlimsyTutorial, 1);
-    if (Effect && Effect->Panel && Effect->Panel->child(0)) Effect->Panel->child(0)->setActive(true);
+    // Panel child 0, hidden by ShowTutorial, is the loading curtain: it has lifted long ago, and shown
+    // again it would hide the level for the rest of play, so it stays hidden.
     islvlPlaying = true;
     if (TutorialObj) TutorialObj->setActive(false);
     if (HintBtn) HintBtn->setActive(true);

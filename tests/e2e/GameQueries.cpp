@@ -89,4 +89,16 @@ std::vector<std::string> adCalls(DriverClient& game) {
     return out;
 }
 
+void playLevelTutorial(DriverClient& game) {
+    const std::string tutorial = "Canvas/TutorialObj/LevelTutorial/";
+    wait(game, 4.5);  // slide-in, pop-in, fill-in: the hand shows at 4 s
+    for (const char* item : {"1", "5", "11"}) {
+        json moved = game.send({{"cmd", "drag"}, {"from", centreOf(node(game, tutorial + "Base/" + item))},
+                                {"to", centreOf(node(game, tutorial + "Ref/" + item))}, {"seconds", 0.3}});
+        ASSERT_EQ(moved["ok"], true) << moved.dump();
+        wait(game, 0.7);
+    }
+    wait(game, 1.5);  // "Let Play The Game", then the level
+}
+
 }  // namespace e2e

@@ -26,6 +26,9 @@ void tap(DriverClient& game, const nlohmann::json& query);
 void wait(DriverClient& game, double seconds);
 
 nlohmann::json store(DriverClient& game);
+// A new player's first level starts with the tutorial: waits for its hand, places its three items
+// left open and waits for the hand-over to the level.
+void playLevelTutorial(DriverClient& game);
 // Design event texts after "<product>:<version>", in order, e.g. ":GameSceneLoaded:TimedPlay".
 std::vector<std::string> designTails(DriverClient& game);
 // Progression events as "status name score", in order, e.g. "start PlimsyLevel12 0".

@@ -83,7 +83,7 @@ TEST(HomeE2E, ThePlayControlStartsTheCurrentLevel) {
     tapControl(game, "LoadGameScene");
     game.send({{"cmd", "step"}, {"frames", 2}});
     EXPECT_EQ(scene(game), "Plimsy");
-    wait(game, 1);
+    e2e::playLevelTutorial(game);  // a new player's first level
     // Level index 0 is model id 12 in the catalogue.
     EXPECT_EQ(nodes(game, {{"path", "Canvas/Background/Level12"}, {"all", true}}).size(), 1u);
     EXPECT_TRUE(hasDesignEnding(game, ":GameSceneLoaded:Plimsy"));
@@ -122,6 +122,7 @@ TEST(HomeE2E, ALevelChosenAndCompletedShowsCompletedWithItsPicture) {
 void playTwoLevels(DriverClient& game) {
     wait(game, 1.5);
     tapControl(game, "LoadGameScene");
+    e2e::playLevelTutorial(game);
     playThrough(game, 12);
     tapControl(game, "GoHome");
     openLevelPanel(game);

@@ -133,6 +133,7 @@ TEST(LevelE2E, ABrokenLevelFileIsToldAtHome) {
     unsetenv("TIDY_ASSETS");
     game.send({{"cmd", "wait"}, {"seconds", 2}});
     e2e::tap(game, {{"onClick", "LoadGameScene"}});
+    e2e::playLevelTutorial(game);  // the first start teaches first; the broken level shows after it
     game.send({{"cmd", "wait"}, {"seconds", 1.5}});
     EXPECT_EQ(game.send({{"cmd", "scene"}})["scene"], "Home");
     EXPECT_TRUE(e2e::shown(game, {{"text", "This level is not ready yet"}}));

@@ -1,9 +1,11 @@
 #include "support/LevelFixture.h"
 
+#include <fstream>
 #include <random>
 
 #include "app/GlobalValues.h"
 #include "platform/host/Bootstrap.h"
+#include "platform/resources/Resources.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/Prefs.h"
@@ -15,6 +17,9 @@ namespace leveltest {
 
 namespace {
 
+// The game's own asset folders, before any test puts its throw-away folder in front of them.
+const std::vector<std::string> gameRoots = engine::Resources::roots();
+
 json rectAt(Vec2 canvasPoint, Vec2 size = {100, 100}) {
     // Children of full-canvas groups: anchored positions are offsets from the canvas centre.
     return {{"sizeDelta", {size.x, size.y}}, {"anchoredPosition", {canvasPoint.x - 540, canvasPoint.y - 960}}};
@@ -22,7 +27,7 @@ json rectAt(Vec2 canvasPoint, Vec2 size = {100, 100}) {
 
 json stretch() { return {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}}; }
 
-json catalogueScene() {
+json catalogueScene(const std::string& tutorialLevel = "") {
     json scene = json::parse(R"({"nodes": [
       {"name": "Catalogue", "components": [{"type": "ModelsTrackingList", "fields": {"TotalCategories": [{"TotalModels": []}]}}]},
       {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
@@ -47,6 +52,7 @@ json catalogueScene() {
           "HintPnl": "#hintPnl", "hintPnlPos": ["#hintShown", "#hintParked"], "TutorialObj": "#tutorial", "TopBar": "#topBar"}}]}]})");
     json& ids = scene["nodes"][0]["components"][0]["fields"]["TotalCategories"][0]["TotalModels"];
     for (int i = 0; i < 19; ++i) ids.push_back(50 + i);
+    if (!tutorialLevel.empty()) scene["nodes"][2]["components"][1]["fields"]["TutorialLevel"] = tutorialLevel;
     return scene;
 }
 
@@ -73,6 +79,27 @@ LevelFixture::~LevelFixture() {
     engine.reset();
     std::error_code ec;
     std::filesystem::remove_all(dataDir, ec);
+}
+
+std::optional<json> LevelFixture::gameFile(const std::string& relative) {
+    for (const auto& root : gameRoots) {
+        std::ifstream in(std::filesystem::path(root) / relative);
+        if (in) {
+            json doc = json::parse(in, nullptr, false);
+            if (!doc.is_discarded()) return doc;
+        }
+    }
+    return std::nullopt;
+}
+
+void LevelFixture::useGamePictures() {
+    std::vector<std::string> roots{assets.root().string()};
+    roots.insert(roots.end(), gameRoots.begin(), gameRoots.end());
+    Resources::setRoots(roots);
+}
+
+void LevelFixture::offerTutorial(const std::string& templatePath) {
+    assets.write("scenes/Plimsy.json", catalogueScene(templatePath).dump());
 }
 
 void LevelFixture::writeLevel(const LevelRecipe& recipe) {

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,12 @@ protected:
 
     // Writes the level object "Plimsy/<modelId>".
     void writeLevel(const LevelRecipe& recipe);
+    // A file of the game's own assets ("resources/Plimsy/12.json"), parsed.
+    static std::optional<nlohmann::json> gameFile(const std::string& relative);
+    // The game's own pictures and templates stand behind the test's files.
+    void useGamePictures();
+    // The level scene names this template as its tutorial level (and so offers it on a first start).
+    void offerTutorial(const std::string& templatePath);
     // Writes the level object "Plimsy/<modelId>" of another mechanic, lying at rest on the canvas:
     // child 0 "Items" holds `groups` (their children make the level's total), then the nodes of `others`;
     // `rootComponents` go on the root after its ModelInfo.

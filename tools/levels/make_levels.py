@@ -181,7 +181,7 @@ def edge_item(name, sprite, at, angle=0, size=120):
                  [{"type": "CanvasGroup"}, {"type": "Testingtrigger"},
                   {"type": "BoxCollider2D", "fields": {"size": [size * 0.8, size * 0.8], "isTrigger": True}},
                   {"type": "Rigidbody2D", "fields": {"gravityScale": 0, "freezeRotation": True}}],
-                 angle=angle, scale=0)
+                 angle=angle)  # full size from the start: its collider is made at the size it has
 
 
 def sides():
