@@ -76,6 +76,17 @@ Physics2D* Physics2D::current() {
     return e ? e->find<Physics2D>() : nullptr;
 }
 
+// The broad phase's proxy ids and the solver's order depend on what the world has held before, so
+// a fresh world for each scene makes a scene play out the same from the same start and the same
+// input, whatever ran before it. Bodies of the new scene are still pending here; they are built in
+// the new world at the first step.
+void Physics2D::sceneLoaded(Engine&) {
+    if (world_->GetBodyCount() != 0) return;
+    world_->SetContactListener(nullptr);
+    world_ = std::make_unique<SimWorld>(vec(toMetres(settings_.gravity)));
+    world_->SetContactListener(contacts_.get());
+}
+
 void Physics2D::setGravity(Vec2 gravity) {
     settings_.gravity = gravity;
     world_->SetGravity(vec(toMetres(gravity)));

@@ -87,6 +87,10 @@ public:
     // --- frame stages
     void processInput(Engine& engine) override;
     void fixedStep(Engine& engine, float dt) override;
+    // A scene that starts with nothing of the last one in the world gets a fresh world.
+    void sceneLoaded(Engine& engine) override;
+    // The simulation itself (box2d/Box2dHandles.h shows it), for measuring it beside a bare copy.
+    SimWorld& simulation() { return *world_; }
 
     // --- called by the components
     void add(Rigidbody2D& body);
