@@ -1,0 +1,437 @@
+#include "minigames/fruitmerge/FruitMerge.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "app/Analytics.h"
+#include "app/ProcessObjects.h"
+#include "app/RewardedOffer.h"
+#include "app/SaveKeys.h"
+#include "app/SoundsManager.h"
+#include "app/Toast.h"
+#include "app/TransitionEffect.h"
+#include "minigames/fruitmerge/Fruit.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/data/Templates.h"
+#include "platform/input/EventSystem.h"
+#include "platform/render/Camera.h"
+#include "platform/resources/Resources.h"
+#include "platform/store/Prefs.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/GridLayoutGroup.h"
+
+using engine::Ease;
+using engine::Node;
+using engine::Tween;
+using engine::Vec3;
+
+namespace {
+
+constexpr float kDropGravityScale = 2;
+constexpr float kMergedGravityScale = 1;
+constexpr float kNextFruitDelay = 1;
+constexpr float kGameOverWait = 1.5f;
+constexpr float kPopInterval = 0.1f;
+const engine::Color kArmedTint{0.75f, 0.75f, 0.75f, 1};
+
+void setActive(Node* node, bool active) {
+    if (node) node->setActive(active);
+}
+
+std::vector<engine::Weak<Node>> childrenOf(Node* parent) {
+    std::vector<engine::Weak<Node>> out;
+    if (!parent) return out;
+    for (const auto& child : parent->children()) out.emplace_back(child.get());
+    return out;
+}
+
+}  // namespace
+
+// --- saved best score
+
+int FruitMerge::HighScore() const { return engine::Prefs::getInt(SaveKeys::HighScore, 0); }
+
+void FruitMerge::setHighScore(int value) { engine::Prefs::setInt(SaveKeys::HighScore, value); }
+
+std::string FruitMerge::fruitResource(int type) const {
+    return "MergeItems/" + std::to_string(CurTheme) + "/" + std::to_string(type);
+}
+
+// --- start
+
+void FruitMerge::awake() {
+    ProcessObjects::ensure();
+    Effects = TransitionEffect::instance;
+    if (Effects) Effects->EffectType("OnStart");
+    else engine::Log::error("FruitMerge: no transition canvas in this process");
+}
+
+void FruitMerge::start() {
+    Analytics::design(":MiniGame:FruitMerge");
+    setActive(toturial.get(), true);
+    StartGame();
+    if (destroyButton)
+        if (auto* grid = destroyButton->get<engine::GridLayoutGroup>()) grid->spacing = {0, 10};
+    for (auto& label : DesCountTxt)
+        if (label) label->node().setActive(false);
+}
+
+void FruitMerge::StartGame() {
+    gameState = GameState::Ready;
+    fruitDraws_.seed(uint32_t(engine::Random::range(0, std::numeric_limits<int>::max())));
+    drawNextFruit();
+    CreateFruit();
+    if (highScoreText) highScoreText->text = std::to_string(HighScore());
+}
+
+void FruitMerge::drawNextFruit() {
+    nextFruitType = FruitType(std::uniform_int_distribution<int>(kFirstFruit, kLargestSpawned)(fruitDraws_));
+    if (engine::Image* image = nextFruitImage.get()) {
+        image->sprite = engine::Resources::sprite("MergeItems/Art/" + std::to_string(int(nextFruitType)));
+        Tween::scaleFrom(&image->node(), Vec3::one() * 0.4f, 0.35f).ease(Ease::OutBack);
+    }
+}
+
+void FruitMerge::CreateFruit() {
+    // A drop's delayed spawn that falls into the game-over sequence waits for the continue.
+    if (isGameOver) return;
+    const int type = int(nextFruitType);
+    drawNextFruit();
+    Node* fruit = engine::Templates::instantiate(fruitResource(type), fruitsParent.get());
+    if (!fruit) {
+        engine::Log::error("FruitMerge: no fruit " + fruitResource(type));
+        return;
+    }
+    if (BornPos) fruit->setPosition(BornPos->position());
+    curFruit = fruit;
+    currFruitScript = fruit->get<Fruit>();
+    Fruit* script = currFruitScript.get();
+    if (!script) {
+        engine::Log::error("FruitMerge: " + fruitResource(type) + " carries no Fruit");
+        engine::destroy(fruit);
+        return;
+    }
+    if (script->fruitCollider) script->fruitCollider->setEnabled(false);
+    script->fruitState = FruitState::Ready;
+    Fruit_offSet = script->offSet;
+    fruit->setLocalScale(defaultScale);
+    Tween::scaleFrom(fruit, defaultScale * 0.5f, 0.25f).ease(Ease::OutBack);
+}
+
+// --- aiming and dropping
+
+void FruitMerge::update() {
+    if (engine::input().keyDown(engine::Key::Escape)) {
+        Back();
+        return;
+    }
+    Fruit* fruit = aimableFruit();
+    engine::EventSystem* events = engine::EventSystem::current();
+    if (fruit && !(events && events->currentSelected())) {
+        Node& node = fruit->node();
+        if (engine::input().pointerHeld()) {
+            engine::Camera* camera = engine::Camera::main();
+            engine::Vec2 pointer = engine::input().pointerPosition();
+            engine::Vec2 world = camera ? camera->screenToWorldPoint(pointer) : pointer;
+            mousePos = {world.x, world.y, 0};
+            const float low = leftWallPos + Fruit_offSet, high = rightWallPos - Fruit_offSet;
+            const float x = low <= high ? std::clamp(world.x, low, high) : 0.5f * (leftWallPos + rightWallPos);
+            Vec3 p = node.position();
+            node.setPosition({x, p.y, p.z});
+        }
+        if (engine::input().pointerWentUp()) {
+            if (auto* body = fruit->body()) body->setGravityScale(kDropGravityScale);
+            fruit->fruitState = FruitState::Dropping;
+            if (fruit->fruitCollider) fruit->fruitCollider->setEnabled(true);
+            gameState = GameState::InProgress;
+            if (!isGameOver) invoke("CreateFruit", kNextFruitDelay, [this] { CreateFruit(); });
+        }
+    }
+    placeAimGuide(aimableFruit());
+}
+
+Fruit* FruitMerge::aimableFruit() {
+    if (isPause || gameState != GameState::Ready) return nullptr;
+    Fruit* fruit = currFruitScript.get();
+    return fruit && fruit->fruitState == FruitState::Ready ? fruit : nullptr;
+}
+
+void FruitMerge::placeAimGuide(Fruit* fruit) {
+    Node* guide = aimGuide.get();
+    if (!guide) return;
+    guide->setActive(fruit != nullptr);
+    if (!fruit) return;
+    Vec3 p = guide->position();
+    guide->setPosition({fruit->node().position().x, p.y, p.z});
+}
+
+// --- merging and scoring
+
+void FruitMerge::addScore(int scoreToAdd) {
+    score += scoreToAdd;
+    if (scoreText) {
+        scoreText->text = std::to_string(score);
+        Tween::punchScale(&scoreText->node(), Vec3::one() * 0.18f, 0.35f);
+    }
+    if (HighScore() < score) {
+        setHighScore(score);
+        if (highScoreText) highScoreText->text = std::to_string(score);
+    }
+}
+
+void FruitMerge::CombineFruit(Vec3 currentPos, Vec3 collisionPos, FruitType currentType) {
+    const int type = int(currentType) + 1;
+    if (type > kLastFruit) {
+        engine::Log::error("FruitMerge: no fruit after the largest one");
+        return;
+    }
+    Node* fruit = engine::Templates::instantiate(fruitResource(type), fruitsParent.get());
+    if (!fruit) {
+        engine::Log::error("FruitMerge: no fruit " + fruitResource(type));
+        return;
+    }
+    const Vec3 middle = (currentPos + collisionPos) * 0.5f;
+    fruit->setPosition(middle);
+    burst(0, nullptr, middle);
+    if (Fruit* script = fruit->get<Fruit>()) script->fruitState = FruitState::Collision;
+    if (auto* body = fruit->get<engine::Rigidbody2D>()) body->setGravityScale(kMergedGravityScale);
+    playCombineSound();
+    fruit->setLocalScale(Vec3::one() * 0.1f);
+    Tween::scale(fruit, defaultScale, 0.5f).ease(Ease::InOutBounce);
+    if (type >= int(FruitType::Seven)) {
+        setActive(App_Emoji ? App_Emoji->child(size_t(type - int(FruitType::Seven))) : nullptr, true);
+        plaEmojiSound();
+    }
+}
+
+// --- the top band and the end of a round
+
+void FruitMerge::gameOver(Fruit* fruit) {
+    if (!isGameOver && fruit) startRoutine(GameOver(engine::Weak<Fruit>(fruit)));
+}
+
+engine::Routine FruitMerge::GameOver(engine::Weak<Fruit> checked) {
+    co_await engine::wait(kGameOverWait);
+    // Another check has ended the round meanwhile: its fruits are popping already.
+    if (gameState == GameState::GameOver) co_return;
+    Fruit* fruit = checked.get();
+    if (!fruit || !fruit->available()) co_return;
+    if (fruit->isTrigger) {
+        isGameOver = false;
+        co_return;
+    }
+    isGameOver = true;
+    if (SoundsManager::controller) SoundsManager::controller->LevelFailed();
+    gameState = GameState::GameOver;
+    // Handles taken now: whatever goes while the fruits pop is skipped, never indexed past the end.
+    auto fruits = childrenOf(fruitsParent.get());
+    for (auto it = fruits.rbegin(); it != fruits.rend(); ++it) {
+        Node* node = it->get();
+        if (!node) continue;
+        node->setActive(false);
+        pop(node->position());
+        co_await engine::wait(kPopInterval);
+    }
+    if (TransitionEffect* effects = Effects) {
+        setActive(effects->SkipBtn.get(), false);
+        effects->openPanel(watchAdPanel.get());
+    }
+}
+
+void FruitMerge::watchAdToResume() {
+    if (gameState != GameState::GameOver) return;
+    engine::Weak<FruitMerge> self(this);
+    RewardedOffer::show(
+        [self] {
+            if (FruitMerge* gm = self.get()) gm->rewardedEvent(true);
+        },
+        "Ad Not Available!", 1);
+}
+
+void FruitMerge::rewardedEvent(bool isdone) {
+    if (!isdone) return;
+    for (auto& child : childrenOf(fruitsParent.get()))
+        if (Node* node = child.get()) node->setActive(true);
+    if (topCollider) topCollider->setEnabled(false);
+    setActive(ballRemover.get(), true);
+    if (TransitionEffect* effects = Effects) {
+        setActive(effects->SkipBtn.get(), true);
+        effects->closepanel(watchAdPanel.get());
+    }
+    isGameOver = false;
+    gameState = GameState::InProgress;
+    Fruit* current = currFruitScript.get();
+    if (!current || current->fruitState != FruitState::Ready) CreateFruit();
+}
+
+void FruitMerge::gameOverDeeds() {
+    TransitionEffect* effects = Effects;
+    if (!effects || roundEnded_) return;
+    roundEnded_ = true;
+    effects->closepanel(watchAdPanel.get());
+    effects->isGameOver = true;
+    effects->EffectType("OnComplete");
+}
+
+void FruitMerge::Back() {
+    if (TransitionEffect* effects = Effects) {
+        effects->GoHome();  // plays the click itself
+        return;
+    }
+    if (SoundsManager::controller) SoundsManager::controller->click();
+    engine::scenes().load("Home");
+}
+
+// --- removal tools
+
+void FruitMerge::DropDownDestoryIcons() {
+    if (SoundsManager::controller) SoundsManager::controller->click();
+    Node* menu = destroyButton.get();
+    if (!menu) return;
+    const bool wasOpen = menu->activeInHierarchy();
+    menu->setActive(!wasOpen);
+    setActive(BG_destroyButton.get(), !wasOpen);
+    for (size_t i = 0; i < menu->childCount(); ++i) {
+        Node* button = menu->child(i);
+        button->setLocalScale(Vec3{0, 0, 0});
+        if (wasOpen) Tween::cancelAll(button);
+        else Tween::scale(button, Vec3::one(), 0.4f).delay(float(i) * 0.1f).ease(Ease::OutExpo);
+    }
+}
+
+void FruitMerge::destroyFruitButton(int Effect) {
+    // The fruits are popping or the continue panel is up: nothing to remove, the menu just closes.
+    if (isGameOver) {
+        if (destroyButton && destroyButton->activeInHierarchy()) DropDownDestoryIcons();
+        return;
+    }
+    if (Effect < 0 || Effect > 2) {
+        engine::Log::error("FruitMerge: no removal tool " + std::to_string(Effect));
+        return;
+    }
+    if (fruitsParent && fruitsParent->childCount() == 1) {
+        DropDownDestoryIcons();
+        Toast::Show("No Item Available", 1);
+        return;
+    }
+    if (isDestoryer) return;
+    DestoryerEffect = Effect;
+    DropDownDestoryIcons();
+    isPause = true;
+    isDestoryer = true;
+    if (!isDestoryUse[size_t(Effect)]) {
+        isDestoryUse[size_t(Effect)] = true;
+        Toast::Show(size_t(Effect) < DesHintTxt.size() ? DesHintTxt[size_t(Effect)] : std::string(), 1);
+    }
+    showTopBar(false);
+    if (rawImage) rawImage->color = kArmedTint;
+}
+
+void FruitMerge::destroyFruits(Fruit* tapped) {
+    if (!tapped || isGameOver) return;
+    Node& target = tapped->node();
+    if (DestoryerEffect == 1) {
+        const FruitType type = tapped->fruitType;
+        for (auto& child : childrenOf(fruitsParent.get())) {
+            Node* node = child.get();
+            Fruit* fruit = node ? node->get<Fruit>() : nullptr;
+            if (!fruit || !fruit->available() || fruit->fruitType != type) continue;
+            auto* body = fruit->body();
+            if (!body || body->gravityScale() == 0) continue;  // never the hanging fruit
+            pop(node->position());
+            engine::destroy(node);
+        }
+    } else if (DestoryerEffect == 2) {
+        if (Node* area = desCollider.get()) {
+            area->setPosition(target.position());
+            area->setActive(false);  // a second use within the second still clears its area
+            area->setActive(true);
+        }
+    } else {
+        pop(target.position());
+        engine::destroy(&target);
+    }
+    showTopBar(true);
+    if (rawImage) rawImage->color = engine::Color::white();
+    cancelInvoke("delayTiming");
+    invoke("delayTiming", 1, [this] { delayTiming(); });
+}
+
+void FruitMerge::delayTiming() {
+    if (isDestoryer) return;  // another tool was armed meanwhile and keeps the game paused
+    isPause = false;
+    if (DestoryerEffect == 2) setActive(desCollider.get(), false);
+    DestoryerEffect = 3;
+}
+
+void FruitMerge::showTopBar(bool shown) { setActive(TopBar.get(), shown); }
+
+// --- effects and sounds
+
+void FruitMerge::pop(Vec3 position) {
+    burst(1, nullptr, position);
+    playPopSound();
+}
+
+Node* FruitMerge::burst(size_t index, Node* parent, Vec3 position) {
+    engine::ParticleBurst* prototype = index < Particle.size() ? Particle[index].get() : nullptr;
+    if (!prototype) return nullptr;
+    Node* copy = engine::Templates::instantiate(prototype->node(), parent);
+    if (!copy) return nullptr;
+    copy->setPosition(position);
+    copy->setActive(true);
+    if (auto* particles = copy->get<engine::ParticleBurst>()) {
+        if (!particles->isPlaying()) particles->play();
+        engine::destroy(copy, particles->lifetime + 0.1f);
+    }
+    return copy;
+}
+
+bool FruitMerge::soundOn() { return engine::Prefs::getInt(SaveKeys::IsMusicOn, 1) == 1; }
+
+void FruitMerge::play(engine::AudioSource* source) {
+    if (source && soundOn()) source->play();
+}
+
+void FruitMerge::playCombineSound() { play(combineSource.get()); }
+void FruitMerge::plaEmojiSound() { play(EmojiEffect.get()); }
+void FruitMerge::plaDropSound() { play(DropFruit.get()); }
+void FruitMerge::playPopSound() { play(popSource.get()); }
+
+void FruitMerge::describe(engine::TypeBuilder<FruitMerge>& t) {
+    t.field("TopBar", &FruitMerge::TopBar);
+    t.field("rawImage", &FruitMerge::rawImage);
+    t.field("topCollider", &FruitMerge::topCollider);
+    t.field("watchAdPanel", &FruitMerge::watchAdPanel);
+    t.field("CurTheme", &FruitMerge::CurTheme);
+    t.field("scoreText", &FruitMerge::scoreText);
+    t.field("highScoreText", &FruitMerge::highScoreText);
+    t.field("fruitsParent", &FruitMerge::fruitsParent);
+    t.field("BornPos", &FruitMerge::BornPos);
+    t.field("ballRemover", &FruitMerge::ballRemover);
+    t.field("toturial", &FruitMerge::toturial);
+    t.field("App_Emoji", &FruitMerge::App_Emoji);
+    t.field("destroyButton", &FruitMerge::destroyButton);
+    t.field("BG_destroyButton", &FruitMerge::BG_destroyButton);
+    t.field("desCollider", &FruitMerge::desCollider);
+    t.field("DesCountTxt", &FruitMerge::DesCountTxt);
+    t.field("Particle", &FruitMerge::Particle);
+    t.field("DesHintTxt", &FruitMerge::DesHintTxt);
+    t.field("defaultScale", &FruitMerge::defaultScale);
+    t.field("combineSource", &FruitMerge::combineSource);
+    t.field("DropFruit", &FruitMerge::DropFruit);
+    t.field("EmojiEffect", &FruitMerge::EmojiEffect);
+    t.field("popSource", &FruitMerge::popSource);
+    t.field("nextFruitImage", &FruitMerge::nextFruitImage);
+    t.field("aimGuide", &FruitMerge::aimGuide);
+    t.op("DropDownDestoryIcons", &FruitMerge::DropDownDestoryIcons);
+    t.op("destroyFruitButton", &FruitMerge::destroyFruitButton);
+    t.op("watchAdToResume", &FruitMerge::watchAdToResume);
+    t.op("gameOverDeeds", &FruitMerge::gameOverDeeds);
+    t.op("Back", &FruitMerge::Back);
+    t.op("plaDropSound", &FruitMerge::plaDropSound);
+}
+
+ENGINE_REGISTER_COMPONENT(FruitMerge)

@@ -1,0 +1,128 @@
+#pragma once
+// The controller of the scene "2048 Merge", on its main camera. A fruit hangs at the spawn point;
+// while the finger is held it follows the finger sideways between the walls, and when the finger
+// lifts it falls. Two fruits of one type that touch become one fruit of the next type halfway
+// between them and score its points. A landed fruit that stays in the top band for 1.5 s ends the
+// round: the fruits pop one by one and the continue panel offers a rewarded ad (which clears the
+// top of the container) or the end of the round. Three removal tools (one fruit, every fruit of a
+// type, an area) help out of tight spots. The best score is saved as "HighScore".
+//
+// Beyond the hanging fruit, the next one is drawn in advance and shown small in the top bar, so
+// what falls next is what was shown.
+#include <array>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "minigames/fruitmerge/FruitTypes.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Component.h"
+#include "platform/core/Reflect.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ParticleBurst.h"
+#include "platform/ui/Text.h"
+
+class Fruit;
+class TransitionEffect;
+
+class FruitMerge : public engine::Component {
+    ENGINE_COMPONENT(FruitMerge)
+public:
+    GameState gameState = GameState::Ready;
+    int score = 0;
+    engine::Weak<engine::Node> TopBar;
+    engine::Weak<engine::SpriteRenderer> rawImage;  // the backdrop behind the fruits; grey while a tool is armed
+    engine::Weak<engine::BoxCollider2D> topCollider;
+    engine::Weak<engine::Node> watchAdPanel;
+    int CurTheme = 1;
+    engine::Weak<engine::Text> scoreText;
+    engine::Weak<engine::Text> highScoreText;
+    engine::Weak<engine::Node> fruitsParent;
+    engine::Weak<engine::Node> BornPos;
+    engine::Weak<engine::Node> ballRemover;
+    engine::Weak<engine::Node> toturial;
+    float leftWallPos = -5.4f;
+    float rightWallPos = 5.4f;
+    engine::Weak<engine::Node> App_Emoji;       // celebrations for Seven .. Eleven as children 0 .. 4
+    engine::Weak<engine::Node> destroyButton;   // the tool menu; its children are the tool buttons
+    engine::Weak<engine::Node> BG_destroyButton;
+    engine::Weak<engine::Node> desCollider;     // the area remover
+    std::vector<engine::Weak<engine::Text>> DesCountTxt;
+    std::vector<engine::Weak<engine::ParticleBurst>> Particle;  // [0] merge burst, [1] pop
+    std::vector<std::string> DesHintTxt{"Remove Item", "Remove the Same Type of Items", "Remove's Multiple Item"};
+    engine::Weak<engine::Node> curFruit;
+    engine::Weak<Fruit> currFruitScript;
+    float Fruit_offSet = 0;
+    engine::Vec3 mousePos;
+    engine::Vec3 defaultScale{0.6f, 0.6f, 0.6f};
+    bool isGameOver = false;
+    bool isPause = false;
+    bool isDestoryer = false;
+    int DestoryerEffect = 3;  // 0 one fruit, 1 every fruit of a type, 2 an area, 3 none
+    std::array<bool, 3> isDestoryUse{false, false, false};
+    TransitionEffect* Effects = nullptr;
+    engine::Weak<engine::AudioSource> combineSource;
+    engine::Weak<engine::AudioSource> DropFruit;
+    engine::Weak<engine::AudioSource> EmojiEffect;
+    engine::Weak<engine::AudioSource> popSource;
+
+    // The next fruit's type, drawn in advance, and where it is shown.
+    FruitType nextFruitType = FruitType::One;
+    engine::Weak<engine::Image> nextFruitImage;
+    // A dotted line under the hanging fruit while it can be aimed.
+    engine::Weak<engine::Node> aimGuide;
+
+    int HighScore() const;
+    void setHighScore(int value);
+
+    // --- bound to the scene's buttons
+    void DropDownDestoryIcons();
+    void destroyFruitButton(int Effect);
+    void watchAdToResume();
+    void gameOverDeeds();
+    void Back();
+    void plaDropSound();
+
+    // --- called by the fruits and the top band
+    void addScore(int scoreToAdd);
+    void CombineFruit(engine::Vec3 currentPos, engine::Vec3 collisionPos, FruitType currentType);
+    void destroyFruits(Fruit* fruit);
+    void gameOver(Fruit* fruit);
+    void rewardedEvent(bool isdone);
+
+    // "MergeItems/1/3": the resource of a fruit type in the current theme.
+    std::string fruitResource(int type) const;
+
+    void awake() override;
+    void start() override;
+    void update() override;
+    static void describe(engine::TypeBuilder<FruitMerge>& t);
+
+private:
+    void StartGame();
+    void CreateFruit();
+    void drawNextFruit();
+    void delayTiming();
+    engine::Routine GameOver(engine::Weak<Fruit> fruit);
+    void playCombineSound();
+    void plaEmojiSound();
+    void playPopSound();
+    // A pop burst at a world position (a removed fruit).
+    void pop(engine::Vec3 position);
+    // A copy of a particle prototype under `parent` (null: the scene root) at a world position,
+    // played and gone once its particles are.
+    engine::Node* burst(size_t index, engine::Node* parent, engine::Vec3 position);
+    void showTopBar(bool shown);
+    // The hanging fruit, when it may be aimed and dropped now (selection aside).
+    Fruit* aimableFruit();
+    void placeAimGuide(Fruit* fruit);
+    static bool soundOn();
+    static void play(engine::AudioSource* source);
+
+    bool roundEnded_ = false;  // the end button was pressed: the result is on its way
+    // The fruits' own draws, seeded once from the game's generator when the round starts, so the
+    // same seed and the same drops give the same fruits whatever else draws meanwhile.
+    std::mt19937 fruitDraws_;
+};
