@@ -1,0 +1,390 @@
+// The fruit-merge rules on the real scene and the real physics: the hanging fruit and its aim, the
+// drop and the next fruit, merges and their score and celebration, the top band and the end of a
+// round, the continue, the removal tools and the saved best score.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "FruitMergeFixture.h"
+#include "platform/input/EventSystem.h"
+#include "app/Toast.h"
+#include "platform/physics/Collider2D.h"
+
+using namespace engine;
+using Type = InputEvent::Type;
+
+namespace {
+
+class FruitMergeTest : public FruitMergeFixture {
+protected:
+    // Two fruits of a type resting on the floor, just overlapping, centred on x.
+    std::pair<Fruit*, Fruit*> pairOnFloor(int type, float x = 0) {
+        const float r = radius(type);
+        const float y = floorY() + r;
+        return {place(type, {x - r * 0.98f, y}), place(type, {x + r * 0.98f, y})};
+    }
+    // A landed fruit held still inside the top band (its gravity off), as the top of a full container.
+    Fruit* stuckInTopBand(int type = 2) {
+        Fruit* f = place(type, {3, 6.1f});
+        f->body()->setGravityScale(0);
+        return f;
+    }
+    void tapFruit(Fruit* f) {
+        Vec3 p = f->node().position();
+        pointer(Type::PointerDown, {p.x, p.y});
+        pointer(Type::PointerUp, {p.x, p.y});
+    }
+    // The player opens the tool menu and presses a tool.
+    void arm(int tool) {
+        game->DropDownDestoryIcons();
+        game->destroyFruitButton(tool);
+    }
+    void reachGameOver() {
+        stuckInTopBand();
+        seconds(1.6f);
+        ASSERT_EQ(game->gameState, GameState::GameOver);
+    }
+    bool played(const std::vector<std::string>& sounds, const std::string& source) {
+        return std::find(sounds.begin(), sounds.end(), source) != sounds.end();
+    }
+};
+
+}  // namespace
+
+TEST_F(FruitMergeTest, OpensWithAFruitOfTheFiveSmallestHangingStillAtTheSpawnPointAndTheTutorial) {
+    seconds(0.5f);
+    Fruit* f = hanging();
+    ASSERT_NE(f, nullptr);
+    EXPECT_GE(int(f->fruitType), 1);
+    EXPECT_LE(int(f->fruitType), 5);
+    EXPECT_EQ(f->node().name(), fruitTypeName(f->fruitType));
+    EXPECT_EQ(f->node().position().x, game->BornPos->position().x);
+    EXPECT_NEAR(f->node().position().y, game->BornPos->position().y, 1e-4);
+    EXPECT_FALSE(f->fruitCollider->enabled());
+    EXPECT_EQ(f->body()->gravityScale(), 0);
+    EXPECT_EQ(f->node().localScale(), game->defaultScale);
+    EXPECT_EQ(game->gameState, GameState::Ready);
+    EXPECT_TRUE(active("Toturial"));
+    EXPECT_EQ(text("ScoreText"), "0");
+    EXPECT_EQ(text("HighScoreText"), "0");
+    for (auto& label : game->DesCountTxt) EXPECT_FALSE(label->node().activeInHierarchy());
+    auto events = designTails();
+    EXPECT_NE(std::find(events.begin(), events.end(), ":MiniGame:FruitMerge"), events.end());
+    EXPECT_NE(std::find(events.begin(), events.end(), ":GameSceneLoaded:2048 Merge"), events.end());
+}
+
+TEST_F(FruitMergeTest, TheFingerAimsBetweenTheWallsAndLiftingItDropsTheFruitAndTheShownNextOneFollows) {
+    Fruit* f = hanging();
+    const float y = f->node().position().y;
+    pointer(Type::PointerDown, {40, 0});
+    EXPECT_FLOAT_EQ(f->node().position().x, game->rightWallPos - f->offSet);
+    pointer(Type::PointerMove, {-40, -3});
+    EXPECT_FLOAT_EQ(f->node().position().x, game->leftWallPos + f->offSet);
+    EXPECT_FLOAT_EQ(f->node().position().y, y);
+    pointer(Type::PointerMove, {1.5f, 0});
+    const FruitType shownNext = game->nextFruitType;
+    pointer(Type::PointerUp, {1.5f, 0});
+
+    EXPECT_EQ(f->fruitState, FruitState::Dropping);
+    EXPECT_EQ(f->body()->gravityScale(), 2);
+    EXPECT_TRUE(f->fruitCollider->enabled());
+    EXPECT_EQ(game->gameState, GameState::InProgress);
+    EXPECT_FALSE(active("Toturial"));
+    seconds(0.9f);
+    EXPECT_EQ(hanging(), nullptr);
+    seconds(0.15f);
+    ASSERT_NE(hanging(), nullptr);
+    EXPECT_EQ(hanging()->fruitType, shownNext);
+    takeSounds();
+    seconds(2);  // it lands
+    EXPECT_EQ(f->fruitState, FruitState::Collision);
+    EXPECT_EQ(game->gameState, GameState::Ready);
+    EXPECT_TRUE(played(takeSounds(), "DropFruit"));
+    EXPECT_NEAR(f->node().position().x, 1.5f, 0.05f);
+}
+
+TEST_F(FruitMergeTest, ReleasingWhileAButtonHoldsTheSelectionDropsNothing) {
+    const float y = game->BornPos->position().y;
+    pointer(Type::PointerDown, {1, y});
+    EventSystem::current()->setSelected(node("ToolsBtn"));
+    pointer(Type::PointerUp, {1, y});
+    EXPECT_EQ(hanging(), game->currFruitScript.get());
+    EXPECT_EQ(game->gameState, GameState::Ready);
+}
+
+TEST_F(FruitMergeTest, TwoEqualFruitsBecomeOneOfTheNextTypeHalfwayBetweenWithOneScoreAndTheirCelebration) {
+    int expected = 0;
+    for (int type = 1; type <= 10; ++type) {
+        auto [a, b] = pairOnFloor(type, type % 2 ? -2 : 2);
+        const int points = a->fruitScore;
+        takeSounds();
+        frames(1);
+        ASSERT_EQ(count(type + 1), 1) << "type " << type;
+        EXPECT_EQ(count(type), 0) << "type " << type;
+        Fruit* merged = nullptr;
+        for (Fruit* f : fruits())
+            if (int(f->fruitType) == type + 1 && f->fruitState != FruitState::Ready) merged = f;
+        EXPECT_NEAR(merged->node().position().x, type % 2 ? -2 : 2, 0.02f) << "type " << type;
+        EXPECT_EQ(merged->fruitState, FruitState::Collision);
+        EXPECT_EQ(merged->body()->gravityScale(), 1);
+        EXPECT_LT(merged->node().localScale().x, 0.2f) << "it grows from the contact point";
+        expected += points;
+        EXPECT_EQ(game->score, expected);
+        EXPECT_EQ(text("ScoreText"), std::to_string(expected));
+        auto sounds = takeSounds();
+        EXPECT_TRUE(played(sounds, "combineSource"));
+        const bool big = type + 1 >= 7;
+        EXPECT_EQ(played(sounds, "EmojiEffect"), big) << "type " << type;
+        if (big) {
+            EXPECT_TRUE(game->App_Emoji->child(size_t(type + 1 - 7))->activeSelf()) << "type " << type;
+        }
+        seconds(0.6f);
+        EXPECT_EQ(merged->node().localScale(), game->defaultScale);
+        destroy(&merged->node());
+        seconds(2.5f);  // the celebration goes
+    }
+}
+
+TEST_F(FruitMergeTest, TwoOfTheLargestFruitTouchingStayAsTheyAre) {
+    pairOnFloor(11);
+    seconds(1);
+    EXPECT_EQ(count(11), 2);
+    EXPECT_EQ(game->score, 0);
+    for (auto& child : game->App_Emoji->children()) EXPECT_FALSE(child->activeSelf());
+}
+
+TEST_F(FruitMergeTest, ThreeEqualFruitsTouchingInARowMergeOnceAndScoreOnce) {
+    const float r = radius(3), y = floorY() + r;
+    place(3, {-1.96f * r, y});
+    place(3, {0, y});
+    place(3, {1.96f * r, y});
+    frames(1);
+    EXPECT_EQ(count(4), 1);
+    EXPECT_EQ(count(3), 1);
+    EXPECT_EQ(game->score, 6);
+    seconds(2);
+    EXPECT_EQ(count(4) + count(3), 2);
+}
+
+TEST_F(FruitMergeTest, RemovingTheFallingFruitLetsTheNextOneDrop) {
+    const FruitType type = hanging()->fruitType;
+    Fruit* landed = place(int(type), {-4, floorY() + radius(int(type))});
+    seconds(0.5f);
+    dropAt(3);
+    ASSERT_EQ(game->gameState, GameState::InProgress);
+    arm(1);
+    tapFruit(landed);  // every fruit of the type goes, the falling one too
+    EXPECT_EQ(count(int(type)), 0);
+    EXPECT_EQ(game->gameState, GameState::Ready);
+    seconds(2);
+    ASSERT_NE(hanging(), nullptr);
+    Fruit* next = hanging();
+    dropAt(0);
+    EXPECT_EQ(next->fruitState, FruitState::Dropping);
+}
+
+TEST_F(FruitMergeTest, ALandedFruitInTheTopBandEndsTheRoundAfterOneAndAHalfSecondsUnlessItLeaves) {
+    Fruit* f = stuckInTopBand();
+    seconds(0.6f);
+    EXPECT_FALSE(f->isTrigger);
+    f->body()->setGravityScale(1);  // it drops below the band in time
+    seconds(2);
+    EXPECT_TRUE(f->isTrigger);
+    EXPECT_FALSE(game->isGameOver);
+    EXPECT_EQ(game->gameState, GameState::Ready);
+
+    takeSounds();
+    stuckInTopBand();
+    seconds(1.45f);
+    EXPECT_FALSE(game->isGameOver);
+    seconds(0.1f);
+    EXPECT_TRUE(game->isGameOver);
+    EXPECT_EQ(game->gameState, GameState::GameOver);
+    EXPECT_TRUE(played(takeSounds(), "failSource"));
+    seconds(0.05f);
+    const size_t all = game->fruitsParent->childCount();
+    EXPECT_FALSE(game->fruitsParent->child(all - 1)->activeSelf()) << "the last one pops first";
+    EXPECT_TRUE(game->fruitsParent->child(0)->activeSelf());
+    seconds(0.1f * float(all) + 1.2f);
+    for (auto& child : game->fruitsParent->children()) EXPECT_FALSE(child->activeSelf());
+    EXPECT_TRUE(active("watchAdPanel"));
+    EXPECT_FALSE(TransitionEffect::instance->SkipBtn->activeSelf());
+}
+
+TEST_F(FruitMergeTest, FallingAndHangingFruitsNeverStartACheck) {
+    Fruit* falling = place(2, {-3, 7});
+    falling->fruitState = FruitState::Dropping;
+    falling->body()->setGravityScale(2);
+    Fruit* f = hanging();
+    f->fruitCollider->setEnabled(true);  // even if its collider were on
+    frames(3);
+    EXPECT_TRUE(falling->isTrigger);
+    EXPECT_TRUE(f->isTrigger);
+    f->fruitCollider->setEnabled(false);
+    seconds(3);
+    EXPECT_FALSE(game->isGameOver);
+}
+
+TEST_F(FruitMergeTest, ToolsDoNothingOnceTheRoundIsOver) {
+    place(4, {-3, floorY() + radius(4)});
+    place(4, {3, floorY() + radius(4)});
+    stuckInTopBand();
+    seconds(1.55f);
+    ASSERT_TRUE(game->isGameOver);
+    arm(1);
+    EXPECT_FALSE(game->isDestoryer);
+    EXPECT_FALSE(active("destroyButton"));
+    game->DestoryerEffect = 1;
+    game->isDestoryer = true;  // armed just before the end
+    Fruit* some = fruits().front();
+    some->node().setActive(true);
+    some->onMouseUp();
+    seconds(2);
+    EXPECT_EQ(game->fruitsParent->childCount(), 4u);
+    EXPECT_TRUE(active("watchAdPanel"));
+}
+
+TEST_F(FruitMergeTest, ContinuingAfterARewardedAdClearsTheTopAndPlayGoesOn) {
+    Fruit* low = place(5, {-3, floorY() + radius(5)});
+    seconds(1);
+    reachGameOver();
+    seconds(2);
+    ASSERT_TRUE(active("watchAdPanel"));
+
+    setAds(false, false, true);
+    game->watchAdToResume();
+    frames(2);
+    EXPECT_EQ(toast(), "Ad Not Available!");
+    EXPECT_TRUE(active("watchAdPanel"));
+    setAds(true, false, false);
+    game->watchAdToResume();
+    frames(3);
+    EXPECT_TRUE(active("watchAdPanel"));
+    EXPECT_EQ(game->gameState, GameState::GameOver);
+
+    setAds(false, true, true);
+    game->watchAdToResume();
+    frames(3);
+    EXPECT_FALSE(game->isGameOver);
+    EXPECT_TRUE(low->node().activeSelf());
+    EXPECT_EQ(count(2), 0) << "the fruit in the top band is cleared";
+    EXPECT_EQ(count(5), 1);
+    EXPECT_TRUE(game->topCollider->enabled());
+    EXPECT_FALSE(node("BallRemover")->activeSelf());
+    EXPECT_EQ(game->gameState, GameState::Ready);
+    ASSERT_NE(hanging(), nullptr);
+    seconds(1.2f);
+    EXPECT_FALSE(active("watchAdPanel"));
+    EXPECT_TRUE(TransitionEffect::instance->SkipBtn->activeSelf());
+    Fruit* next = hanging();
+    dropAt(0);
+    EXPECT_EQ(next->fruitState, FruitState::Dropping);
+}
+
+TEST_F(FruitMergeTest, TheBallRemoverWaitsForAPhysicsStepBeforeItGoes) {
+    reachGameOver();
+    seconds(2);
+    engine.time().fixedDeltaTime = 0.1f;  // six frames to a step
+    setAds(true, false, true);
+    game->watchAdToResume();
+    seconds(0.5f);
+    EXPECT_EQ(count(2), 0);
+    EXPECT_FALSE(node("BallRemover")->activeSelf());
+    EXPECT_EQ(game->gameState, GameState::Ready);
+}
+
+TEST_F(FruitMergeTest, ArmingAToolNeedsALandedFruitAndOneToolAtATime) {
+    game->DropDownDestoryIcons();
+    EXPECT_TRUE(active("destroyButton"));
+    game->destroyFruitButton(0);
+    EXPECT_EQ(toast(), "No Item Available");
+    EXPECT_FALSE(active("destroyButton"));
+    EXPECT_FALSE(game->isDestoryer);
+
+    place(3, {-3, floorY() + radius(3)});
+    arm(2);
+    EXPECT_TRUE(game->isDestoryer);
+    EXPECT_TRUE(game->isPause);
+    EXPECT_FALSE(active("destroyButton"));
+    EXPECT_FALSE(active("TopBar"));
+    EXPECT_EQ(game->rawImage->color, (Color{0.75f, 0.75f, 0.75f, 1}));
+    frames(2);
+    EXPECT_EQ(toast(), "Remove's Multiple Item");
+    arm(0);
+    EXPECT_EQ(game->DestoryerEffect, 2);
+    dropAt(2);  // aiming waits while a tool is armed
+    EXPECT_EQ(hanging(), game->currFruitScript.get());
+}
+
+TEST_F(FruitMergeTest, EachToolRemovesWhatItSaysAndShowsItsHintOnItsFirstUseOnly) {
+    const float y2 = floorY() + radius(2);
+    struct Case { int tool; int type2Left, type3Left; const char* hint; };
+    const Case cases[] = {{0, 1, 1, "Remove Item"}, {1, 0, 1, "Remove the Same Type of Items"}, {2, 1, 0, "Remove's Multiple Item"}};
+    for (const Case& c : cases) {
+        Fruit* tapped = place(2, {-2, y2});
+        place(3, {-2 + radius(2) + radius(3) + 0.2f, floorY() + radius(3)});  // next to it
+        place(2, {4, y2});
+        seconds(0.3f);
+        arm(c.tool);
+        frames(2);
+        EXPECT_EQ(toast(), c.hint);
+        tapFruit(tapped);
+        EXPECT_FALSE(game->isDestoryer);
+        frames(1);
+        EXPECT_EQ(count(2), c.type2Left) << "tool " << c.tool;
+        EXPECT_EQ(count(3), c.type3Left) << "tool " << c.tool;
+        EXPECT_NE(hanging(), nullptr) << "never the hanging fruit";
+        EXPECT_TRUE(active("TopBar"));
+        EXPECT_EQ(game->rawImage->color, Color::white());
+        EXPECT_EQ(game->score, 0);
+        seconds(1.05f);
+        EXPECT_FALSE(game->isPause);
+        EXPECT_EQ(game->DestoryerEffect, 3);
+        EXPECT_FALSE(game->desCollider->activeSelf());
+
+        Toast::Show("-", 0.1f);
+        arm(c.tool);  // a second use of the tool shows no hint
+        frames(2);
+        EXPECT_EQ(toast(), "-");
+        tapFruit(fruits().back());
+        seconds(1.05f);
+        for (Fruit* f : fruits())
+            if (f->fruitState != FruitState::Ready) destroy(&f->node());
+        frames(1);
+    }
+}
+
+TEST_F(FruitMergeTest, TheBestScoreFollowsTheRoundAsItPassesAndSurvivesARestart) {
+    Prefs::setInt(SaveKeys::HighScore, 5);
+    open();
+    EXPECT_EQ(text("HighScoreText"), "5");
+    game->addScore(3);
+    EXPECT_EQ(text("HighScoreText"), "5");
+    game->addScore(4);
+    EXPECT_EQ(text("HighScoreText"), "7");
+    EXPECT_EQ(Prefs::getInt(SaveKeys::HighScore, 0), 7);
+    open();
+    EXPECT_EQ(text("HighScoreText"), "7");
+    EXPECT_EQ(text("ScoreText"), "0");
+    EXPECT_EQ(game->score, 0);
+}
+
+TEST_F(FruitMergeTest, MergeSoundsPlayOnlyWithTheMusicSettingOn) {
+    Prefs::setInt(SaveKeys::IsMusicOn, 0);
+    pairOnFloor(6);
+    frames(2);
+    EXPECT_EQ(count(7), 1);
+    auto sounds = takeSounds();
+    EXPECT_FALSE(played(sounds, "combineSource"));
+    EXPECT_FALSE(played(sounds, "EmojiEffect"));
+}
+
+TEST_F(FruitMergeTest, EndingTheRoundShowsTheResultOfALostRound) {
+    reachGameOver();
+    seconds(2);
+    game->gameOverDeeds();
+    seconds(1.5f);
+    EXPECT_TRUE(TransitionEffect::instance->isGameOver);
+    EXPECT_FALSE(active("watchAdPanel"));
+    EXPECT_TRUE(TransitionEffect::instance->CompletionPnl->activeInHierarchy());
+}
