@@ -1,0 +1,131 @@
+#include "minigames/jigsaw/Compare.h"
+
+#include <algorithm>
+
+#include "app/SoundsManager.h"
+#include "app/TransitionEffect.h"
+#include "minigames/jigsaw/ColliderCollision.h"
+#include "minigames/jigsaw/DiagramCreation.h"
+#include "minigames/jigsaw/Drag.h"
+#include "platform/audio/AudioClipField.h"
+#include "platform/core/Engine.h"
+#include "platform/data/Templates.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/EventTrigger.h"
+
+using namespace engine;
+
+namespace {
+
+const Vec3 kTraySize{0.5f, 0.5f, 1};
+
+}  // namespace
+
+void Compare::releaseCells() {
+    for (auto& cell : collideObjects)
+        if (cell) cell->setTag("Empty");
+    collideObjects.clear();
+    center = {0, 0, 0};
+}
+
+void Compare::sendBack(Vec3 traySize) {
+    releaseCells();
+    Replace = false;
+    node().setLocalPosition({0, 0, 0});
+    node().setLocalScale(traySize);
+}
+
+void Compare::compare() {
+    releaseCells();
+    children.clear();
+    node().getAllInChildren(children, true);
+
+    // Only a live game places pieces; a drop while a panel is up just goes back to the tray.
+    bool fits = TransitionEffect::IsGameStart && !children.empty();
+    std::vector<Weak<Node>> found;
+    for (ColliderCollision* cell : children) {
+        if (!fits) break;
+        cell->CheckNow();
+        Node* under = cell->otherObj.get();
+        fits = cell->isReplaceable && std::find(found.begin(), found.end(), under) == found.end();
+        if (fits) found.emplace_back(under);
+    }
+    Drag::isdragging = false;
+    if (!fits) {
+        sendBack(kTraySize);
+        playEffect(refuseClip, 0.8f);
+        return;
+    }
+
+    Replace = true;
+    collideObjects = std::move(found);
+    for (auto& cell : collideObjects) {
+        center = center + cell->position();
+        cell->setTag("Full");
+        if (PlaceParticle) {
+            Node* burst = Templates::instantiate(*PlaceParticle, PlaceParticle->parent(), false);
+            if (burst) {
+                burst->setPosition(cell->position());
+                burst->setActive(true);
+                engine::destroy(burst, 1);
+            }
+        }
+    }
+    Tween::shakeRotation(&node(), {0, 0, 5}, 0.6f);
+    node().setPosition(center / float(collideObjects.size()));
+    playEffect(placeClip, 1);
+    invoke("moveNextLevel", 0.01f, [this] { moveNextLevel(); });
+}
+
+void Compare::moveNextLevel() {
+    const auto& pieces = DiagramCreation::colorBackgroundObject;
+    if (pieces.empty()) return;
+    for (auto& holder : pieces) {
+        Compare* piece = holder ? holder->get<Compare>() : nullptr;
+        if (!piece || !piece->Replace) return;
+    }
+    // The puzzle is done: no more input.
+    if (DiagramCreation* game = DiagramCreation::instance; game && game->colorBase) {
+        std::vector<EventTrigger*> triggers;
+        game->colorBase->getAllInChildren(triggers, true);
+        for (EventTrigger* trigger : triggers) engine::destroy(trigger);
+    }
+    startRoutine(ImageComplete());
+    TransitionEffect::IsGameStart = false;
+    invoke("WaitForCompleteImage", 3, [this] { WaitForCompleteImage(); });
+}
+
+Routine Compare::ImageComplete() {
+    Node* board = BlocksParent.get();
+    if (!board) co_return;
+    std::vector<Weak<Node>> hidden;
+    for (auto& cell : board->children())
+        if (!cell->activeSelf()) hidden.emplace_back(cell.get());
+    for (auto& weak : hidden) {
+        Node* cell = weak.get();
+        if (!cell) continue;
+        cell->setActive(true);
+        Tween::scale(cell, {1, 1, 1}, 1);
+        co_await wait(0.1f);
+    }
+}
+
+void Compare::WaitForCompleteImage() {
+    if (DiagramCreation::instance) DiagramCreation::instance->ImageComplete();
+}
+
+void Compare::playEffect(const AudioClip& clip, float volume) {
+    // Effects share the click source, so the sound setting mutes them with the rest.
+    auto* sounds = SoundsManager::controller;
+    if (clip && sounds && sounds->clickSource) sounds->clickSource->playOneShot(clip, volume);
+}
+
+void Compare::describe(TypeBuilder<Compare>& t) {
+    t.field("BlocksParent", &Compare::BlocksParent);
+    t.field("PlaceParticle", &Compare::PlaceParticle);
+    t.field("placeClip", &Compare::placeClip);
+    t.field("refuseClip", &Compare::refuseClip);
+    t.op("compare", &Compare::compare);
+}
+
+ENGINE_REGISTER_COMPONENT(Compare)

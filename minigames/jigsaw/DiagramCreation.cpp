@@ -1,0 +1,400 @@
+#include "minigames/jigsaw/DiagramCreation.h"
+
+#include <cmath>
+#include <numeric>
+
+#include "app/Analytics.h"
+#include "app/LevelTimer.h"
+#include "app/ProcessObjects.h"
+#include "app/SoundsManager.h"
+#include "app/Toast.h"
+#include "app/TransitionEffect.h"
+#include "minigames/jigsaw/ColliderCollision.h"
+#include "minigames/jigsaw/Compare.h"
+#include "minigames/jigsaw/MoveJSON.h"
+#include "platform/audio/AudioClipField.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/data/Templates.h"
+#include "platform/files/Files.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/resources/Resources.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/VerticalLayoutGroup.h"
+
+using namespace engine;
+
+std::vector<Weak<Node>> DiagramCreation::colorBackgroundObject;
+
+namespace {
+
+const std::string kDatabase = "data.json";
+// Two places closer than this (canvas pixels) are the same place: a resting piece and its outline.
+constexpr float kSamePlace = 0.5f;
+
+// A node and all its descendants, depth-first in child order, the node first.
+void nodeList(Node* node, std::vector<Weak<Node>>& out) {
+    out.emplace_back(node);
+    for (auto& child : node->children()) nodeList(child.get(), out);
+}
+
+float distance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+void removePictures(Node* cell) {
+    for (auto& child : cell->children())
+        if (child->get<Image>()) engine::destroy(child.get());
+}
+
+}  // namespace
+
+void DiagramCreation::awake() {
+    ProcessObjects::ensure();
+    if (instance && instance != this) return;
+    instance = this;
+    Effect = TransitionEffect::instance;
+    if (Effect) Effect->EffectType("OnStart");
+    else Log::error("DiagramCreation: no transition canvas in this process; the puzzle ends without a result panel");
+
+    Level = Random::range(0, Pictures);
+    // The layout is checked before anything is built or the clock starts: a file with no good
+    // layout sends the player home untouched.
+    if (!readJSONData() || !chooseLayout()) {
+        leaveForBadData();
+        return;
+    }
+    built = true;
+    Analytics::progression(ProgressionStatus::Start, levelName(), 0);
+    Analytics::design(":Hexa Jigsaw:Start:");
+    LevelTimer::start(IsTimerActive, TimeCount, RewardTime, Timetxt.get());
+}
+
+void DiagramCreation::start() {
+    if (!built) return;
+    if (totalhints) totalhints->node().setActive(false);
+    startRoutine(GetHintBlocks());
+    valueInitialization();
+    diagramCreation();
+}
+
+void DiagramCreation::update() {
+    if (input().keyDown(Key::Escape)) HomeScene();
+}
+
+void DiagramCreation::onDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+std::string DiagramCreation::levelName() const { return "Hexajisaw" + std::to_string(Quest) + std::to_string(Level); }
+
+bool DiagramCreation::readJSONData() {
+    MoveJSON::moveJSONData(kDatabase);
+    blockObjects.clear();
+    nodeList(&node(), blockObjects);
+
+    auto parse = [this](const std::string& path) {
+        auto text = path.empty() ? std::nullopt : Files::readText(path);
+        if (!text) return false;
+        nlohmann::json data = nlohmann::json::parse(*text, nullptr, false);
+        if (data.is_discarded() || !JigsawLayout::levels(data, Quest)) return false;
+        jsonString = std::move(*text);
+        jSONData = std::move(data);
+        return true;
+    };
+    const std::string copy = MoveJSON::persistentPath(kDatabase);
+    if (parse(copy)) return true;
+    Log::warning("DiagramCreation: " + copy + " is missing or damaged; copying data.json again");
+    if (MoveJSON::copyAgain(kDatabase) && parse(copy)) return true;
+    Log::warning("DiagramCreation: the data folder cannot hold data.json; reading the game's own copy");
+    if (parse(MoveJSON::shippedPath(kDatabase))) return true;
+    Log::error("DiagramCreation: no readable data.json with quest " + std::to_string(Quest) + "; no puzzle to build");
+    return false;
+}
+
+bool DiagramCreation::chooseLayout() {
+    const nlohmann::json& levels = *JigsawLayout::levels(jSONData, Quest);
+    std::vector<int> left(std::min<size_t>(Layouts, levels.size()));
+    std::iota(left.begin(), left.end(), 0);
+    while (!left.empty()) {
+        size_t draw = size_t(Random::range(0, int(left.size())));
+        block = left[draw];
+        std::string why;
+        if (JigsawLayout::read(levels[size_t(block)], layout, why)) return true;
+        Log::warning("DiagramCreation: layout " + std::to_string(block) + " of data.json is skipped: " + why);
+        left.erase(left.begin() + long(draw));
+    }
+    Log::error("DiagramCreation: data.json holds no layout the board can be built from");
+    return false;
+}
+
+void DiagramCreation::leaveForBadData() {
+    Toast::Show("The jigsaw puzzles could not be loaded", 2);
+    if (Effect) Effect->GoHome();
+    else scenes().load("Home");
+}
+
+Node* DiagramCreation::board(int cell) const {
+    return cell >= 0 && size_t(cell) < blockObjects.size() ? blockObjects[size_t(cell)].get() : nullptr;
+}
+
+Routine DiagramCreation::GetHintBlocks() {
+    Hint_objects.clear();
+    if (hintblocksParent)
+        for (auto& child : hintblocksParent->children()) Hint_objects.emplace_back(child.get());
+    co_await nextFrame();
+}
+
+void DiagramCreation::valueInitialization() {
+    next = -1;
+    // Row 0's own node (list entry 1) and row 1's (entry 10) are left out: slots and holders remain.
+    auto layerList = [](Node* layer, std::vector<Weak<Node>>& out) {
+        out.clear();
+        if (!layer) return;
+        std::vector<Weak<Node>> list;
+        nodeList(layer, list);
+        for (size_t i = 0; i < list.size(); ++i)
+            if (i != 1 && i != 10) out.push_back(list[i]);
+    };
+    layerList(blankBase.get(), optionBlankbases);
+    layerList(colorBase.get(), optionColorObjects);
+}
+
+Node* DiagramCreation::picture(Node* parent) {
+    if (!textureholder || !parent) return nullptr;
+    Node* copy = Templates::instantiate(*textureholder, &node(), false);
+    if (!copy) return nullptr;
+    copy->setActive(true);
+    if (auto* image = copy->get<Image>()) image->sprite = picture_;
+    copy->setParent(parent, true);
+    return copy;
+}
+
+void DiagramCreation::diagramCreation() {
+    colorBackgroundObject.clear();
+    picture_ = Resources::sprite("Diagrams/" + std::to_string(Quest) + "/" + std::to_string(Level));
+
+    for (int n : layout.area) {
+        Node* cell = board(n);
+        if (!cell) continue;
+        cell->setActive(true);
+        picture(cell);
+    }
+    // The rest of the board holds its part of the picture, clipped to the hexagon, until the end.
+    for (int n = 0; n <= JigsawLayout::BoardCells; ++n) {
+        Node* cell = board(n);
+        if (!cell || cell->activeSelf()) continue;
+        picture(cell);
+        if (!cell->get<Mask>()) cell->add<Mask>();
+        cell->setLocalScale({0, 0, 0});
+    }
+    const Sprite hurdle = Resources::sprite("block");
+    for (size_t p = 0; p < layout.hurdles.size(); ++p) {
+        Node* cell = board(layout.hurdles[p]);
+        if (!cell) continue;
+        cell->setActive(true);
+        if (auto* image = cell->get<Image>()) image->sprite = hurdle;
+        cell->setName("hurdle" + std::to_string(p + 1));
+        cell->setTag("Full");
+    }
+    if (layout.pieces.size() <= 4)
+        for (Node* layer : {blankBase.get(), colorBase.get()})
+            if (Node* row = layer ? layer->child(1) : nullptr) row->setActive(false);
+
+    for (const std::vector<int>& piece : layout.pieces) {
+        center = {0, 0, 0};
+        tempblockObjects.clear();
+        next += 2;
+        if (size_t(next) + 1 >= optionBlankbases.size() || size_t(next) + 1 >= optionColorObjects.size()) {
+            Log::error("DiagramCreation: the tray has no slot for piece " + std::to_string(next / 2));
+            break;
+        }
+        Node* outlineSlot = optionBlankbases[size_t(next)].get();
+        Node* outline = optionBlankbases[size_t(next) + 1].get();
+        Node* colorSlot = optionColorObjects[size_t(next)].get();
+        if (!outlineSlot || !outline || !colorSlot) continue;
+        outlineSlot->setActive(true);
+        colorSlot->setActive(true);
+        colorBackgroundObject.push_back(optionColorObjects[size_t(next) + 1]);
+
+        for (int n : piece) {
+            Node* cell = board(n);
+            Node* copy = cell ? Templates::instantiate(*cell, outline, false) : nullptr;
+            if (!copy) continue;
+            copy->setActive(true);
+            copy->setName("Block" + std::to_string(n));
+            center = center + copy->localPosition();
+            copy->setTag("Full");
+            if (auto* collider = copy->get<BoxCollider2D>()) engine::destroy(collider);
+            tempblockObjects.emplace_back(copy);
+        }
+        if (tempblockObjects.empty()) continue;
+        ResetPositionandColorBlockGeneration(outline->localPosition() - center / float(tempblockObjects.size()));
+        for (auto& cell : tempblockObjects)
+            if (cell) removePictures(cell.get());
+    }
+    for (int n : layout.area)
+        if (Node* cell = board(n)) removePictures(cell);
+
+    invoke("disableHorizontalLayout", 0.3f, [this] { disableHorizontalLayout(); });
+}
+
+void DiagramCreation::ResetPositionandColorBlockGeneration(Vec3 difference) {
+    Node* holder = optionColorObjects[size_t(next) + 1].get();
+    const Sprite base = Resources::sprite("7");
+    for (auto& weak : tempblockObjects) {
+        Node* cell = weak.get();
+        if (!cell) continue;
+        cell->setLocalPosition(cell->localPosition() + difference);
+        if (!holder) continue;
+        Node* colour = Templates::instantiate(*cell, holder, false);
+        if (!colour) continue;
+        colour->setName("Color" + cell->name());
+        if (auto* image = colour->get<Image>()) {
+            image->sprite = base;
+            image->raycastTarget = true;
+        }
+        // The copy carries the collider its outline cell is still giving up this frame.
+        if (auto* collider = colour->get<BoxCollider2D>()) engine::destroy(collider);
+        colour->add<ColliderCollision>();
+        if (!colour->get<Mask>()) colour->add<Mask>();
+        if (pieceEdge) {
+            Node* edge = colour->addChild("Edge");
+            edge->stretchToParent();
+            auto* image = edge->add<Image>();
+            image->sprite = pieceEdge;
+            image->raycastTarget = false;
+        }
+    }
+}
+
+void DiagramCreation::disableHorizontalLayout() {
+    for (Node* layer : {blankBase.get(), colorBase.get()}) {
+        if (!layer) continue;
+        if (auto* column = layer->get<VerticalLayoutGroup>()) column->setEnabled(false);
+        for (size_t r = 0; r < 2; ++r) {
+            if (r == 1 && layout.pieces.size() <= 4) continue;
+            if (Node* row = layer->child(r))
+                if (auto* rowLayout = row->get<HorizontalLayoutGroup>()) rowLayout->setEnabled(false);
+        }
+    }
+    Set_HintBlocks();
+}
+
+void DiagramCreation::Set_HintBlocks() {
+    Hint_dictionary.clear();
+    for (auto& weak : colorBackgroundObject) {
+        Node* holder = weak.get();
+        if (!holder || !holder->parent()) continue;
+        std::vector<Weak<Node>> cells;
+        std::vector<ColliderCollision*> coloured;
+        holder->getAllInChildren(coloured, true);
+        for (ColliderCollision* c : coloured) {
+            // "ColorBlock12" is hinted on "Block12", and on no other cell.
+            const std::string wanted = c->node().name().substr(std::min<size_t>(5, c->node().name().size()));
+            for (auto& hint : Hint_objects) {
+                if (!hint || hint->name() != wanted) continue;
+                auto* hintImage = hint->get<Image>();
+                auto* cellImage = c->node().get<Image>();
+                if (hintImage && cellImage) {
+                    hintImage->sprite = cellImage->sprite;
+                    cells.push_back(hint);
+                }
+                break;
+            }
+        }
+        Hint_dictionary[holder->parent()->name()] = std::move(cells);
+    }
+    hint_index = 0;
+}
+
+Node* DiagramCreation::outlineHolder(int k) const {
+    size_t at = size_t(2 * k + 2);
+    return k >= 0 && at < optionBlankbases.size() ? optionBlankbases[at].get() : nullptr;
+}
+
+void DiagramCreation::UseHint() {
+    if (!built) return;
+    const int pieces = int(colorBackgroundObject.size());
+    while (hint_index < pieces) {
+        const int k = hint_index;
+        Node* outline = outlineHolder(k);
+        Node* colour = colorBackgroundObject[size_t(k)].get();
+        if (!outline || !colour || !colour->parent()) {
+            ++hint_index;
+            continue;
+        }
+        if (distance(colour->position(), outline->position()) < kSamePlace) {
+            showHint(k);
+            ++hint_index;
+            return;
+        }
+        const auto& cells = Hint_dictionary[colour->parent()->name()];
+        Vec3 mean{0, 0, 0};
+        int count = 0;
+        for (auto& cell : cells)
+            if (cell) mean = mean + cell->position(), ++count;
+        if (count > 0 && distance(mean / float(count), colour->position()) < 1) {
+            ++hint_index;  // already where it was cut from
+            continue;
+        }
+        if (auto* piece = colour->get<Compare>()) piece->sendBack({0.5f, 0.5f, 0.5f});
+        showHint(k);
+        ++hint_index;
+        return;
+    }
+}
+
+void DiagramCreation::showHint(int k) {
+    Node* colour = colorBackgroundObject[size_t(k)].get();
+    if (!colour || !colour->parent()) return;
+    for (auto& weak : Hint_dictionary[colour->parent()->name()]) {
+        Node* cell = weak.get();
+        if (!cell) continue;
+        if (Node* faint = picture(cell))
+            if (auto* image = faint->get<Image>()) image->color.a = 0.3f;
+        if (auto* image = cell->get<Image>()) image->sprite = WhiteSprite;
+        cell->setActive(true);
+        Tween::scaleFrom(cell, {0.6f, 0.6f, 0.6f}, 0.5f).ease(Ease::OutBack);
+    }
+    auto* sounds = SoundsManager::controller;
+    if (hintClip && sounds && sounds->clickSource) sounds->clickSource->playOneShot(hintClip, 0.9f);
+}
+
+void DiagramCreation::HomeScene() {
+    Analytics::progression(ProgressionStatus::Fail, levelName(), 0);
+    Analytics::design(":Hexa Jigsaw:Faild:");
+    if (Effect) Effect->GoHome();
+    else scenes().load("Home");
+}
+
+void DiagramCreation::ImageComplete() {
+    if (SoundsManager::controller) SoundsManager::controller->completionSound();
+    Analytics::progression(ProgressionStatus::Complete, levelName(), 1);
+    Analytics::design(":Hexa Jigsaw:Completed:");
+    if (!Effect) return;
+    Effect->EffectType("OnComplete");
+    // The result panel shows the finished picture rather than a tidy level's.
+    if (auto* shown = Effect->emoji ? Effect->emoji->get<Image>() : nullptr; shown && picture_) shown->sprite = picture_;
+}
+
+void DiagramCreation::describe(TypeBuilder<DiagramCreation>& t) {
+    t.field("blankBase", &DiagramCreation::blankBase);
+    t.field("colorBase", &DiagramCreation::colorBase);
+    t.field("hintblocksParent", &DiagramCreation::hintblocksParent);
+    t.field("textureholder", &DiagramCreation::textureholder);
+    t.field("totalhints", &DiagramCreation::totalhints);
+    t.field("WhiteSprite", &DiagramCreation::WhiteSprite);
+    t.field("pieceEdge", &DiagramCreation::pieceEdge);
+    t.field("IsTimerActive", &DiagramCreation::IsTimerActive);
+    t.field("TimeCount", &DiagramCreation::TimeCount);
+    t.field("Timetxt", &DiagramCreation::Timetxt);
+    t.field("RewardTime", &DiagramCreation::RewardTime);
+    t.field("hintClip", &DiagramCreation::hintClip);
+    t.op("UseHint", &DiagramCreation::UseHint);
+    t.op("HomeScene", &DiagramCreation::HomeScene);
+}
+
+ENGINE_REGISTER_COMPONENT(DiagramCreation)

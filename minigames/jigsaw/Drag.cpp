@@ -1,0 +1,38 @@
+#include "minigames/jigsaw/Drag.h"
+
+#include "app/SoundsManager.h"
+#include "app/TransitionEffect.h"
+#include "platform/core/Engine.h"
+
+using namespace engine;
+
+void Drag::Pointer_Down() {
+    isdragging = false;
+    if (SoundsManager::controller) SoundsManager::controller->PickSound();
+}
+
+void Drag::dragObjects() {
+    if (!TransitionEffect::IsGameStart) return;
+    isdragging = true;
+    // The held piece is drawn above every other piece.
+    Node* slot = node().parent();
+    Node* row = slot ? slot->parent() : nullptr;
+    if (row) row->setAsLastSibling();
+    if (slot) slot->setAsLastSibling();
+    node().setLocalScale({1, 1, 1});
+    Vec2 pointer = input().pointerPosition();
+    node().setPosition({pointer.x, pointer.y, node().position().z});
+}
+
+void Drag::Pointer_Up() {
+    if (SoundsManager::controller) SoundsManager::controller->DropSound();
+    if (!isdragging && input().pointerPosition().y < 100) node().setLocalScale({0.5f, 0.5f, 0.5f});
+}
+
+void Drag::describe(TypeBuilder<Drag>& t) {
+    t.op("Pointer_Down", &Drag::Pointer_Down);
+    t.op("dragObjects", &Drag::dragObjects);
+    t.op("Pointer_Up", &Drag::Pointer_Up);
+}
+
+ENGINE_REGISTER_COMPONENT(Drag)
