@@ -35,6 +35,7 @@ namespace {
 const std::string kDatabase = "data.json";
 // Two places closer than this (canvas pixels) are the same place: a resting piece and its outline.
 constexpr float kSamePlace = 0.5f;
+constexpr float kBadDataToast = 2;  // seconds
 
 // A node and all its descendants, depth-first in child order, the node first.
 void nodeList(Node* node, std::vector<Weak<Node>>& out) {
@@ -60,12 +61,9 @@ void DiagramCreation::awake() {
     else Log::error("DiagramCreation: no transition canvas in this process; the puzzle ends without a result panel");
 
     Level = Random::range(0, Pictures);
-    // The layout is checked before anything is built or the clock starts: a file with no good
-    // layout sends the player home untouched.
-    if (!readJSONData() || !chooseLayout()) {
-        leaveForBadData();
-        return;
-    }
+    // The layout is checked before anything is built or the clock starts: with no good layout
+    // nothing is built and the player is sent home (from start, once the scene's toast is there).
+    if (!readJSONData() || !chooseLayout()) return;
     built = true;
     Analytics::progression(ProgressionStatus::Start, levelName(), 0);
     Analytics::design(":Hexa Jigsaw:Start:");
@@ -73,7 +71,11 @@ void DiagramCreation::awake() {
 }
 
 void DiagramCreation::start() {
-    if (!built) return;
+    if (!built) {
+        // After every start of the scene, so that its toast is ready.
+        invoke("leaveForBadData", 0, [this] { leaveForBadData(); });
+        return;
+    }
     if (totalhints) totalhints->node().setActive(false);
     startRoutine(GetHintBlocks());
     valueInitialization();
@@ -131,9 +133,12 @@ bool DiagramCreation::chooseLayout() {
 }
 
 void DiagramCreation::leaveForBadData() {
-    Toast::Show("The jigsaw puzzles could not be loaded", 2);
-    if (Effect) Effect->GoHome();
-    else scenes().load("Home");
+    // The toast belongs to this scene: the player reads it here, then goes home.
+    Toast::Show("The jigsaw puzzles could not be loaded", kBadDataToast);
+    invoke("GoHome", kBadDataToast, [this] {
+        if (Effect) Effect->GoHome();
+        else scenes().load("Home");
+    });
 }
 
 Node* DiagramCreation::board(int cell) const {

@@ -105,6 +105,12 @@ bool Files::writeText(const std::string& path, std::string_view text) {
 }
 
 std::optional<std::vector<uint8_t>> Files::readBytes(const std::string& path) {
+    // A folder opens as a stream but fails with an exception on the first read.
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) {
+        Log::warning("Files: cannot read " + path + ": it is a folder");
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         Log::warning("Files: cannot read " + path);

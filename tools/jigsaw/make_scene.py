@@ -157,7 +157,7 @@ def scene():
     camera = {"name": "Main Camera", "tag": "MainCamera", "components": [
         {"type": "Camera", "fields": {"orthographicSize": 9.6, "backgroundColor": "#D6F7E8"}},
         {"type": "MoveJSON", "fields": {"database": "data.json"}}]}
-    return {"nodes": [camera, canvas]}
+    return {"nodes": [camera, canvas, {"template": "Templates/Toast"}]}
 
 
 def main():

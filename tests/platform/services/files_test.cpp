@@ -103,3 +103,14 @@ TEST(Files, JoinKeepsNamesInsideTheFolder) {
     for (const char* bad : {"", "../escape.png", "a/../../b", "/etc/passwd"}) EXPECT_EQ(Files::join("/data", bad), "") << bad;
     Log::setQuiet(false);
 }
+
+TEST(Files, AFolderIsNotReadAsAFile) {
+    TempFolder folder;
+    Log::Capture log;
+    Log::setQuiet(true);
+    ASSERT_TRUE(Files::createFolder(folder / "data.json"));
+    EXPECT_EQ(Files::readText(folder / "data.json"), std::nullopt);
+    EXPECT_FALSE(Files::copy(folder / "data.json", folder / "copy.json"));
+    Log::setQuiet(false);
+    EXPECT_TRUE(log.contains("it is a folder"));
+}

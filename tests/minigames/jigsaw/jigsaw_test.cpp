@@ -1,0 +1,330 @@
+// The hexa jigsaw's rules on the real scene: set-up from a layout, drops judged by fit, hints,
+// completion and leaving, with layouts of the tests' own.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "JigsawFixture.h"
+#include "minigames/jigsaw/ColliderCollision.h"
+#include "platform/core/Log.h"
+#include "platform/resources/Resources.h"
+#include "platform/ui/EventTrigger.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/Text.h"
+
+using namespace engine;
+
+namespace {
+
+// Cells 15, 16, 17 (row 2) over 21, 22, 23 (row 3); 23 is a hurdle. Pieces in tray order:
+// 0 = {15, 16}, 1 = {17}, 2 = {21, 22}; pieces 0 and 2 have the same shape.
+const std::string kSmall = jigsawLayout("23", "15,16,17,21,22,23", "15,16-17-21,22");
+
+class JigsawTest : public JigsawFixture {
+protected:
+    void openWith(const std::string& record) {
+        useLayouts({record});
+        open();
+        ASSERT_NE(game, nullptr);
+        ASSERT_TRUE(game->built);
+    }
+    bool won() { return !TransitionEffect::IsGameStart; }
+    std::vector<std::string> hintCellsOf(int k) {
+        std::vector<std::string> names;
+        for (auto& c : game->Hint_dictionary[holder(k)->parent()->name()])
+            if (c) names.push_back(c->name());
+        return names;
+    }
+    bool hintShown(const std::string& name) {
+        Node* cell = game->hintblocksParent->find(name);
+        auto* image = cell->get<Image>();
+        Node* faint = cell->childCount() ? cell->child(cell->childCount() - 1) : nullptr;
+        return cell->activeSelf() && image->sprite == game->WhiteSprite && faint &&
+               faint->get<Image>()->color.a == 0.3f;
+    }
+};
+
+}  // namespace
+
+TEST_F(JigsawTest, SetUpBuildsTheBoardHurdlesAndTrayFromTheLayout) {
+    openWith(kSmall);
+    for (int n : {15, 16, 17, 21, 22}) {
+        EXPECT_TRUE(cell(n)->activeSelf()) << n;
+        EXPECT_EQ(cell(n)->tag(), "Empty") << n;
+        EXPECT_EQ(cell(n)->childCount(), 0u) << "the play area shows empty hexagons";
+    }
+    Node* hurdle = cell(23);
+    EXPECT_TRUE(hurdle->activeSelf());
+    EXPECT_EQ(hurdle->name(), "hurdle1");
+    EXPECT_EQ(hurdle->tag(), "Full");
+    EXPECT_EQ(hurdle->get<Image>()->sprite, Resources::sprite("block"));
+    // The rest waits hidden with its part of the picture, clipped to the hexagon.
+    Node* hidden = cell(1);
+    EXPECT_FALSE(hidden->activeSelf());
+    EXPECT_EQ(hidden->localScale(), (Vec3{0, 0, 0}));
+    EXPECT_NE(hidden->get<Mask>(), nullptr);
+    ASSERT_EQ(hidden->childCount(), 1u);
+    EXPECT_EQ(hidden->child(0)->get<Image>()->sprite, Resources::sprite("Diagrams/0/" + std::to_string(game->Level)));
+
+    ASSERT_EQ(DiagramCreation::colorBackgroundObject.size(), 3u);
+    EXPECT_EQ(cellsOf(0), (std::vector<int>{15, 16}));
+    EXPECT_EQ(cellsOf(2), (std::vector<int>{21, 22}));
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_TRUE(inTray(k));
+        // At rest a coloured piece covers its outline, its cells centred on the holder.
+        EXPECT_EQ(at(holder(k)), at(game->outlineHolder(k)));
+        Vec2 sum;
+        for (auto& c : holder(k)->children()) {
+            EXPECT_NE(c->get<ColliderCollision>(), nullptr);
+            EXPECT_NE(c->get<Mask>(), nullptr);
+            sum += Vec2{c->localPosition().x, c->localPosition().y};
+        }
+        EXPECT_NEAR(sum.x, 0, 0.01f);
+        EXPECT_NEAR(sum.y, 0, 0.01f);
+    }
+    for (auto& outline : game->outlineHolder(0)->children()) EXPECT_EQ(outline->childCount(), 0u) << "bare outline";
+    Node* colour = game->colorBase.get();
+    EXPECT_FALSE(colour->child(1)->activeSelf()) << "three pieces fill one tray row";
+    EXPECT_FALSE(game->blankBase->child(1)->activeSelf());
+    EXPECT_FALSE(colour->child(0)->child(3)->activeSelf()) << "the fourth slot stays empty";
+    EXPECT_FALSE(game->totalhints->node().activeSelf());
+
+    EXPECT_TRUE(TransitionEffect::IsGameStart);
+    EXPECT_TRUE(TransitionEffect::instance->IsTimerActive);
+    EXPECT_EQ(progressions(), (std::vector<std::string>{"start " + levelName() + " 0"}));
+    auto tails = designTails();
+    EXPECT_NE(std::find(tails.begin(), tails.end(), ":Hexa Jigsaw:Start:"), tails.end());
+}
+
+TEST_F(JigsawTest, FiveToEightPiecesFillBothTrayRows) {
+    openWith(jigsawLayout("", "1,2,3,4,5,6", "1-2-3-4-5-6"));
+    EXPECT_TRUE(game->colorBase->child(1)->activeSelf());
+    EXPECT_TRUE(game->blankBase->child(1)->activeSelf());
+    EXPECT_TRUE(game->colorBase->child(1)->child(1)->activeSelf()) << "slot 5";
+    EXPECT_FALSE(game->colorBase->child(1)->child(2)->activeSelf()) << "slot 6";
+    EXPECT_EQ(at(holder(5)), at(game->outlineHolder(5)));
+}
+
+TEST_F(JigsawTest, APieceOnFreeCellsIsTakenAndSettlesExactlyOnThem) {
+    openWith(kSmall);
+    dragTo(0, home(0) + Vec2{30, -25});  // near enough: each cell lands inside its board cell
+    EXPECT_TRUE(piece(0)->Replace);
+    EXPECT_EQ(tags({15, 16}), (std::vector<std::string>{"Full", "Full"}));
+    EXPECT_EQ(holder(0)->localScale(), (Vec3{1, 1, 1}));
+    Vec2 settled = at(holder(0));
+    EXPECT_NEAR(settled.x, home(0).x, 0.01f);
+    EXPECT_NEAR(settled.y, home(0).y, 0.01f);
+    auto sounds = takeSounds();
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "PickSource"), sounds.end());
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "DropSource"), sounds.end());
+    EXPECT_FALSE(won());
+
+    // Picked up again and moved to cells of the same shape: the first cells are free again.
+    dragTo(0, homeOn({21, 22}));
+    EXPECT_TRUE(piece(0)->Replace);
+    EXPECT_EQ(tags({15, 16, 21, 22}), (std::vector<std::string>{"Empty", "Empty", "Full", "Full"}));
+}
+
+TEST_F(JigsawTest, ARefusedDropGoesBackToTheTrayAndKeepsNoCell) {
+    openWith(kSmall);
+    struct Drop { const char* what; std::vector<int> cells; };
+    // Piece 0's shape laid over: a hurdle, a cell held by piece 1, a hidden cell, off the board.
+    placeHome(1);
+    const Drop drops[] = {{"half over the hurdle", {22, 23}}, {"half over a held cell", {16, 17}},
+                          {"half over a hidden cell", {17, 18}}};
+    for (const Drop& d : drops) {
+        dragTo(0, homeOn(d.cells));
+        EXPECT_TRUE(inTray(0)) << d.what;
+        EXPECT_EQ(holder(0)->localScale(), (Vec3{0.5f, 0.5f, 1})) << d.what;
+        EXPECT_FALSE(piece(0)->Replace) << d.what;
+        EXPECT_TRUE(piece(0)->collideObjects.empty()) << d.what;
+    }
+    dragTo(0, {540, 1900});
+    EXPECT_TRUE(inTray(0)) << "off the board";
+    EXPECT_EQ(tags({15, 16, 17, 21, 22}), (std::vector<std::string>{"Empty", "Empty", "Full", "Empty", "Empty"}));
+
+    // A placed piece dropped badly gives up its cells; a refused drop never frees cells of another.
+    placeHome(0);
+    dragTo(0, homeOn({22, 23}));  // 22 is free, 23 is not
+    placeHome(2);                 // piece 2 takes 21 and 22
+    placeHome(0);
+    EXPECT_EQ(tags({21, 22}), (std::vector<std::string>{"Full", "Full"}));
+    EXPECT_TRUE(won()) << "every piece placed";
+}
+
+TEST_F(JigsawTest, APieceThatFitsElsewhereIsTakenThereAndTheScrambledPictureStillCompletes) {
+    openWith(kSmall);
+    dragTo(0, home(2));
+    dragTo(2, home(0));
+    EXPECT_TRUE(piece(0)->Replace);
+    EXPECT_TRUE(piece(2)->Replace);
+    placeHome(1);
+    EXPECT_TRUE(won());
+}
+
+TEST_F(JigsawTest, PiecesMoveOnlyWhilePlayIsLive) {
+    openWith(kSmall);
+    TransitionEffect::IsGameStart = false;  // a panel is up
+    dragTo(0, home(0));
+    EXPECT_TRUE(inTray(0));
+    EXPECT_FALSE(piece(0)->Replace);
+    EXPECT_EQ(tags({15, 16}), (std::vector<std::string>{"Empty", "Empty"}));
+}
+
+TEST_F(JigsawTest, TheLastPieceStopsInputPopsTheRestInAndHandsOverToTheResult) {
+    openWith(kSmall);
+    placeHome(0);
+    placeHome(2);
+    EXPECT_FALSE(won());
+    placeHome(1);
+    EXPECT_TRUE(won());
+    std::vector<EventTrigger*> triggers;
+    game->colorBase->getAllInChildren(triggers, true);
+    EXPECT_TRUE(triggers.empty()) << "no more input";
+    seconds(0.15f);
+    EXPECT_TRUE(cell(1)->activeSelf()) << "the hidden cells pop in one after another";
+    EXPECT_FALSE(cell(42)->activeSelf());
+    seconds(2.5f);
+    takeSounds();
+    EXPECT_FALSE(TransitionEffect::instance->Panel->child(1)->activeSelf());
+    seconds(0.5f);
+    EXPECT_TRUE(TransitionEffect::instance->Panel->child(1)->activeSelf());
+    auto sounds = takeSounds();
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "completionSource"), sounds.end());
+    EXPECT_EQ(designTails().back(), ":Hexa Jigsaw:Completed:");
+    EXPECT_EQ(progressions().back(), "complete " + levelName() + " 1");
+    seconds(2);
+    for (int n = 1; n <= 42; ++n) EXPECT_EQ(cell(n)->localScale(), (Vec3{1, 1, 1})) << n;
+}
+
+TEST_F(JigsawTest, AHintShowsWhereTheNextPieceInTheTrayBelongsWithoutMovingIt) {
+    openWith(jigsawLayout("", "1,2,12,13", "12-1,2-13"));
+    EXPECT_EQ(hintCellsOf(0), (std::vector<std::string>{"Block12"}));
+    EXPECT_EQ(hintCellsOf(1), (std::vector<std::string>{"Block1", "Block2"}));
+    game->UseHint();
+    EXPECT_TRUE(inTray(0));
+    EXPECT_TRUE(hintShown("Block12"));
+    EXPECT_FALSE(game->hintblocksParent->find("Block1")->activeSelf()) << "only the hinted cells";
+    EXPECT_EQ(DiagramCreation::hint_index, 1);
+
+    // A piece already in its own place is passed over for the next one.
+    placeHome(1);
+    game->UseHint();
+    EXPECT_TRUE(hintShown("Block13"));
+    EXPECT_FALSE(game->hintblocksParent->find("Block2")->activeSelf());
+    EXPECT_EQ(DiagramCreation::hint_index, 3);
+    game->UseHint();  // every piece hinted: nothing more
+    EXPECT_EQ(DiagramCreation::hint_index, 3);
+}
+
+TEST_F(JigsawTest, AHintForAPiecePlacedElsewhereSendsItBackAndItNoLongerCounts) {
+    openWith(kSmall);
+    dragTo(0, home(2));  // piece 0 sits on piece 2's cells
+    placeHome(1);
+    game->UseHint();
+    EXPECT_TRUE(inTray(0));
+    EXPECT_FALSE(piece(0)->Replace);
+    EXPECT_EQ(tags({21, 22}), (std::vector<std::string>{"Empty", "Empty"})) << "its cells are free again";
+    EXPECT_TRUE(hintShown("Block15"));
+
+    placeHome(2);
+    seconds(1);
+    EXPECT_FALSE(won()) << "piece 0 is still in the tray";
+    placeHome(0);
+    EXPECT_TRUE(won());
+}
+
+TEST_F(JigsawTest, EscapeLeavesForHomeAndReportsTheFailure) {
+    openWith(kSmall);
+    engine.input().push({InputEvent::Type::KeyDown, {}, 0, Key::Escape});
+    frames(2);
+    EXPECT_EQ(engine.scenes().activeName(), "Home");
+    auto tails = designTails();
+    EXPECT_NE(std::find(tails.begin(), tails.end(), ":Hexa Jigsaw:Faild:"), tails.end());
+    EXPECT_EQ(progressions().back(), "fail " + levelName() + " 0");
+}
+
+TEST_F(JigsawTest, EachVisitDrawsAPictureAndAShippedLayout) {
+    std::set<int> pictures, layouts;
+    for (int visit = 0; visit < 30; ++visit) {
+        open();
+        ASSERT_TRUE(game->built);
+        EXPECT_GE(game->Level, 0);
+        EXPECT_LT(game->Level, DiagramCreation::Pictures);
+        EXPECT_GE(game->block, 0);
+        EXPECT_LT(game->block, DiagramCreation::Layouts);
+        pictures.insert(game->Level);
+        layouts.insert(game->block);
+        loadScene("Home");
+    }
+    EXPECT_GT(pictures.size(), 10u);
+    EXPECT_GT(layouts.size(), 10u);
+}
+
+TEST_F(JigsawTest, ABadLayoutIsSkippedAndAnotherDrawn) {
+    Log::Capture log;
+    useLayouts({jigsawLayout("", "1,2", "1,2-2"), jigsawLayout("", "1,x", "1"), kSmall});
+    for (int visit = 0; visit < 4; ++visit) {
+        open();
+        ASSERT_TRUE(game->built);
+        EXPECT_EQ(game->block, 2);
+        loadScene("Home");
+    }
+    EXPECT_TRUE(log.contains("layout 0 of data.json is skipped"));
+}
+
+TEST_F(JigsawTest, AFileWithNoGoodLayoutSendsThePlayerHomeWithAToast) {
+    Log::Capture log;
+    useLayouts({jigsawLayout("", "1,2", "1,2-2"), jigsawLayout("", "0", "0")});
+    loadScene("JigsawGame");
+    game = DiagramCreation::instance;
+    ASSERT_NE(game, nullptr);
+    EXPECT_FALSE(game->built);
+    EXPECT_FALSE(TransitionEffect::IsGameStart) << "the clock never starts";
+    for (int n = 1; n <= 42; ++n) EXPECT_FALSE(game->blockObjects[size_t(n)]->activeSelf()) << "nothing is built";
+    frames(1);
+    Node* toast = engine.scenes().findByName("Toast", true);
+    EXPECT_TRUE(toast->child(0)->activeInHierarchy());
+    EXPECT_EQ(toast->child(0)->get<Text>()->text, "The jigsaw puzzles could not be loaded");
+    seconds(2);
+    EXPECT_EQ(engine.scenes().activeName(), "Home");
+    EXPECT_TRUE(log.contains("no layout the board can be built from"));
+}
+
+TEST_F(JigsawTest, TheLayoutFileIsCopiedOnceAndAnExistingCopyIsKept) {
+    ASSERT_FALSE(Files::exists(copyPath()));
+    open();
+    ASSERT_TRUE(game->built);
+    EXPECT_EQ(Files::readText(copyPath()), Files::readText(shippedPath()));
+    loadScene("Home");
+
+    // A copy from an older install stays in use.
+    useLayouts({kSmall});
+    open();
+    EXPECT_EQ(game->block, 0);
+    EXPECT_EQ(cellsOf(1), (std::vector<int>{17}));
+}
+
+TEST_F(JigsawTest, ATruncatedCopyIsCopiedAgain) {
+    Log::Capture log;
+    std::string shipped = *Files::readText(shippedPath());
+    ASSERT_TRUE(Files::writeText(copyPath(), shipped.substr(0, shipped.size() / 2)));
+    open();
+    EXPECT_TRUE(game->built);
+    EXPECT_EQ(Files::readText(copyPath()), shipped);
+    EXPECT_TRUE(log.contains("copying data.json again"));
+}
+
+TEST_F(JigsawTest, ADataFolderThatCannotHoldTheCopyIsReadAround) {
+    Log::Capture log;
+    Log::setQuiet(true);
+    // Something that is not a file stands where the copy should be: it can be neither read nor replaced.
+    ASSERT_TRUE(Files::createFolder(copyPath()));
+    open();
+    Log::setQuiet(false);
+    EXPECT_TRUE(game->built);
+    EXPECT_FALSE(DiagramCreation::colorBackgroundObject.empty());
+    EXPECT_TRUE(log.contains("reading the game's own copy"));
+}
