@@ -12,6 +12,7 @@
 #include "minigames/jigsaw/ColliderCollision.h"
 #include "minigames/jigsaw/Compare.h"
 #include "minigames/jigsaw/MoveJSON.h"
+#include "minigames/jigsaw/PictureCut.h"
 #include "platform/audio/AudioClipField.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -23,7 +24,6 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Mask.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 
 using namespace engine;
@@ -44,6 +44,15 @@ void nodeList(Node* node, std::vector<Weak<Node>>& out) {
 }
 
 float distance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// Pictures cut at set-up have no resource path, so a copy of a node does not find them again:
+// the copy is given the original's pictures.
+void keepPictures(const Node& original, Node& copy) {
+    auto* from = original.get<Image>();
+    auto* to = copy.get<Image>();
+    if (from && to && from->sprite && !to->sprite) to->sprite = from->sprite;
+    for (size_t i = 0; i < original.childCount() && i < copy.childCount(); ++i) keepPictures(*original.child(i), *copy.child(i));
+}
 
 void removePictures(Node* cell) {
     for (auto& child : cell->children())
@@ -172,8 +181,14 @@ Node* DiagramCreation::picture(Node* parent) {
     Node* copy = Templates::instantiate(*textureholder, &node(), false);
     if (!copy) return nullptr;
     copy->setActive(true);
-    if (auto* image = copy->get<Image>()) image->sprite = picture_;
     copy->setParent(parent, true);
+    // Only the part over the parent is kept, in the parent's shape: the node shrinks to the
+    // parent's rectangle and shows that part of the picture, still aligned with the whole board.
+    if (auto* image = copy->get<Image>()) {
+        auto* shape = parent->get<Image>();
+        image->sprite = PictureCut::cut(picture_, copy->worldBounds(), parent->worldBounds(), shape ? shape->sprite : nullptr);
+    }
+    copy->stretchToParent();
     return copy;
 }
 
@@ -187,12 +202,11 @@ void DiagramCreation::diagramCreation() {
         cell->setActive(true);
         picture(cell);
     }
-    // The rest of the board holds its part of the picture, clipped to the hexagon, until the end.
+    // The rest of the board holds its part of the picture, hidden until the end.
     for (int n = 0; n <= JigsawLayout::BoardCells; ++n) {
         Node* cell = board(n);
         if (!cell || cell->activeSelf()) continue;
         picture(cell);
-        if (!cell->get<Mask>()) cell->add<Mask>();
         cell->setLocalScale({0, 0, 0});
     }
     const Sprite hurdle = Resources::sprite("block");
@@ -228,6 +242,7 @@ void DiagramCreation::diagramCreation() {
             Node* cell = board(n);
             Node* copy = cell ? Templates::instantiate(*cell, outline, false) : nullptr;
             if (!copy) continue;
+            keepPictures(*cell, *copy);
             copy->setActive(true);
             copy->setName("Block" + std::to_string(n));
             center = center + copy->localPosition();
@@ -256,15 +271,19 @@ void DiagramCreation::ResetPositionandColorBlockGeneration(Vec3 difference) {
         if (!holder) continue;
         Node* colour = Templates::instantiate(*cell, holder, false);
         if (!colour) continue;
+        keepPictures(*cell, *colour);
         colour->setName("Color" + cell->name());
         if (auto* image = colour->get<Image>()) {
             image->sprite = base;
+            // The base catches the finger by its hexagon; its part of the picture covers it whole,
+            // so the base itself is not drawn.
             image->raycastTarget = true;
+            image->alphaHitTestMinimumThreshold = 0.5f;
+            image->color.a = 0;
         }
         // The copy carries the collider its outline cell is still giving up this frame.
         if (auto* collider = colour->get<BoxCollider2D>()) engine::destroy(collider);
         colour->add<ColliderCollision>();
-        if (!colour->get<Mask>()) colour->add<Mask>();
         if (pieceEdge) {
             Node* edge = colour->addChild("Edge");
             edge->stretchToParent();

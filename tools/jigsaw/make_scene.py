@@ -4,7 +4,7 @@
 What the controller (DiagramCreation, on the board node) relies on:
   Board          42 cells "Cell1".."Cell42" as its only children, in cell order: hexagon image, box
                  collider, tag "Empty", inactive
-  HintOverlay    one cell "Block<n>" per board cell at the cell's place, each a mask, hidden
+  HintOverlay    one cell "Block<n>" per board cell at the cell's place, hidden
   BlankBase      outline layer: a column of two rows of four slots "Slot<k>", each with one "Holder"
   ColorBase      colour layer, laid out the same over it; each holder carries Compare, Drag and the
                  event trigger that binds its pointer events to them
@@ -65,7 +65,7 @@ def cells():
 
 def hint_cells():
     return [{"name": "Block%d" % n, "active": False, "rect": rect(CELL_SIZE, board.centre(n)),
-             "components": [image("Jigsaw/white"), {"type": "Mask"}]} for n in board.cells()]
+             "components": [image("Jigsaw/white")]} for n in board.cells()]
 
 
 def layer(name, coloured):
@@ -138,12 +138,12 @@ def scene():
         {"name": "Background", "rect": fill(), "components": [image("Backgrounds/mint")]},
         top_bar,
         {"name": "BoardFrame", "rect": rect([1050, 1000], (0, BOARD_Y)),
-         "components": [image("UI/panel", type="Sliced", color="#FFFFFFD9")]},
+         "components": [image("UI/panel", type="Sliced")]},
         board_node,
         {"name": "HintOverlay", "id": "hintoverlay", "rect": rect([board.BOARD_SIZE, board.BOARD_SIZE], (0, BOARD_Y)),
          "children": hint_cells()},
         {"name": "TrayFrame", "rect": rect([1060, 600], (0, TRAY_Y)),
-         "components": [image("UI/panel", type="Sliced", color="#FFFFFFA6")]},
+         "components": [image("UI/panel", type="Sliced")]},
         layer("BlankBase", False),
         layer("ColorBase", True),
         {"name": "Templates", "active": False, "children": [

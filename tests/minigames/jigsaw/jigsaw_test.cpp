@@ -11,7 +11,6 @@
 #include "platform/resources/Resources.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Mask.h"
 #include "platform/ui/Text.h"
 
 using namespace engine;
@@ -60,13 +59,31 @@ TEST_F(JigsawTest, SetUpBuildsTheBoardHurdlesAndTrayFromTheLayout) {
     EXPECT_EQ(hurdle->name(), "hurdle1");
     EXPECT_EQ(hurdle->tag(), "Full");
     EXPECT_EQ(hurdle->get<Image>()->sprite, Resources::sprite("block"));
-    // The rest waits hidden with its part of the picture, clipped to the hexagon.
+    // The rest waits hidden with its part of the picture: the picture's pixels under the cell, in
+    // the cell's hexagon (cell 1 is the board's top left cell, over the top left of the picture).
     Node* hidden = cell(1);
     EXPECT_FALSE(hidden->activeSelf());
     EXPECT_EQ(hidden->localScale(), (Vec3{0, 0, 0}));
-    EXPECT_NE(hidden->get<Mask>(), nullptr);
     ASSERT_EQ(hidden->childCount(), 1u);
-    EXPECT_EQ(hidden->child(0)->get<Image>()->sprite, Resources::sprite("Diagrams/0/" + std::to_string(game->Level)));
+    const Sprite& part = hidden->child(0)->get<Image>()->sprite;
+    const Sprite whole = Resources::sprite("Diagrams/0/" + std::to_string(game->Level));
+    ASSERT_TRUE(part && whole);
+    EXPECT_EQ(part->width, 150);
+    auto pixel = [](const Sprite& s, int x, int y) { return &s->pixels()[(size_t(y) * size_t(s->width) + size_t(x)) * 4]; };
+    // The cell is at scale 0: its place from its centre and size.
+    Rect board = game->node().worldBounds();
+    Vec2 centre = at(cell(1)), size = cell(1)->sizeDelta();
+    int x0 = int(centre.x - size.x / 2 - board.x), y0 = int(board.y + board.h - (centre.y + size.y / 2));
+    // Each pixel of the part is the picture's pixel at the same place (give or take one).
+    auto near = [&](int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (std::equal(pixel(part, x, y), pixel(part, x, y) + 3, pixel(whole, x0 + x + dx, y0 + y + dy))) return true;
+        return false;
+    };
+    for (auto [x, y] : {std::pair{75, 86}, {40, 60}, {110, 120}, {75, 20}}) EXPECT_TRUE(near(x, y)) << x << "," << y;
+    EXPECT_EQ(pixel(part, 75, 86)[3], 255);
+    EXPECT_EQ(pixel(part, 2, 2)[3], 0) << "outside the hexagon";
 
     ASSERT_EQ(DiagramCreation::colorBackgroundObject.size(), 3u);
     EXPECT_EQ(cellsOf(0), (std::vector<int>{15, 16}));
@@ -78,7 +95,7 @@ TEST_F(JigsawTest, SetUpBuildsTheBoardHurdlesAndTrayFromTheLayout) {
         Vec2 sum;
         for (auto& c : holder(k)->children()) {
             EXPECT_NE(c->get<ColliderCollision>(), nullptr);
-            EXPECT_NE(c->get<Mask>(), nullptr);
+            EXPECT_NE(c->child(0)->get<Image>()->sprite, nullptr) << "its part of the picture";
             sum += Vec2{c->localPosition().x, c->localPosition().y};
         }
         EXPECT_NEAR(sum.x, 0, 0.01f);
