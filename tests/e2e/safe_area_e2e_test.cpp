@@ -74,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Scene{"TimedPlay", 2, {"BackBtn"}}, Scene{"Goods sort", 2, {"BackBtn"}},
                       Scene{"Hexagon Puzzle", 2, {"BackBtn", "DeleteBtn", "HammerBtn"}},
                       Scene{"OddOneOut", 2, {"BackBtn", "HintBtn"}, "OddOneOutTutorial.OddIdentification"}, Scene{"RotationLevel", 2, {"BackBtn"}},
-                      Scene{"2048 Merge", 2, {"BackBtn", "ToolsBtn"}}),
+                      Scene{"2048 Merge", 2, {"BackBtn", "ToolsBtn"}},
+                      Scene{"JigsawGame", 2, {"BackBtn", "HintBtn"}}),
     [](const auto& info) {
         std::string name = info.param.name;
         std::erase(name, ' ');

@@ -134,9 +134,10 @@ def scene():
                       "IsTimerActive": True, "TimeCount": 240, "Timetxt": "#timetxt", "RewardTime": 60,
                       "hintClip": "Sounds/Jigsaw/hint"}}],
                   "children": cells()}
-    canvas = {"name": "Canvas", "layer": 5, "components": [{"type": "Canvas"}], "children": [
+    canvas = {"name": "Canvas", "layer": 5, "components": [{"type": "Canvas"}, {"type": "SafeAreaDetection"}], "children": [
         {"name": "Background", "rect": fill(), "components": [image("Backgrounds/mint")]},
-        top_bar,
+        # The top bar stays clear of a notch or a rounded corner.
+        {"name": "SafeArea", "rect": fill(), "components": [{"type": "SafeAreaPanel"}], "children": [top_bar]},
         {"name": "BoardFrame", "rect": rect([1050, 1000], (0, BOARD_Y)),
          "components": [image("UI/panel", type="Sliced")]},
         board_node,
