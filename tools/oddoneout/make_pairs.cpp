@@ -330,7 +330,9 @@ bool addMark(const Picture& in, Picture& out, int seed) {
             if (fits) spots.push_back({x, y});
         }
     if (spots.empty()) return false;
-    auto [cx, cy] = spots[size_t(seed * 7919) % spots.size()];
+    // Plain names, not a structured binding: clang 14 cannot capture one in the lambda below.
+    const auto spot = spots[size_t(seed * 7919) % spots.size()];
+    const int cx = spot.first, cy = spot.second;
     double light = 0;
     int n = 0;
     for (int dy = -int(r); dy <= int(r); ++dy)
