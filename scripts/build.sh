@@ -10,8 +10,16 @@ export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1 CCACHE_SLOPPINESS="pch_defines,
 if [ ! -f "build/$preset/build.ninja" ]; then
   cmake --preset "$preset" -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >&2
 fi
+# A compiler takes up to about 1 GiB on the larger sources: run no more of them than the free
+# memory holds, so builds sharing a machine slow down instead of being killed for memory.
+jobs=$(nproc)
+avail_mib=$(awk '/^MemAvailable:/ {print int($2 / 1024)}' /proc/meminfo 2>/dev/null || echo 0)
+if [ "${avail_mib:-0}" -gt 0 ]; then
+  by_memory=$(( avail_mib / 1024 )); [ "$by_memory" -lt 1 ] && by_memory=1
+  [ "$by_memory" -lt "$jobs" ] && jobs=$by_memory
+fi
 if [ $# -gt 0 ]; then
-  cmake --build --preset "$preset" --target "$@" >&2
+  cmake --build --preset "$preset" --parallel "$jobs" --target "$@" >&2
 else
-  cmake --build --preset "$preset" >&2
+  cmake --build --preset "$preset" --parallel "$jobs" >&2
 fi

@@ -28,8 +28,11 @@ done
 if [ "$(id -u)" -eq 0 ]; then
   echo "deps: installing ${missing[*]}" >&2
   export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq >&2
-  apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+  # Two checkouts starting at once wait for each other (and for any other apt run) instead of failing.
+  exec 9>/var/lock/tidyup-deps.lock
+  flock 9
+  apt-get -o DPkg::Lock::Timeout=600 update -qq >&2
+  apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}" >&2
 else
   echo "deps: these packages are missing. Install them with:" >&2
   echo "  sudo apt-get install -y ${missing[*]}" >&2
