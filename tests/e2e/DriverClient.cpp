@@ -20,6 +20,15 @@ constexpr int kAnswerTimeoutMs = 60'000;
 DriverClient::DriverClient(const std::vector<std::string>& flags) {
     std::random_device rd;
     dataDir_ = std::filesystem::temp_directory_path() / ("tidy-e2e-" + std::to_string(rd()));
+    start(flags);
+}
+
+DriverClient::DriverClient(const std::vector<std::string>& flags, const std::filesystem::path& dataDir)
+    : dataDir_(dataDir), ownsDataDir_(false) {
+    start(flags);
+}
+
+void DriverClient::start(const std::vector<std::string>& flags) {
     std::filesystem::create_directories(dataDir_);
 
     std::vector<std::string> args{TIDY_GAME_BINARY, "--headless", "--drive", "--data-dir", dataDir_.string(), "--seed", "1"};
@@ -55,10 +64,10 @@ DriverClient::~DriverClient() {
     finish();
     if (fromGame_ >= 0) close(fromGame_);
     std::error_code ec;
-    std::filesystem::remove_all(dataDir_, ec);
+    if (ownsDataDir_) std::filesystem::remove_all(dataDir_, ec);
 }
 
-bool DriverClient::readLine(std::string& line) {
+bool DriverClient::readLine(std::string& line, int timeoutMs) {
     while (true) {
         if (size_t nl = buffer_.find('\n'); nl != std::string::npos) {
             line = buffer_.substr(0, nl);
@@ -66,7 +75,7 @@ bool DriverClient::readLine(std::string& line) {
             return true;
         }
         pollfd p{fromGame_, POLLIN, 0};
-        if (poll(&p, 1, kAnswerTimeoutMs) <= 0) return false;
+        if (poll(&p, 1, timeoutMs) <= 0) return false;
         char chunk[65536];
         ssize_t n = read(fromGame_, chunk, sizeof chunk);
         if (n <= 0) return false;
@@ -80,17 +89,35 @@ nlohmann::json DriverClient::sendLine(const std::string& line) {
         ADD_FAILURE() << "the game does not take commands any more: " << line << "\n" << log();
         return nullptr;
     }
+    nlohmann::json answer = nextAnswer(kAnswerTimeoutMs);
+    if (answer.is_null()) ADD_FAILURE() << "no answer to " << line << "\n" << log();
+    return answer;
+}
+
+bool DriverClient::post(const nlohmann::json& command) {
+    std::string out = command.dump() + "\n";
+    return toGame_ >= 0 && write(toGame_, out.data(), out.size()) == ssize_t(out.size());
+}
+
+nlohmann::json DriverClient::nextAnswer(int timeoutMs) {
     std::string answer;
-    if (!readLine(answer)) {
-        ADD_FAILURE() << "no answer to " << line << "\n" << log();
-        return nullptr;
-    }
+    if (!readLine(answer, timeoutMs)) return nullptr;
     auto j = nlohmann::json::parse(answer, nullptr, false);
     if (j.is_discarded() || !j.is_object() || !j.contains("ok")) {
         ADD_FAILURE() << "not an answer: " << answer;
         return nullptr;
     }
     return j;
+}
+
+void DriverClient::kill() {
+    if (pid_ > 0 && status_ == -1) {
+        ::kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+        status_ = -2;
+    }
+    if (toGame_ >= 0) close(toGame_);
+    toGame_ = -1;
 }
 
 int DriverClient::finish() {

@@ -14,6 +14,8 @@ class DriverClient {
 public:
     // Starts the game with --headless --drive --data-dir <fresh folder> --seed 1 and the given flags.
     explicit DriverClient(const std::vector<std::string>& flags = {});
+    // The same on a data folder of the caller's, which is kept.
+    DriverClient(const std::vector<std::string>& flags, const std::filesystem::path& dataDir);
     ~DriverClient();
     DriverClient(const DriverClient&) = delete;
     DriverClient& operator=(const DriverClient&) = delete;
@@ -21,6 +23,12 @@ public:
     // Sends a command and returns its answer; a missing or broken answer fails the test and gives null.
     nlohmann::json send(const nlohmann::json& command) { return sendLine(command.dump()); }
     nlohmann::json sendLine(const std::string& line);
+    // A command sent without waiting for its answer (false when the game does not take it), and the
+    // next answer read on its own (null when none comes within timeoutMs).
+    bool post(const nlohmann::json& command);
+    nlohmann::json nextAnswer(int timeoutMs);
+    // Ends the game at once with SIGKILL, as a phone ends an app.
+    void kill();
     // Closes the game's stdin, waits, and returns its exit status (-2 if it did not exit normally).
     int finish();
     // What the game wrote to stdout that was not read as an answer (must stay empty).
@@ -30,11 +38,13 @@ public:
     std::string log() const;
 
 private:
-    bool readLine(std::string& line);
+    void start(const std::vector<std::string>& flags);
+    bool readLine(std::string& line, int timeoutMs);
 
     std::filesystem::path dataDir_;
     pid_t pid_ = -1;
     int toGame_ = -1, fromGame_ = -1;
     std::string buffer_;
     int status_ = -1;  // -1 while running, -2 when it did not exit normally
+    bool ownsDataDir_ = true;
 };

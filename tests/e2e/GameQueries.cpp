@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using nlohmann::json;
 
 namespace e2e {
@@ -29,6 +31,21 @@ json node(DriverClient& game, const std::string& path) { return one(game, {{"pat
 std::vector<double> centreOf(const json& n) {
     const json& r = n["rect"];
     return {r[0].get<double>() + r[2].get<double>() / 2, r[1].get<double>() + r[3].get<double>() / 2};
+}
+
+std::vector<std::pair<std::string, std::string>> levelItems(DriverClient& game, const std::string& level) {
+    const std::string items = level + "/Items/";
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const json& item : nodes(game, {{"component", "DragManager"}, {"all", true}})) {
+        std::string path = item["path"];
+        if (path.rfind(items, 0) == 0) out.push_back({path, level + "/Reference/" + path.substr(items.size())});
+    }
+    auto number = [](const std::string& path) {
+        std::string name = path.substr(path.rfind('/') + 1);
+        return !name.empty() && name.find_first_not_of("0123456789") == std::string::npos ? std::stoi(name) : -1;
+    };
+    std::stable_sort(out.begin(), out.end(), [&](const auto& a, const auto& b) { return number(a.first) < number(b.first); });
+    return out;
 }
 
 std::string textOf(DriverClient& game, const std::string& name) {

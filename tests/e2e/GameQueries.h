@@ -19,6 +19,10 @@ bool shown(DriverClient& game, const nlohmann::json& query);
 nlohmann::json node(DriverClient& game, const std::string& path);
 // The middle of a node's on-screen rectangle, {x, y}.
 std::vector<double> centreOf(const nlohmann::json& node);
+// The items of the tidy level at `level` ("Canvas/Background/Level12") with their places
+// ("<level>/Items/Group0/laptop" goes onto "<level>/Reference/Group0/laptop"), in the order they may be
+// placed: items named "0", "1", ... (a level played in sequence) by their number.
+std::vector<std::pair<std::string, std::string>> levelItems(DriverClient& game, const std::string& level);
 // The text of the one active node with that name.
 std::string textOf(DriverClient& game, const std::string& name);
 // Taps the middle of the one active node matching the query.

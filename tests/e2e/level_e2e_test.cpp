@@ -32,18 +32,6 @@ void dragOnto(DriverClient& game, const std::string& itemPath, const std::string
     game.send({{"cmd", "wait"}, {"seconds", 0.7}});
 }
 
-// The item and place paths of a level, group by group.
-std::vector<std::pair<std::string, std::string>> itemsOf(DriverClient& game, const std::string& level) {
-    std::vector<std::pair<std::string, std::string>> out;
-    for (const json& item : nodes(game, {{"component", "DragManager"}, {"all", true}})) {
-        std::string path = item["path"];
-        if (path.rfind(level + "/Items/", 0) != 0) continue;
-        std::string rest = path.substr(level.size() + 7);  // "Group0/laptop"
-        out.push_back({path, level + "/Reference/" + rest});
-    }
-    return out;
-}
-
 bool levelCompleted(DriverClient& game) {
     game.send({{"cmd", "wait"}, {"seconds", 3.5}});
     return nodes(game, {{"path", "TransCanvas/Panel/Result"}}).size() == 1 &&
@@ -73,7 +61,7 @@ std::string designTextEnding(const json& events, const std::string& tail) {
 TEST(LevelE2E, TheFirstLevelPlayedThroughReachesTheResultPanelAndSavesProgress) {
     DriverClient game({"--scene", "Plimsy"});
     game.send({{"cmd", "wait"}, {"seconds", 3}});  // curtain, slide-in and pop-in
-    auto items = itemsOf(game, kLevel0);
+    auto items = e2e::levelItems(game, kLevel0);
     ASSERT_EQ(items.size(), 9u);
     for (auto& [item, place] : items) dragOnto(game, item, place);
 
@@ -95,7 +83,7 @@ TEST(LevelE2E, TheFirstLevelPlayedThroughReachesTheResultPanelAndSavesProgress) 
 TEST(LevelE2E, ATappedPlacedItemStaysPlaced) {
     DriverClient game({"--scene", "Plimsy"});
     game.send({{"cmd", "wait"}, {"seconds", 3}});
-    auto items = itemsOf(game, kLevel0);
+    auto items = e2e::levelItems(game, kLevel0);
     ASSERT_FALSE(items.empty());
     dragOnto(game, items[0].first, items[0].second);
     auto at = centreOf(node(game, items[0].first));
@@ -109,7 +97,7 @@ TEST(LevelE2E, ATappedPlacedItemStaysPlaced) {
 TEST(LevelE2E, AnItemGrabbedAsItSettlesCanBeCarriedAway) {
     DriverClient game({"--scene", "Plimsy"});
     game.send({{"cmd", "wait"}, {"seconds", 3}});
-    auto items = itemsOf(game, kLevel0);
+    auto items = e2e::levelItems(game, kLevel0);
     ASSERT_FALSE(items.empty());
     const auto& [item, place] = items[0];
     game.send({{"cmd", "drag"}, {"from", centreOf(node(game, item))}, {"to", centreOf(node(game, place))}, {"seconds", 0.3}});
@@ -177,7 +165,7 @@ TEST(LevelE2E, ASequenceLevelRefusesAnItemOutOfOrderAndKeepsATappedOne) {
 TEST(LevelE2E, TheBackKeyMidLevelSendsTheFailEventAndGoesHome) {
     DriverClient game({"--scene", "Plimsy"});
     game.send({{"cmd", "wait"}, {"seconds", 3}});
-    auto items = itemsOf(game, kLevel0);
+    auto items = e2e::levelItems(game, kLevel0);
     ASSERT_FALSE(items.empty());
     dragOnto(game, items[0].first, items[0].second);
     game.send({{"cmd", "key"}, {"key", "escape"}});
