@@ -82,3 +82,8 @@ echo "== peak memory of a scripted play-through"
 peak_kb=$(cd "$data" && /usr/bin/time -f %M "$game" --headless --drive --data-dir "$data/playthrough" --seed 1 \
           < "$root/bench/playthrough.jsonl" 2>&1 >/dev/null | tail -n 1) || true
 printf '  %-44s %7.1f MB  goal <= 150 MB\n' "peak resident memory" "$(awk -v k="$peak_kb" 'BEGIN { print k / 1024 }')"
+
+# The long random-input run is a script of its own (minutes): its last result.
+echo
+echo "== last long monkey run (scripts/monkey.sh)"
+if [ -f "$root/bench/monkey_last.txt" ]; then sed 's/^/  /' "$root/bench/monkey_last.txt"; else echo "  not run yet"; fi

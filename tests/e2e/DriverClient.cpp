@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -113,7 +114,7 @@ nlohmann::json DriverClient::nextAnswer(int timeoutMs) {
 void DriverClient::kill() {
     if (pid_ > 0 && status_ == -1) {
         ::kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
+        reap();
         status_ = -2;
     }
     if (toGame_ >= 0) close(toGame_);
@@ -126,10 +127,18 @@ int DriverClient::finish() {
         toGame_ = -1;
     }
     if (pid_ > 0 && status_ == -1) {
-        int status = 0;
-        status_ = waitpid(pid_, &status, 0) == pid_ && WIFEXITED(status) ? WEXITSTATUS(status) : -2;
+        int status = reap();
+        status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -2;
     }
     return status_;
+}
+
+int DriverClient::reap() {
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid_, &status, 0, &usage) != pid_) return -1;
+    peakKb_ = usage.ru_maxrss;
+    return status;
 }
 
 std::string DriverClient::unreadOutput() {

@@ -31,6 +31,8 @@ public:
     void kill();
     // Closes the game's stdin, waits, and returns its exit status (-2 if it did not exit normally).
     int finish();
+    // The game's peak resident memory in KiB, known once it has ended (0 before).
+    long peakMemoryKb() const { return peakKb_; }
     // What the game wrote to stdout that was not read as an answer (must stay empty).
     std::string unreadOutput();
 
@@ -39,6 +41,7 @@ public:
 
 private:
     void start(const std::vector<std::string>& flags);
+    int reap();  // waits for the game; its wait status
     bool readLine(std::string& line, int timeoutMs);
 
     std::filesystem::path dataDir_;
@@ -47,4 +50,5 @@ private:
     std::string buffer_;
     int status_ = -1;  // -1 while running, -2 when it did not exit normally
     bool ownsDataDir_ = true;
+    long peakKb_ = 0;
 };
