@@ -19,7 +19,7 @@ static std::map<std::string, AudioClip>& cache() {
 static uint32_t le32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24; }
 static uint16_t le16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
 
-static bool readWav(const std::vector<uint8_t>& d, AudioClipAsset& out) {
+static bool readWav(std::span<const uint8_t> d, AudioClipAsset& out) {
     if (d.size() < 12 || std::memcmp(d.data(), "RIFF", 4) != 0 || std::memcmp(d.data() + 8, "WAVE", 4) != 0) return false;
     uint32_t byteRate = 0;
     for (size_t at = 12; at + 8 <= d.size();) {
@@ -41,7 +41,7 @@ static bool readWav(const std::vector<uint8_t>& d, AudioClipAsset& out) {
 
 // Ogg Vorbis: the rate is in the identification header of the first page, the length in samples is
 // the granule position of the last page.
-static bool readOgg(const std::vector<uint8_t>& d, AudioClipAsset& out) {
+static bool readOgg(std::span<const uint8_t> d, AudioClipAsset& out) {
     if (d.size() < 58 || std::memcmp(d.data(), "OggS", 4) != 0) return false;
     const uint8_t* id = nullptr;
     for (size_t i = 0; i + 16 < std::min<size_t>(d.size(), 512); ++i)
@@ -63,8 +63,10 @@ bool readClipInfo(const std::string& file, AudioClipAsset& out) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return false;
     std::vector<uint8_t> d((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return readWav(d, out) || readOgg(d, out);
+    return readClipHeader(d, out);
 }
+
+bool readClipHeader(std::span<const uint8_t> bytes, AudioClipAsset& out) { return readWav(bytes, out) || readOgg(bytes, out); }
 
 AudioClip loadAudioClip(const std::string& path) {
     auto& clips = cache();

@@ -2,7 +2,9 @@
 // A sound clip as the game names it: a resource path ("Sounds/click") whose file is .ogg or .wav.
 // Clips are shared and cached by path; a missing or unreadable clip logs a warning and is null,
 // and sources treat a null clip as silence.
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 namespace engine {
@@ -24,5 +26,7 @@ AudioClip loadAudioClip(const std::string& path);
 void clearAudioClipCache();
 // Reads a clip's length, rate and channels from a .wav or .ogg file; false when it is not one.
 bool readClipInfo(const std::string& file, AudioClipAsset& out);
+// The same from the file's bytes.
+bool readClipHeader(std::span<const uint8_t> bytes, AudioClipAsset& out);
 
 }  // namespace engine

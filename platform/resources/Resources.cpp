@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <cstring>
@@ -127,31 +128,42 @@ Sprite Resources::sprite(const std::string& path) {
         Log::warning("missing picture \"" + path + "\"");
     } else {
         s = loadPictureFile(file, path);
-        // Nine-slice borders live beside the picture: "name.png.json" {"border":[l,b,r,t], "pixelsPerUnit":..}
-        if (s) {
-            std::ifstream meta(file + ".json");
-            if (meta) {
-                auto j = nlohmann::json::parse(meta, nullptr, false);
-                if (j.is_object()) {
-                    if (j.contains("border") && j["border"].is_array() && j["border"].size() == 4) {
-                        auto& b = j["border"];
-                        if (b[0].is_number() && b[1].is_number() && b[2].is_number() && b[3].is_number()) {
-                            s->borderLeft = b[0].get<float>();
-                            s->borderBottom = b[1].get<float>();
-                            s->borderRight = b[2].get<float>();
-                            s->borderTop = b[3].get<float>();
-                        }
-                    }
-                    if (j.contains("pixelsPerUnit") && j["pixelsPerUnit"].is_number() && j["pixelsPerUnit"].get<float>() > 0)
-                        s->pixelsPerUnit = j["pixelsPerUnit"].get<float>();
-                } else {
-                    Log::warning("picture settings \"" + file + ".json\" are not a JSON object; ignored");
-                }
-            }
+        // Nine-slice borders live beside the picture: "name.png.json".
+        if (std::ifstream settings(file + ".json", std::ios::binary); s && settings) {
+            std::stringstream text;
+            text << settings.rdbuf();
+            applyPictureSettings(*s, text.str(), file + ".json");
         }
     }
     cache[path] = s;  // a miss is remembered too, so it is logged once
     return s;
+}
+
+void Resources::applyPictureSettings(SpriteAsset& picture, std::string_view text, const std::string& file) {
+    auto j = nlohmann::json::parse(text, nullptr, false);
+    if (!j.is_object()) {
+        Log::warning("picture settings \"" + file + "\" are not a JSON object; ignored");
+        return;
+    }
+    // A border is a number of pixels inside the picture; anything else (negative, huge) is a broken file.
+    auto inRange = [](const nlohmann::json& v, double low, double high) {
+        return v.is_number() && v.get<double>() >= low && v.get<double>() <= high;
+    };
+    if (auto b = j.find("border"); b != j.end()) {
+        constexpr double kMostPixels = 16384;
+        if (b->is_array() && b->size() == 4 && std::all_of(b->begin(), b->end(), [&](const auto& v) { return inRange(v, 0, kMostPixels); })) {
+            picture.borderLeft = (*b)[0].get<float>();
+            picture.borderBottom = (*b)[1].get<float>();
+            picture.borderRight = (*b)[2].get<float>();
+            picture.borderTop = (*b)[3].get<float>();
+        } else {
+            Log::warning("picture settings \"" + file + "\": /border is not four pixel counts; ignored");
+        }
+    }
+    if (auto ppu = j.find("pixelsPerUnit"); ppu != j.end()) {
+        if (inRange(*ppu, 1e-3, 1e6)) picture.pixelsPerUnit = ppu->get<float>();
+        else Log::warning("picture settings \"" + file + "\": /pixelsPerUnit is out of range; ignored");
+    }
 }
 
 std::optional<std::string> Resources::text(const std::string& path) {

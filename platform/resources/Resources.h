@@ -5,6 +5,7 @@
 // Missing resources log a warning and give an empty result; nothing here throws.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -31,6 +32,9 @@ public:
     static bool exists(const std::string& path);
     static void clearCache();
 
+    // Applies a picture's settings file ("name.png.json": {"border": [l, b, r, t], "pixelsPerUnit": n})
+    // to it. Values out of range are ignored with a log line naming the file.
+    static void applyPictureSettings(SpriteAsset& picture, std::string_view text, const std::string& file);
     // Decodes a PNG (or any picture SDL_image reads) from a file; null and a log line on failure.
     static Sprite loadPictureFile(const std::string& file, const std::string& name);
 };

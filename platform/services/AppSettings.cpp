@@ -119,12 +119,16 @@ AppSettings AppSettings::load(const std::string& file) {
         Log::error("Settings: cannot read " + file + "; using the built-in settings");
         return {};
     }
-    auto json = nlohmann::json::parse(*text, nullptr, false);
+    return fromText(*text, file);
+}
+
+AppSettings AppSettings::fromText(std::string_view text, const std::string& source) {
+    auto json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded()) {
-        Log::error("Settings: " + file + " is not valid JSON; using the built-in settings");
+        Log::error("Settings: " + source + " is not valid JSON; using the built-in settings");
         return {};
     }
-    return fromJson(json, file);
+    return fromJson(json, source);
 }
 
 }  // namespace engine

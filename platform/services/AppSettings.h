@@ -4,6 +4,7 @@
 // the installed-package list the desktop reports, the house ad's promotion. Every field is validated; a missing or broken file,
 // or a bad field, logs a line and keeps the built-in value (the same values the shipped file holds).
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -25,6 +26,8 @@ struct AppSettings {
         "just where it belongs!";
 
     static AppSettings load(const std::string& file);
+    // The settings in a file's text (source names it in log lines).
+    static AppSettings fromText(std::string_view text, const std::string& source);
     static AppSettings fromJson(const nlohmann::json& json, const std::string& source);
 };
 

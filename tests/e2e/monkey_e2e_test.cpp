@@ -77,6 +77,11 @@ private:
     std::mt19937 random_;
 };
 
+std::filesystem::path memoryFolder() {
+    std::error_code ec;
+    return std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
+}
+
 // A sanitizer or the game itself said something went badly wrong.
 std::string firstReport(const std::string& log) {
     for (const char* mark : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:", "terminate called"})
@@ -98,7 +103,9 @@ TEST(MonkeyE2E, RandomInputInEveryScene) {
     std::string longest;
     while (sent < events && !testing::Test::HasFailure()) {
         const std::string& scene = scenes[size_t(runs++) % scenes.size()];
-        DriverClient game({"--scene", scene, "--seed", std::to_string(seed + runs)});
+        // The save goes to memory when it can: the budget is for the game, not for a busy disk's fsync.
+        const std::filesystem::path data = memoryFolder() / ("tidy-monkey-" + std::to_string(std::random_device()()));
+        DriverClient game({"--scene", scene, "--seed", std::to_string(seed + runs)}, data);
         bool running = true;
         for (long inRun = 0; running && inRun < kEventsPerRun && sent < events; ++inRun, ++sent) {
             const json command = monkey.next(game);
@@ -125,6 +132,8 @@ TEST(MonkeyE2E, RandomInputInEveryScene) {
         peakKb = std::max(peakKb, game.peakMemoryKb());
         EXPECT_EQ(firstReport(log), "") << "in a run that started in " << scene;
         EXPECT_EQ(status, 0) << "in a run that started in " << scene << "\n" << log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
+        std::error_code ec;
+        std::filesystem::remove_all(data, ec);
     }
     std::cerr << "monkey: " << sent << " events in " << runs << " runs over " << scenes.size() << " scenes (seed " << seed
               << "), longest command " << longestMs << " ms (" << longest << "), peak memory " << peakKb / 1024 << " MiB\n";
