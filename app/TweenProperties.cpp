@@ -24,11 +24,13 @@ bool FieldCodec<TweenProperties>::read(const Json& j, TweenProperties& v, LoadCo
     }
     static const char* const kKeys[] = {"tweenType", "initialVector", "finalVector", "waitInStart",
                                         "time",      "animationType", "OnStartPlay", "SuddenMove"};
-    for (auto& [key, value] : j.items())
+    for (const auto& item : j.items()) {
+        const std::string& key = item.key();
         if (std::find_if(std::begin(kKeys), std::end(kKeys), [&](const char* k) { return key == k; }) == std::end(kKeys)) {
             e = "unknown tween preset key \"" + key + "\"";
             return false;
         }
+    }
     TweenProperties p;
     if (!readKey(j, "tweenType", p.tweenType, ctx, e) || !readKey(j, "initialVector", p.initialVector, ctx, e) ||
         !readKey(j, "finalVector", p.finalVector, ctx, e) || !readKey(j, "waitInStart", p.waitInStart, ctx, e) ||

@@ -50,3 +50,37 @@ TEST(ResourcesTest, PicturesKnowTheirSizeAtOnceAndDecodeWhenFirstAskedFor) {
     EXPECT_EQ(broken->alphaAt(0.5f, 0.5f), 0.0f);  // shown as empty, never as garbage
     EXPECT_TRUE(log.contains("could not be decoded"));
 }
+
+// A picture's settings file sets its nine-slice borders and scale; values a renderer cannot use
+// (negative, beyond any picture, of the wrong type) leave the defaults and say why.
+TEST(ResourcesTest, PictureSettingsKeepOnlyValuesInRange) {
+    struct Case {
+        const char* text;
+        float left, top, pixelsPerUnit;
+        const char* logged;  // empty: nothing
+    };
+    const Case cases[] = {
+        {R"({"border": [10, 20, 30, 40], "pixelsPerUnit": 50})", 10, 40, 50, ""},
+        {R"({"border": [10, 20, 30]})", 0, 0, 100, "/border is not four pixel counts"},
+        {R"({"border": [-1, 0, 0, 0]})", 0, 0, 100, "/border is not four pixel counts"},
+        {R"({"border": [1e300, 0, 0, 0]})", 0, 0, 100, "/border is not four pixel counts"},
+        {R"({"border": ["8", 0, 0, 0]})", 0, 0, 100, "/border is not four pixel counts"},
+        {R"({"pixelsPerUnit": 0})", 0, 0, 100, "/pixelsPerUnit is out of range"},
+        {R"({"pixelsPerUnit": 1e39})", 0, 0, 100, "/pixelsPerUnit is out of range"},
+        {R"([1, 2])", 0, 0, 100, "are not a JSON object"},
+        {"{", 0, 0, 100, "are not a JSON object"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        SpriteAsset picture;
+        Log::setQuiet(true);
+        Log::Capture log;
+        Resources::applyPictureSettings(picture, c.text, "Pic.png.json");
+        Log::setQuiet(false);
+        EXPECT_EQ(picture.borderLeft, c.left);
+        EXPECT_EQ(picture.borderTop, c.top);
+        EXPECT_EQ(picture.pixelsPerUnit, c.pixelsPerUnit);
+        if (*c.logged) EXPECT_TRUE(log.contains(c.logged) && log.contains("Pic.png.json"));
+        else EXPECT_TRUE(log.lines().empty());
+    }
+}
