@@ -187,9 +187,11 @@ def scene():
              "components": [image("GoodSort/awning")]},
             {"name": "Floor", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "sizeDelta": [0, 180]},
              "components": [image("GoodSort/floor")]},
-            {"name": "Level", "id": "levelParent", "rect": rect_stretch()},
-            # The top bar stays clear of a notch or a rounded corner.
-            {"name": "SafeArea", "rect": rect_stretch(), "components": [{"type": "SafeAreaPanel"}], "children": [top_bar]},
+            # The shelves and the top bar keep clear of a notch or rounded corners.
+            {"name": "SafeArea", "rect": rect_stretch(), "components": [{"type": "SafeAreaPanel"}], "children": [
+                {"name": "Level", "id": "levelParent", "rect": rect_stretch()},
+                top_bar,
+            ]},
             {"name": "Sparkle", "id": "sparkle", "rect": {"sizeDelta": [10, 10]},
              "components": [{"type": "ParticleBurst", "fields": {
                  "sprite": "UI/star_gold", "count": 16, "minSpeed": 260, "maxSpeed": 620, "gravity": -900,
