@@ -4,6 +4,8 @@
 //  - one frame while an item is dragged across the shelves: the pointer moves, the place under it
 //    glows, the frame is drawn into the software surface, as every headless frame is with
 //    TIDY_DRAW_EVERY_FRAME=1 (goal: 4 ms or less). No read-back: a window presents its frame instead.
+//    With drawn:0 the same frame without drawing: the game's own share (input, drag, the glow's
+//    raycast, tweens, layout).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -62,7 +64,7 @@ void BM_GoodsSortLargestLevelLoadToFirstFrame(benchmark::State& state) {
 BENCHMARK(BM_GoodsSortLargestLevelLoadToFirstFrame)->Unit(benchmark::kMillisecond);
 
 void BM_GoodsSortDragFrame(benchmark::State& state) {
-    GoodsSortBench bench("tidy-bench-goodssort-drag", true);
+    GoodsSortBench bench("tidy-bench-goodssort-drag", state.range(0) != 0);
     bench.engine->step(180);  // the shelves have flown in
     using T = engine::InputEvent::Type;
     engine::Node* shelf = bench.engine->scenes().findByName("Shelf0", false);
@@ -81,6 +83,6 @@ void BM_GoodsSortDragFrame(benchmark::State& state) {
     }
     bench.pointer(T::PointerUp, first);
 }
-BENCHMARK(BM_GoodsSortDragFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GoodsSortDragFrame)->ArgName("drawn")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace

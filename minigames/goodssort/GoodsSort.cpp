@@ -231,8 +231,10 @@ void GoodsSort::hideTarget() {
 }
 
 void GoodsSort::celebrateSorted(DropObject& shelf) {
-    if (SortedShelf)
-        if (auto* face = shelf.get<Image>()) face->sprite = SortedShelf;
+    // A shelf picture P has its sorted face beside it, P + "_sorted".
+    if (auto* face = shelf.get<Image>(); face && face->sprite)
+        if (const std::string sorted = face->sprite->path + "_sorted"; Resources::exists(sorted))
+            face->sprite = Resources::sprite(sorted);
     if (SoundsManager::controller && SoundsManager::controller->StarSource && SortedSound)
         SoundsManager::controller->StarSource->playOneShot(SortedSound);
     if (ParticleBurst* burst = Sparkle.get()) {
@@ -306,7 +308,6 @@ void GoodsSort::describe(TypeBuilder<GoodsSort>& t) {
     t.field("LevelText", &GoodsSort::LevelText);
     t.field("SortedSound", &GoodsSort::SortedSound);
     t.field("Sparkle", &GoodsSort::Sparkle);
-    t.field("SortedShelf", &GoodsSort::SortedShelf);
     t.field("ResultPicture", &GoodsSort::ResultPicture);
     t.op("Back", &GoodsSort::Back);
 }

@@ -40,7 +40,6 @@ public:
     engine::Weak<engine::Text> LevelText;           // "Level 4" in the top bar
     engine::AudioClip SortedSound;
     engine::Weak<engine::ParticleBurst> Sparkle;    // thrown over a shelf as it is sorted
-    engine::Sprite SortedShelf;                     // the face of a sorted shelf
     engine::Sprite ResultPicture;                   // shown on the result panel of a won level
 
     // --- the level being played

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the goods-sort levels, assets/resources/GoodSort/Levels/0.json .. 18.json, and the scene
-"Goods sort" (assets/scenes/Goods sort.json) that plays them.
+"""Writes the goods-sort levels, assets/resources/GoodSort/Levels/0.json .. 18.json, the scene
+"Goods sort" (assets/scenes/Goods sort.json) that plays them, and the shelf pictures
+(assets/art/GoodSort/shelf*.svg) at the two sizes the levels show them.
 
 A level object is a full-screen node with two children of one size and scale:
   0 "Shelves": the shelves, each a 334 x 215 cubby (pivot at its top left) with a DropObject and a
@@ -28,9 +29,13 @@ PLACE_X = (73, 167, 261)       # where the goods stand along a shelf (their cent
 PLACE_Y = -139.15
 # The part of the screen the shelves use: below the awning and the top bar, down onto the floor.
 AREA_TOP, AREA_BOTTOM = 300, 1800
-MARGIN_X = 22                  # screen pixels left free at either side
-GAP_X, GAP_Y = 22, 28          # screen pixels between shelves
+MARGIN_X = 18                  # screen pixels left free at either side
+GAP_X, GAP_Y = 20, 28          # screen pixels between shelves (three columns fit at scale 1)
 MAX_SCALE = 1.6
+ART_DIR = os.path.join(ROOT, "assets", "art", "GoodSort")
+# A shelf shown at its own size is drawn pixel for pixel, the cheapest picture a software frame
+# draws; larger shelves use the picture at twice the size.
+SHELF_SPRITES = {1: "GoodSort/shelf_1x", 2: "GoodSort/shelf"}
 
 
 def columns(n):
@@ -86,6 +91,10 @@ def shelf_rect(x, y):
     return {"pivot": [0, 1], "sizeDelta": [SHELF_W, SHELF_H], "anchoredPosition": [x, y]}
 
 
+def shelf_sprite(scale):
+    return SHELF_SPRITES[1] if scale <= 1 else SHELF_SPRITES[2]
+
+
 def level(index, n):
     scale, corners = layout(n)
     shelves, markers = [], []
@@ -95,7 +104,7 @@ def level(index, n):
             "name": f"Shelf{i}",
             "rect": shelf_rect(sx, sy),
             "components": [
-                {"type": "Image", "fields": {"sprite": "GoodSort/shelf"}},
+                {"type": "Image", "fields": {"sprite": shelf_sprite(scale)}},
                 {"type": "DropObject"},
                 {"type": "HorizontalLayoutGroup", "fields": {
                     "padding": [PLACE_X[0] - ITEM / 2, 0, round(-PLACE_Y - ITEM / 2, 2), 0],
@@ -176,7 +185,7 @@ def scene():
                 "parentItems": "#levelParent", "ItemTemplate": "#itemTemplate", "HighlightTemplate": "#highlightTemplate",
                 "IsTimerActive": True, "Timetxt": "#timetxt", "TimeCount": 240, "RewardTime": 30,
                 "LevelText": "#levelText", "SortedSound": "Sounds/GoodsSort/sorted", "Sparkle": "#sparkle",
-                "SortedShelf": "GoodSort/shelf_sorted", "ResultPicture": "Minigame/0"}}]},
+                "ResultPicture": "Minigame/0"}}]},
         {"name": "Canvas", "layer": 5, "components": [{"type": "Canvas"}, {"type": "SafeAreaDetection"}], "children": [
             # Behind the shelves and covering the whole screen: a drop anywhere off them lands here.
             # It draws nothing (the wall is the camera's colour), so a frame is not two million
@@ -202,6 +211,48 @@ def scene():
     ]}
 
 
+def shelf_svg(times, back_top, back_bottom):
+    """A wooden cubby, 334 x 215 shelf pixels drawn `times` as large: a back panel in a frame, the
+    three spots the goods stand on, and the front board they stand on."""
+    w, h = SHELF_W * times, SHELF_H * times
+    return f'''<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {SHELF_W} {SHELF_H}">
+  <!-- Written by tools/goodssort/make_levels.py. -->
+  <defs>
+    <linearGradient id="back" x1="0" y1="0" x2="0" y2="1">
+      <stop offset="0" stop-color="{back_top}"/><stop offset="1" stop-color="{back_bottom}"/>
+    </linearGradient>
+    <linearGradient id="wood" x1="0" y1="0" x2="0" y2="1">
+      <stop offset="0" stop-color="#E7B37C"/><stop offset="1" stop-color="#C98A4F"/>
+    </linearGradient>
+    <linearGradient id="post" x1="0" y1="0" x2="1" y2="0">
+      <stop offset="0" stop-color="#B97B45"/><stop offset="0.5" stop-color="#D9A06A"/><stop offset="1" stop-color="#B97B45"/>
+    </linearGradient>
+    <filter id="sh" x="-10%" y="-30%" width="120%" height="160%"><feGaussianBlur stdDeviation="4"/></filter>
+  </defs>
+  <rect x="8" y="58" width="318" height="154" rx="16" fill="#2A2547" opacity="0.22" filter="url(#sh)"/>
+  <rect x="4" y="46" width="326" height="152" rx="16" fill="url(#post)"/>
+  <rect x="16" y="58" width="302" height="128" rx="9" fill="url(#back)"/>
+  <rect x="16" y="58" width="302" height="12" rx="6" fill="#2A2547" opacity="0.08"/>
+  <g fill="#2A2547" opacity="0.10">
+    {"".join(f'<ellipse cx="{x}" cy="181" rx="36" ry="5"/>' for x in PLACE_X)}
+  </g>
+  <rect x="0" y="183" width="334" height="26" rx="9" fill="#9A6235"/>
+  <rect x="0" y="181" width="334" height="21" rx="9" fill="url(#wood)"/>
+  <rect x="8" y="184" width="318" height="3" rx="1.5" fill="#FFFFFF" opacity="0.35"/>
+</svg>
+'''
+
+
+def write_shelf_art():
+    # The sorted face of a shelf picture is the same picture + "_sorted": a mint back panel.
+    faces = {"": ("#FFF8EC", "#F6E3C8"), "_sorted": ("#E9FFF2", "#C6F0D9")}
+    for times, sprite in SHELF_SPRITES.items():
+        name = sprite.split("/")[-1]
+        for suffix, (top, bottom) in faces.items():
+            with open(os.path.join(ART_DIR, name + suffix + ".svg"), "w", encoding="utf-8") as f:
+                f.write(shelf_svg(times, top, bottom))
+
+
 def write(path, data):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:
@@ -216,6 +267,7 @@ def main():
         scale, _ = layout(n)
         print(f"level {i}: {n} shelves, {columns(n)} columns, scale {scale}")
     write(SCENE, scene())
+    write_shelf_art()
 
 
 if __name__ == "__main__":
