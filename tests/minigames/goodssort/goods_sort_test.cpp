@@ -3,7 +3,6 @@
 // sort and lock a shelf, the last sorted shelf wins and saves the next level of the loop.
 #include <gmock/gmock.h>
 
-#include "app/LevelTimer.h"
 #include "platform/core/Log.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
@@ -199,22 +198,43 @@ TEST_F(GoodsSortFixture, TheLevelsPlayInALoopAndABadSavedLevelOpensOneOfTheLoop)
     }
 }
 
-TEST_F(GoodsSortFixture, ALevelWithTooFewShelvesIsRefusedWithALogLineAndTheNextOneOpens) {
-    testsupport::TempAssets assets(testsupport::TempAssets::OverGame);
-    // Two shelves and two markers: the deal could never end.
-    assets.write("resources/GoodSort/Levels/0.json",
-                 R"({"nodes":[{"name":"Tiny","rect":{"anchorMin":[0,0],"anchorMax":[1,1],"sizeDelta":[0,0]},"children":[
-                    {"name":"Shelves","children":[
-                      {"name":"A","rect":{"sizeDelta":[334,215]},"components":[{"type":"Image"},{"type":"DropObject"},{"type":"HorizontalLayoutGroup"}]},
-                      {"name":"B","rect":{"sizeDelta":[334,215]},"components":[{"type":"Image"},{"type":"DropObject"},{"type":"HorizontalLayoutGroup"}]}]},
-                    {"name":"Markers","children":[{"name":"0"},{"name":"1"}]}]}]})");
-    Log::Capture log;
-    Log::setQuiet(true);
-    open(0);
-    Log::setQuiet(false);
-    EXPECT_TRUE(log.contains("GoodSort/Levels/0 cannot be played: it has 2 shelves; a level needs at least 3"));
-    EXPECT_EQ(game->levelCount, 1);
-    EXPECT_EQ(game->slotsCount, 4);
+// A level object of `shelves` shelves (each a JSON component list) and `markers` markers.
+std::string levelJson(const std::vector<std::string>& shelves, int markers, bool markerContainer = true) {
+    std::string out = R"({"nodes":[{"name":"Bad","rect":{"anchorMin":[0,0],"anchorMax":[1,1],"sizeDelta":[0,0]},"children":[{"name":"Shelves","children":[)";
+    for (size_t i = 0; i < shelves.size(); ++i)
+        out += (i ? "," : "") + std::string(R"({"name":"S)") + std::to_string(i) + R"(","rect":{"sizeDelta":[334,215]},"components":)" + shelves[i] + "}";
+    out += "]}";
+    if (markerContainer) {
+        out += R"(,{"name":"Markers","children":[)";
+        for (int i = 0; i < markers; ++i) out += (i ? "," : "") + std::string(R"({"name":"M)") + std::to_string(i) + R"("})";
+        out += "]}";
+    }
+    return out + "]}]}";
+}
+
+TEST_F(GoodsSortFixture, ALevelThatCannotBePlayedIsRefusedWithALogLineAndTheNextOneOpens) {
+    const std::string shelf = R"([{"type":"Image"},{"type":"DropObject"},{"type":"HorizontalLayoutGroup"}])";
+    struct Case { std::string json, reason; };
+    for (const Case& c : std::vector<Case>{
+             {levelJson({shelf, shelf}, 2), "it has 2 shelves; a level needs at least 3"},  // the deal could never end
+             {levelJson(std::vector<std::string>(33, shelf), 33), "it has 33 shelves; there are goods for at most 32"},
+             {levelJson({shelf, shelf, shelf}, 2), "it has 3 shelves but 2 markers"},
+             {levelJson({shelf, shelf, shelf}, 3, false), "it needs a shelf container (child 0) and a marker container (child 1)"},
+             {levelJson({shelf, shelf, R"([{"type":"Image"}])"}, 3), "shelf \"S2\" needs a DropObject and a HorizontalLayoutGroup"},
+             {"{\"nodes\": [", "there is no level object GoodSort/Levels/0"},
+         }) {
+        SCOPED_TRACE(c.reason);
+        testsupport::TempAssets assets(testsupport::TempAssets::OverGame);
+        assets.write("resources/GoodSort/Levels/0.json", c.json);
+        Resources::clearCache();
+        Log::Capture log;
+        Log::setQuiet(true);
+        open(0);
+        Log::setQuiet(false);
+        EXPECT_TRUE(log.contains(c.reason));
+        EXPECT_EQ(game->levelCount, 1);
+        EXPECT_EQ(game->slotsCount, 4);
+    }
 }
 
 TEST_F(GoodsSortFixture, DropsAreIgnoredOncePlayHasStoppedAndTheItemGoesBack) {
