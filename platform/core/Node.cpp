@@ -74,6 +74,7 @@ Node* Node::adopt(std::unique_ptr<Node> child, bool worldPositionStays) {
     }
     bool was = raw->activeInHierarchy();
     raw->parent_ = this;
+    raw->placementChanged();
     children_.push_back(std::move(child));
     if (worldPositionStays) {
         raw->setPosition(worldPos);
@@ -101,6 +102,7 @@ std::unique_ptr<Node> Node::detach() {
     std::unique_ptr<Node> self = std::move(*it);
     list.erase(it);
     parent_ = nullptr;
+    placementChanged();
     if (was) propagateActive(false);
     return self;
 }
@@ -126,6 +128,7 @@ void Node::setParent(Node* newParent, bool worldPositionStays) {
     std::unique_ptr<Node> self = std::move(*it);
     list.erase(it);
     parent_ = target;
+    placementChanged();
     target->children_.push_back(std::move(self));
     if (worldPositionStays) {
         setPosition(worldPos);
@@ -235,6 +238,7 @@ Vec3 Node::localPosition() const {
 }
 
 void Node::setLocalPosition(Vec3 p) {
+    placementChanged();
     if (rectMode(*this)) {
         rect_.anchoredPosition = p.xy() - anchorReference();
         position_.z = p.z;
@@ -289,6 +293,7 @@ void Node::setEulerAngles(Vec3 e) {
     float pz = 0;
     for (const Node* n = parent(); n; n = n->parent()) pz += n->euler_.z;
     euler_ = {e.x, e.y, e.z - pz};
+    placementChanged();
 }
 
 Vec3 Node::lossyScale() const {
@@ -298,6 +303,7 @@ Vec3 Node::lossyScale() const {
 }
 
 void Node::stretchToParent() {
+    placementChanged();
     hasRect_ = true;
     rect_.anchorMin = {0, 0};
     rect_.anchorMax = {1, 1};

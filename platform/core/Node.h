@@ -85,31 +85,41 @@ public:
     Vec3 position() const;
     void setPosition(Vec3 p);
     Vec3 localEulerAngles() const { return euler_; }
-    void setLocalEulerAngles(Vec3 e) { euler_ = e; }
+    void setLocalEulerAngles(Vec3 e) { euler_ = e; placementChanged(); }
     Vec3 eulerAngles() const;  // world; only z composes through parents, x and y are this node's
     void setEulerAngles(Vec3 e);
     Vec3 localScale() const { return scale_; }
-    void setLocalScale(Vec3 s) { scale_ = s; }
+    void setLocalScale(Vec3 s) { scale_ = s; placementChanged(); }
     Vec3 lossyScale() const;
     Affine localMatrix() const;    // local space to parent space
     // The same when the parent's size is already known (walks down the tree pass it along).
     Affine localMatrixWithin(Vec2 parentSize) const;
     Affine localToWorld() const;   // local space to world space
+    // Grows with every change to any node's placement (position, turn, scale, rectangle, parent):
+    // a cache of world placements (the physics world's) looks again only when it has moved.
+    static uint64_t placementsVersion() { return placementsVersion_; }
+    // Whether this node's world placement may have changed after placementsVersion() was `version`
+    // (it or a node above it was placed since).
+    bool placedSince(uint64_t version) const {
+        for (const Node* n = this; n; n = n->parent_)
+            if (n->placementStamp_ > version) return true;
+        return false;
+    }
     Affine worldToLocal() const { return localToWorld().inverse(); }
     Vec2 transformPoint(Vec2 local) const { return localToWorld().apply(local); }
     Vec2 inverseTransformPoint(Vec2 world) const { return worldToLocal().apply(world); }
 
     // --- UI rectangle
     bool hasRect() const { return hasRect_; }
-    void enableRect() { hasRect_ = true; }
-    RectData& rectData() { hasRect_ = true; return rect_; }
+    void enableRect() { hasRect_ = true; placementChanged(); }
+    RectData& rectData() { hasRect_ = true; placementChanged(); return rect_; }  // counts as a change
     const RectData& rectData() const { return rect_; }
     Vec2 anchoredPosition() const { return rect_.anchoredPosition; }
-    void setAnchoredPosition(Vec2 p) { hasRect_ = true; rect_.anchoredPosition = p; }
+    void setAnchoredPosition(Vec2 p) { hasRect_ = true; rect_.anchoredPosition = p; placementChanged(); }
     Vec2 sizeDelta() const { return rect_.sizeDelta; }
-    void setSizeDelta(Vec2 s) { hasRect_ = true; rect_.sizeDelta = s; }
-    void setAnchors(Vec2 min, Vec2 max) { hasRect_ = true; rect_.anchorMin = min; rect_.anchorMax = max; }
-    void setPivot(Vec2 p) { hasRect_ = true; rect_.pivot = p; }
+    void setSizeDelta(Vec2 s) { hasRect_ = true; rect_.sizeDelta = s; placementChanged(); }
+    void setAnchors(Vec2 min, Vec2 max) { hasRect_ = true; rect_.anchorMin = min; rect_.anchorMax = max; placementChanged(); }
+    void setPivot(Vec2 p) { hasRect_ = true; rect_.pivot = p; placementChanged(); }
     // Fill the parent: anchors 0..1, no size delta, centred.
     void stretchToParent();
     Vec2 size() const;              // the rectangle's actual size
@@ -187,6 +197,10 @@ private:
     Vec2 anchorReference() const;  // where anchoredPosition (0,0) sits in parent space
     Vec2 anchorReferenceWithin(Vec2 parentSize) const;
     bool parentHasRect() const;
+
+    void placementChanged() { placementStamp_ = ++placementsVersion_; }
+    static inline uint64_t placementsVersion_ = 0;
+    uint64_t placementStamp_ = 0;  // placementsVersion() at this node's last own change
 
     std::string name_;
     std::string tag_ = "Untagged";

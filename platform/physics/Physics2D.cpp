@@ -318,11 +318,16 @@ void Physics2D::sync() {
                 if (c->physics_ == this && c->dirty_) buildShape(*c);
         }
     };
+    // Nothing new and no node moved since the last look (a query per piece of a dragged shape):
+    // the bodies are where their nodes are.
+    if (pendingBodies_.empty() && pendingColliders_.empty() && syncedPlacements_ == Node::placementsVersion()) return;
+    // Only nodes placed since then (or below one that was) need their world placement worked out.
+    const uint64_t since = syncedPlacements_;
     buildPending();
     for (Rigidbody2D* rb : bodies_)
-        if (rb->body_) pullPose(rb->body_, rb->node(), rb->syncedPosition_, rb->syncedAngle_, rb->pulledWorld_);
+        if (rb->body_ && rb->node().placedSince(since)) pullPose(rb->body_, rb->node(), rb->syncedPosition_, rb->syncedAngle_, rb->pulledWorld_);
     for (Collider2D* c : colliders_) {
-        if (!c->fixture_) continue;
+        if (!c->fixture_ || !c->node().placedSince(since)) continue;
         bool moved;
         if (c->ownBody_) {
             Affine world;
@@ -336,6 +341,7 @@ void Physics2D::sync() {
         if (moved) markDirty(*c);
     }
     buildPending();
+    syncedPlacements_ = Node::placementsVersion();
 }
 
 void Physics2D::pushPoses() {

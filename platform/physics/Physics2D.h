@@ -131,6 +131,7 @@ private:
     std::vector<Collider2D*> pendingColliders_;
     std::vector<ContactEvent> events_;  // kept for its capacity
     uint32_t nextColliderId_ = 1;
+    uint64_t syncedPlacements_ = 0;  // Node::placementsVersion() at the last sync
 };
 
 }  // namespace engine

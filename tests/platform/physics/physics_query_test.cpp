@@ -69,3 +69,54 @@ TEST_F(PhysicsTest, RaycastReportsTheNearestHit) {
     EXPECT_FALSE(physics->raycast({0, 0}, {0, 1}));
     EXPECT_FALSE(physics->raycast({0, 0}, {0, 0}));
 }
+
+TEST_F(PhysicsTest, QueriesSeeEveryWayANodeAboveAColliderIsPlacedByCode) {
+    Node* board = scene->addChild("Board");
+    Node* cell = board->addChild("Cell");
+    cell->add<BoxCollider2D>()->setSize({1, 1});
+    Node* other = ground({10, 10}, {1, 1}, "Other");
+    EXPECT_EQ(physics->overlapPoint({0, 0}), cell->get<Collider2D>());
+
+    struct Case { const char* what; std::function<void()> place; Vec2 findAt; };
+    const Case table[] = {
+        {"the parent moved", [&] { board->setPosition({3, 0}); }, {3, 0}},
+        {"the parent turned", [&] { cell->setLocalPosition({1, 0}); board->setLocalEulerAngles({0, 0, 90}); }, {3, 1}},
+        {"the parent scaled", [&] { board->setLocalEulerAngles({}); board->setLocalScale({4, 4, 1}); }, {7, 0}},
+        {"moved under another parent", [&] { cell->setParent(other, false); }, {11, 10}},
+    };
+    for (const Case& c : table) {
+        c.place();
+        EXPECT_EQ(physics->overlapPoint(c.findAt), cell->get<Collider2D>()) << c.what;
+        // Asked again with nothing moved, and after an unrelated node moved, it is still there.
+        EXPECT_EQ(physics->overlapPoint(c.findAt), cell->get<Collider2D>()) << c.what;
+        scene->addChild("Elsewhere")->setPosition({50, 50});
+        EXPECT_EQ(physics->overlapPoint(c.findAt), cell->get<Collider2D>()) << c.what;
+    }
+}
+
+TEST_F(PhysicsTest, QueriesSeeAPanelResizedAboveAnAnchoredColliderAndABodyCarriedByItsParent) {
+    // A slot pinned to its panel's top right corner moves when only the panel changes size.
+    Node* panel = scene->addChild("Panel");
+    panel->setSizeDelta({4, 4});
+    Node* slot = panel->addChild("Slot");
+    slot->setAnchors({1, 1}, {1, 1});
+    slot->add<BoxCollider2D>()->setSize({1, 1});
+    EXPECT_EQ(physics->overlapPoint({2, 2}), slot->get<Collider2D>());
+    panel->setSizeDelta({8, 8});
+    EXPECT_EQ(physics->overlapPoint({4, 4}), slot->get<Collider2D>());
+    EXPECT_EQ(physics->overlapPoint({2, 2}), nullptr);
+
+    // A body whose parent is moved by code goes with it, between steps and after one.
+    Node* tray = scene->addChild("Tray");
+    Node* piece = tray->addChild("Piece");
+    piece->setPosition({-10, 0});
+    piece->add<Rigidbody2D>()->setBodyType(BodyType::Kinematic);
+    piece->add<BoxCollider2D>()->setSize({1, 1});
+    EXPECT_EQ(physics->overlapPoint({-10, 0}), piece->get<Collider2D>());
+    tray->setPosition({0, -10});
+    EXPECT_EQ(physics->overlapPoint({-10, -10}), piece->get<Collider2D>());
+    seconds(0.1f);
+    tray->setPosition({0, -20});
+    EXPECT_EQ(physics->overlapPoint({-10, -20}), piece->get<Collider2D>());
+    EXPECT_NEAR(piece->position().y, -20, 1e-4f);
+}
