@@ -65,6 +65,7 @@ void Fruit::describe(engine::TypeBuilder<Fruit>& t) {
     t.field("offSet", &Fruit::offSet);
     t.field("fruitCollider", &Fruit::fruitCollider);
     t.field("isTrigger", &Fruit::isTrigger);
+    t.field("juiceColor", &Fruit::juiceColor);
 }
 
 ENGINE_REGISTER_COMPONENT(Fruit)

@@ -20,6 +20,7 @@ public:
     float offSet = 0;     // world units kept between the centre and a wall while aiming
     engine::Weak<engine::Collider2D> fruitCollider;
     bool isTrigger = true;  // top-band latch: false while the fruit is checked for game over
+    engine::Color juiceColor = engine::Color::white();  // the splash when it is made or removed
     // Set on both fruits of a merge in the contact that makes it, so neither merges again before
     // they are gone (three equal fruits in a row make one merge, not two or three).
     bool isMerging = false;

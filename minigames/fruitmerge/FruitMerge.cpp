@@ -32,6 +32,7 @@ namespace {
 constexpr float kDropGravityScale = 2;
 constexpr float kMergedGravityScale = 1;
 constexpr float kNextFruitDelay = 1;
+constexpr float kDropSpinMin = 20, kDropSpinMax = 60;  // degrees per second, either way
 constexpr float kGameOverWait = 1.5f;
 constexpr float kPopInterval = 0.1f;
 const engine::Color kArmedTint{0.75f, 0.75f, 0.75f, 1};
@@ -81,6 +82,7 @@ void FruitMerge::start() {
 void FruitMerge::StartGame() {
     gameState = GameState::Ready;
     fruitDraws_.seed(uint32_t(engine::Random::range(0, std::numeric_limits<int>::max())));
+    spinDraws_.seed(fruitDraws_());
     drawNextFruit();
     CreateFruit();
     if (highScoreText) highScoreText->text = std::to_string(HighScore());
@@ -90,7 +92,9 @@ void FruitMerge::drawNextFruit() {
     nextFruitType = FruitType(std::uniform_int_distribution<int>(kFirstFruit, kLargestSpawned)(fruitDraws_));
     if (engine::Image* image = nextFruitImage.get()) {
         image->sprite = engine::Resources::sprite("MergeItems/Art/" + std::to_string(int(nextFruitType)));
-        Tween::scaleFrom(&image->node(), Vec3::one() * 0.4f, 0.35f).ease(Ease::OutBack);
+        // From small to full size each time: a pop that starts while the last one runs still ends full.
+        image->node().setLocalScale(Vec3::one() * 0.4f);
+        Tween::scale(&image->node(), Vec3::one(), 0.35f).ease(Ease::OutBack);
     }
 }
 
@@ -142,7 +146,10 @@ void FruitMerge::update() {
             node.setPosition({x, p.y, p.z});
         }
         if (engine::input().pointerWentUp()) {
-            if (auto* body = fruit->body()) body->setGravityScale(kDropGravityScale);
+            if (auto* body = fruit->body()) {
+                body->setGravityScale(kDropGravityScale);
+                body->setAngularVelocity(dropSpin());
+            }
             fruit->fruitState = FruitState::Dropping;
             if (fruit->fruitCollider) fruit->fruitCollider->setEnabled(true);
             gameState = GameState::InProgress;
@@ -150,6 +157,14 @@ void FruitMerge::update() {
         }
     }
     placeAimGuide(aimableFruit());
+}
+
+// Round fruits dropped on the very same spot would otherwise balance on one another in a tower, which
+// no real fruit does: a slight turn as it leaves the finger makes it roll off whatever it lands on.
+float FruitMerge::dropSpin() {
+    std::uniform_real_distribution<float> speed(kDropSpinMin, kDropSpinMax);
+    const float spin = speed(spinDraws_);
+    return spinDraws_() % 2 ? spin : -spin;
 }
 
 Fruit* FruitMerge::aimableFruit() {
@@ -194,14 +209,20 @@ void FruitMerge::CombineFruit(Vec3 currentPos, Vec3 collisionPos, FruitType curr
     }
     const Vec3 middle = (currentPos + collisionPos) * 0.5f;
     fruit->setPosition(middle);
-    burst(0, nullptr, middle);
-    if (Fruit* script = fruit->get<Fruit>()) script->fruitState = FruitState::Collision;
+    Fruit* script = fruit->get<Fruit>();
+    burst(0, middle);
+    burst(1, middle, script ? &script->juiceColor : nullptr);  // juice in the new fruit's colour
+    if (script) script->fruitState = FruitState::Collision;
     if (auto* body = fruit->get<engine::Rigidbody2D>()) body->setGravityScale(kMergedGravityScale);
     playCombineSound();
     fruit->setLocalScale(Vec3::one() * 0.1f);
     Tween::scale(fruit, defaultScale, 0.5f).ease(Ease::InOutBounce);
     if (type >= int(FruitType::Seven)) {
-        setActive(App_Emoji ? App_Emoji->child(size_t(type - int(FruitType::Seven))) : nullptr, true);
+        // One celebration at a time: a new one replaces (or restarts) the one still showing.
+        if (Node* cheers = App_Emoji.get()) {
+            for (auto& cheer : cheers->children()) cheer->setActive(false);
+            setActive(cheers->child(size_t(type - int(FruitType::Seven))), true);
+        }
         plaEmojiSound();
     }
 }
@@ -231,7 +252,7 @@ engine::Routine FruitMerge::GameOver(engine::Weak<Fruit> checked) {
         Node* node = it->get();
         if (!node) continue;
         node->setActive(false);
-        pop(node->position());
+        pop(node->get<Fruit>(), node->position());
         co_await engine::wait(kPopInterval);
     }
     if (TransitionEffect* effects = Effects) {
@@ -340,7 +361,7 @@ void FruitMerge::destroyFruits(Fruit* tapped) {
             if (!fruit || !fruit->available() || fruit->fruitType != type) continue;
             auto* body = fruit->body();
             if (!body || body->gravityScale() == 0) continue;  // never the hanging fruit
-            pop(node->position());
+            pop(fruit, node->position());
             engine::destroy(node);
         }
     } else if (DestoryerEffect == 2) {
@@ -350,7 +371,7 @@ void FruitMerge::destroyFruits(Fruit* tapped) {
             area->setActive(true);
         }
     } else {
-        pop(target.position());
+        pop(tapped, target.position());
         engine::destroy(&target);
     }
     showTopBar(true);
@@ -370,23 +391,24 @@ void FruitMerge::showTopBar(bool shown) { setActive(TopBar.get(), shown); }
 
 // --- effects and sounds
 
-void FruitMerge::pop(Vec3 position) {
-    burst(1, nullptr, position);
+void FruitMerge::pop(const Fruit* fruit, Vec3 position) {
+    burst(1, position, fruit ? &fruit->juiceColor : nullptr);
     playPopSound();
 }
 
-Node* FruitMerge::burst(size_t index, Node* parent, Vec3 position) {
+void FruitMerge::burst(size_t index, Vec3 position, const engine::Color* tint) {
     engine::ParticleBurst* prototype = index < Particle.size() ? Particle[index].get() : nullptr;
-    if (!prototype) return nullptr;
-    Node* copy = engine::Templates::instantiate(prototype->node(), parent);
-    if (!copy) return nullptr;
+    if (!prototype) return;
+    Node* copy = engine::Templates::instantiate(prototype->node(), nullptr);
+    if (!copy) return;
     copy->setPosition(position);
+    auto* particles = copy->get<engine::ParticleBurst>();
+    if (particles && tint) particles->color = *tint;
     copy->setActive(true);
-    if (auto* particles = copy->get<engine::ParticleBurst>()) {
+    if (particles) {
         if (!particles->isPlaying()) particles->play();
         engine::destroy(copy, particles->lifetime + 0.1f);
     }
-    return copy;
 }
 
 bool FruitMerge::soundOn() { return engine::Prefs::getInt(SaveKeys::IsMusicOn, 1) == 1; }

@@ -109,14 +109,15 @@ private:
     void playCombineSound();
     void plaEmojiSound();
     void playPopSound();
-    // A pop burst at a world position (a removed fruit).
-    void pop(engine::Vec3 position);
-    // A copy of a particle prototype under `parent` (null: the scene root) at a world position,
-    // played and gone once its particles are.
-    engine::Node* burst(size_t index, engine::Node* parent, engine::Vec3 position);
+    // The pop of a removed fruit at a world position, splashed in its juice colour.
+    void pop(const Fruit* fruit, engine::Vec3 position);
+    // A copy of a particle prototype at a world position, tinted if given, played and gone once its
+    // particles are.
+    void burst(size_t index, engine::Vec3 position, const engine::Color* tint = nullptr);
     void showTopBar(bool shown);
     // The hanging fruit, when it may be aimed and dropped now (selection aside).
     Fruit* aimableFruit();
+    float dropSpin();
     void placeAimGuide(Fruit* fruit);
     static bool soundOn();
     static void play(engine::AudioSource* source);
@@ -125,4 +126,5 @@ private:
     // The fruits' own draws, seeded once from the game's generator when the round starts, so the
     // same seed and the same drops give the same fruits whatever else draws meanwhile.
     std::mt19937 fruitDraws_;
+    std::mt19937 spinDraws_;  // the slight turn of each dropped fruit, apart from the fruits' types
 };

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the eleven fruits of the merge game, smallest to largest, in one style:
 assets/art/MergeItems/Art/<n>.svg (+ .svg.json with the output size) and writes the fruit
-templates assets/resources/MergeItems/1/<n>.json that use them.
+templates assets/resources/MergeItems/1/<n>.json that use them. The celebrations of the big merges
+show the fruit just made on a burst of rays: assets/art/MergeItems/Cheer/<7..11>.svg.
 
 Every fruit is a round body (radius 100 in a 256 x 256 view box, centred) with a soft gradient, a
 darker rim, a gloss highlight and a friendly face; what tells them apart is colour, markings and
@@ -16,6 +17,9 @@ import os
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 ART = os.path.join(ROOT, "assets", "art", "MergeItems", "Art")
 TEMPLATES = os.path.join(ROOT, "assets", "resources", "MergeItems", "1")
+CHEER = os.path.join(ROOT, "assets", "art", "MergeItems", "Cheer")
+CHEER_SIZE = 300     # pixels, the celebration picture's size on screen
+FIRST_CHEERED = 7    # merges that make this fruit or a larger one are celebrated
 
 SCALE = 0.6          # the fruits' local scale in the scene
 PIXELS_PER_UNIT = 60  # picture pixels per unscaled unit: 100 screen pixels per world unit at SCALE
@@ -39,6 +43,7 @@ FRUITS = [
 INK = "#3D3A5C"
 LEAF = ("#8FE08A", "#3DB174", "#25875A")
 STEM = "#7A4A22"
+RAYS = "#FFCF4A"  # the celebrations' burst behind the fruit
 
 
 def leaf(x, y, angle, length=46, width=22):
@@ -146,10 +151,35 @@ def face():
 
 
 def svg(n, light, main, rim, kind, size):
-    inside, top = markings(kind, main, rim, light)
-    return f'''<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" viewBox="0 0 256 256">
-  <!-- Merge fruit {n}: {kind}. Drawn by tools/art/make_fruits.py. -->
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" viewBox="0 0 256 256">\n'
+            f'  <!-- Merge fruit {n}: {kind}. Drawn by tools/art/make_fruits.py. -->\n'
+            f'{fruit_body(light, main, rim, kind)}</svg>\n')
+
+
+def cheer_svg(n, light, main, rim, kind):
+    """The celebration picture of a big merge: the fruit made, on a burst of rays in its own colours."""
+    rays = "".join(
+        f'<path d="M 160 160 L {160 + 170 * math.cos(math.radians(a - 7)):.1f} {160 + 170 * math.sin(math.radians(a - 7)):.1f} '
+        f'L {160 + 170 * math.cos(math.radians(a + 7)):.1f} {160 + 170 * math.sin(math.radians(a + 7)):.1f} Z"/>'
+        for a in range(0, 360, 30))
+    return f'''<svg xmlns="http://www.w3.org/2000/svg" width="{CHEER_SIZE}" height="{CHEER_SIZE}" viewBox="0 0 320 320">
+  <!-- Celebration of merge fruit {n}: {kind}. Drawn by tools/art/make_fruits.py. -->
   <defs>
+    <radialGradient id="glow"><stop offset="0.35" stop-color="{light}" stop-opacity="0.9"/><stop offset="1" stop-color="{light}" stop-opacity="0"/></radialGradient>
+    <clipPath id="disc"><circle cx="160" cy="160" r="158"/></clipPath>
+  </defs>
+  <g clip-path="url(#disc)" fill="{RAYS}" opacity="0.6">{rays}</g>
+  <circle cx="160" cy="160" r="150" fill="url(#glow)"/>
+  <svg x="40" y="40" width="240" height="240" viewBox="0 0 256 256">
+{fruit_body(light, main, rim, kind)}  </svg>
+</svg>
+'''
+
+
+def fruit_body(light, main, rim, kind):
+    """The fruit in a 256 x 256 view box: body, markings, gloss, face and what grows on top."""
+    inside, top = markings(kind, main, rim, light)
+    return f'''  <defs>
     <radialGradient id="body" cx="0.38" cy="0.32" r="0.75">
       <stop offset="0" stop-color="{light}"/>
       <stop offset="0.6" stop-color="{main}"/>
@@ -171,13 +201,13 @@ def svg(n, light, main, rim, kind, size):
   <circle cx="62" cy="104" r="7" fill="#FFFFFF" opacity="0.45"/>
   {face()}
   {"".join(top)}
-</svg>
 '''
 
 
 def main():
     os.makedirs(ART, exist_ok=True)
     os.makedirs(TEMPLATES, exist_ok=True)
+    os.makedirs(CHEER, exist_ok=True)
     for n, radius, score, light, main_tone, rim, kind in FRUITS:
         size = round(256 * radius)
         with open(os.path.join(ART, f"{n}.svg"), "w") as f:
@@ -185,6 +215,9 @@ def main():
         with open(os.path.join(ART, f"{n}.svg.json"), "w") as f:
             json.dump({"width": size, "height": size, "pixelsPerUnit": PIXELS_PER_UNIT}, f)
             f.write("\n")
+        if n >= FIRST_CHEERED:
+            with open(os.path.join(CHEER, f"{n}.svg"), "w") as f:
+                f.write(cheer_svg(n, light, main_tone, rim, kind))
         template = {"nodes": [{
             "name": "Fruit", "tag": "Fruit",
             "components": [
@@ -193,7 +226,8 @@ def main():
                                                    "drag": 0.05}},
                 {"type": "CircleCollider2D", "fields": {"radius": round(radius / SCALE * 97 / 100, 4),
                                                         "friction": 0.45, "bounciness": 0.08, "density": 1}},
-                {"type": "Fruit", "fields": {"fruitType": n, "fruitScore": score, "offSet": radius}},
+                {"type": "Fruit", "fields": {"fruitType": n, "fruitScore": score, "offSet": radius,
+                                             "juiceColor": main_tone}},
             ]}]}
         with open(os.path.join(TEMPLATES, f"{n}.json"), "w") as f:
             json.dump(template, f, indent=1)

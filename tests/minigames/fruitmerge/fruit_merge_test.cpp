@@ -100,7 +100,8 @@ TEST_F(FruitMergeTest, TheFingerAimsBetweenTheWallsAndLiftingItDropsTheFruitAndT
     EXPECT_EQ(f->fruitState, FruitState::Collision);
     EXPECT_EQ(game->gameState, GameState::Ready);
     EXPECT_TRUE(played(takeSounds(), "DropFruit"));
-    EXPECT_NEAR(f->node().position().x, 1.5f, 0.05f);
+    EXPECT_NEAR(f->node().position().x, 1.5f, f->offSet) << "it lands where it was aimed, give or take a roll";
+    EXPECT_EQ(game->nextFruitImage->node().localScale(), Vec3::one()) << "the next fruit shows at full size";
 }
 
 TEST_F(FruitMergeTest, ReleasingWhileAButtonHoldsTheSelectionDropsNothing) {
@@ -143,6 +144,17 @@ TEST_F(FruitMergeTest, TwoEqualFruitsBecomeOneOfTheNextTypeHalfwayBetweenWithOne
         destroy(&merged->node());
         seconds(2.5f);  // the celebration goes
     }
+}
+
+TEST_F(FruitMergeTest, ABigMergeWhileACelebrationShowsReplacesIt) {
+    pairOnFloor(6, -2.5f);
+    frames(1);
+    ASSERT_TRUE(game->App_Emoji->child(0)->activeSelf());
+    seconds(0.3f);
+    pairOnFloor(7, 2.5f);
+    frames(1);
+    EXPECT_FALSE(game->App_Emoji->child(0)->activeSelf());
+    EXPECT_TRUE(game->App_Emoji->child(1)->activeSelf());
 }
 
 TEST_F(FruitMergeTest, TwoOfTheLargestFruitTouchingStayAsTheyAre) {

@@ -61,6 +61,19 @@ TEST_F(PileTest, DroppedFruitsSettleInsideTheContainerAndComeToRest) {
     EXPECT_GT(game->score, 0);
 }
 
+TEST_F(PileTest, FruitsDroppedOnOneSpotRollOffOneAnotherInsteadOfStandingInATower) {
+    dropAll(std::vector<float>(16, 0.0f));
+    seconds(4);
+    int offCentre = 0, landed = 0;
+    for (Fruit* f : fruits()) {
+        if (f->fruitState == FruitState::Ready) continue;
+        ++landed;
+        offCentre += std::abs(f->node().position().x) > radius(int(f->fruitType)) * 0.5f;
+    }
+    ASSERT_GT(landed, 3);
+    EXPECT_GT(offCentre, landed / 2);
+}
+
 TEST_F(PileTest, FruitsThrownHardAtTheFloorOrAWallStayInside) {
     Fruit* down = place(1, {-2, 4});
     down->body()->setVelocity({0, -400});
