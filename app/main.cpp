@@ -8,6 +8,7 @@
 #include "platform/driver/Driver.h"
 #include "platform/driver/LineReader.h"
 #include "platform/host/Bootstrap.h"
+#include "platform/host/FrameLog.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/LaunchOptions.h"
 #include "platform/host/WindowHost.h"
@@ -44,9 +45,11 @@ int main(int argc, char** argv) {
         std::fputc('\n', stdout);
         std::fflush(stdout);
     });
+    auto frameLog = options->frameLog.empty() ? nullptr : FrameLog::open(options->frameLog);
     if (!options->headless) {
         WindowHost window(*engine, {options->windowWidth, options->windowHeight, options->fullscreen});
         if (!window.open()) return 1;
+        window.setFrameLog(frameLog.get());
         if (!options->drive) return window.run();
         LineReader commands(std::cin);
         return window.run({[&] {
@@ -60,5 +63,6 @@ int main(int argc, char** argv) {
                            [&] { return !driver.quitRequested(); }});
     }
     HeadlessHost host(*engine);
+    host.setFrameLog(frameLog.get());
     return host.run(options->drive ? &driver : nullptr, std::cin);
 }

@@ -3,21 +3,27 @@
 #   - the Google Benchmark binary (hot paths: busy UI frame in software, physics, tweens, ...)
 #   - cold start to the first presented frame, headless and in a window under Xvfb, beside the bare
 #     SDL program (opens a window, clears, presents) measured in the same run
+#   - the frames of a scripted play-through (p50, p95, p99, max, frames over budget, the worst ones)
+#     and its peak resident memory, headless and in a window
+#   - the share of a core the idle home menu takes in a window
 # Usage: bench/run.sh [BUILD_DIR] [RUNS]   (defaults: build/default, 15 runs per cold start)
+# BENCH_HOT=0 skips the Google Benchmark binary (the whole-process figures alone).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$root/build/default}" && pwd)"
 runs="${2:-15}"
 game="$build/tidyup"
 bare="$build/bench/bare_sdl_present"
-for f in "$game" "$bare" "$build/bench/benchmarks"; do
+for f in "$game" "$bare" $([ "${BENCH_HOT:-1}" = 0 ] || echo "$build/bench/benchmarks"); do
   [ -x "$f" ] || { echo "bench: $f is missing; build first (cmake --build --preset default)" >&2; exit 1; }
 done
 
 if [ "${TIDY_BENCH_IN_XVFB:-}" != 1 ]; then
-  echo "== hot paths (Google Benchmark)"
-  "$build/bench/benchmarks" --benchmark_min_time=0.5
-  echo
+  if [ "${BENCH_HOT:-1}" != 0 ]; then
+    echo "== hot paths (Google Benchmark)"
+    "$build/bench/benchmarks" --benchmark_min_time=0.5
+    echo
+  fi
   # One virtual display for every windowed run, so its start-up is not counted.
   exec env TIDY_BENCH_IN_XVFB=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build" "$runs"
 fi
@@ -65,23 +71,62 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f x bare", a / b }'; }
 # SDL's default choice: an OpenGL renderer (on Xvfb that is Mesa's software GL, slow to start).
 row "bare SDL window, default renderer" "" "$bare"; bare_gl="$last_med"
 # The game picks SDL's software renderer itself on a machine without a GPU (no /dev/dri).
-row "game window, its own renderer choice" "goal <= 250 ms, <= 3 x bare" "$game" --drive --data-dir "$data"
+row "game window, its own renderer choice" "goal <= 1.5 x bare" "$game" --drive --data-dir "$data"
 echo "    -> $(ratio "$last_med" "$bare_gl")"
 # SDL's software renderer on the window surface (SDL_RENDER_DRIVER=software), as a machine without a GPU is best served.
 export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
 row "bare SDL window, software renderer" "" "$bare"; bare_sw="$last_med"
-row "game window, software renderer" "goal <= 250 ms, <= 3 x bare" "$game" --drive --data-dir "$data"
+row "game window, software renderer" "goal <= 1.5 x bare" "$game" --drive --data-dir "$data"
 echo "    -> $(ratio "$last_med" "$bare_sw")"
 unset SDL_RENDER_DRIVER SDL_FRAMEBUFFER_ACCELERATION
 TIDY_DRAW_EVERY_FRAME=1 row "game headless (software, off screen)" "goal <= 250 ms" "$game" --headless --drive --data-dir "$data"
 
-# Peak resident memory over a scripted play-through (bench/playthrough.jsonl: the level and mini-game
-# panels, the first tidy level played to its result with a screenshot, home, the next level, back).
+# The scripted play-through (bench/playthrough.jsonl: home, the level and mini-game panels, the first
+# tidy level played to its result with a screenshot, the next level, a visit to each mini-game) with
+# every frame drawn: headless at 1080 x 1920, then in a window at its default size. Each frame's time
+# comes from the game's --frame-log; peak resident memory from /usr/bin/time.
+frames_of() {  # label, frame log, peak KB
+  local label="$1" log="$2" peak="$3"
+  sort -k2 -g "$log" | awk -v label="$label" -v peak="$peak" '
+    { t[NR] = $2; if ($2 > 8.3) over8++; if ($2 > 16.7) over16++ }
+    END {
+      if (NR == 0) { printf "  %s: no frames recorded\n", label; exit }
+      printf "  %s: %d frames\n", label, NR
+      printf "    p50 %.2f ms  p95 %.2f ms  p99 %.2f ms  max %.2f ms   goal p50 <= 4, p99 <= 8.3\n", t[int(NR * .50 + .5)], t[int(NR * .95 + .5)], t[int(NR * .99 + .5)], t[NR]
+      printf "    over 8.3 ms: %d   over 16.7 ms: %d   goal none over 16.7\n", over8, over16
+      printf "    peak resident memory %.1f MB   goal < 120 MB\n", peak / 1024
+    }'
+  echo "    worst frames (frame, ms, scene):"
+  sort -k2 -g -r "$log" | awk 'NR <= 5 { frame = $1; ms = $2; $1 = $2 = ""; sub(/^ +/, ""); printf "      %6d %8.2f  %s\n", frame, ms, $0 }'
+}
+play_through() {  # folder, game arguments...
+  local dir="$1"
+  shift
+  mkdir -p "$dir"
+  (cd "$dir" && /usr/bin/time -o "$dir/peak" -f %M "$game" --drive --data-dir "$dir/data" --seed 1 --frame-log "$dir/frames" "$@" \
+     < "$root/bench/playthrough.jsonl" > /dev/null 2> "$dir/log") || true
+}
 echo
-echo "== peak memory of a scripted play-through"
-peak_kb=$(cd "$data" && /usr/bin/time -f %M "$game" --headless --drive --data-dir "$data/playthrough" --seed 1 \
-          < "$root/bench/playthrough.jsonl" 2>&1 >/dev/null | tail -n 1) || true
-printf '  %-44s %7.1f MB  goal <= 150 MB\n' "peak resident memory" "$(awk -v k="$peak_kb" 'BEGIN { print k / 1024 }')"
+echo "== frames of the scripted play-through, every frame drawn"
+TIDY_DRAW_EVERY_FRAME=1 play_through "$data/headless" --headless
+frames_of "headless, 1080 x 1920, software" "$data/headless/frames" "$(tail -n 1 "$data/headless/peak")"
+play_through "$data/window"
+frames_of "window under Xvfb, 540 x 960, its own renderer" "$data/window/frames" "$(tail -n 1 "$data/window/peak")"
+
+# The home menu left alone in a window: the share of one core it takes over five seconds, after two
+# seconds to settle.
+echo
+echo "== idle home menu in a window"
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+coproc IDLE { exec "$game" --drive --data-dir "$data/idle" 2>/dev/null; }
+echo '{"cmd":"wait","seconds":2}' >&"${IDLE[1]}"; read -r _ <&"${IDLE[0]}"
+before=$(cpu_ticks "$IDLE_PID"); start=$(date +%s%N)
+echo '{"cmd":"wait","seconds":5}' >&"${IDLE[1]}"; read -r _ <&"${IDLE[0]}"
+after=$(cpu_ticks "$IDLE_PID"); end=$(date +%s%N)
+echo '{"cmd":"quit"}' >&"${IDLE[1]}" 2>/dev/null || true
+wait "$IDLE_PID" 2>/dev/null || true
+awk -v t="$((after - before))" -v hz="$(getconf CLK_TCK)" -v ns="$((end - start))" \
+  'BEGIN { printf "  %-44s %7.1f %%  goal < 15 %%\n", "one core taken by the idle home menu", 100 * t / hz / (ns / 1e9) }'
 
 # The long random-input run is a script of its own (minutes): its last result.
 echo

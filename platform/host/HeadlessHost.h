@@ -8,17 +8,21 @@
 namespace engine {
 
 class Driver;
+class FrameLog;
 
 class HeadlessHost {
 public:
     explicit HeadlessHost(Engine& engine) : engine_(engine) {}
+    // Each frame's time goes to the log (null: none).
+    void setFrameLog(FrameLog* log) { frameLog_ = log; }
     // Undriven: runs until the game quits. Driven: reads commands from `in` until "quit" or the end of
     // the input. Returns the process's exit status.
     int run(Driver* driver, std::istream& in);
 
 private:
-    void frame() { engine_.frame(engine_.time().fixedDeltaTime); }
+    void frame();
     Engine& engine_;
+    FrameLog* frameLog_ = nullptr;
 };
 
 }  // namespace engine

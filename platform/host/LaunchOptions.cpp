@@ -47,6 +47,11 @@ std::optional<LaunchOptions> LaunchOptions::parse(const std::vector<std::string>
              o.dataDir = v;
              return {};
          }},
+        {"--frame-log", [](LaunchOptions& o, const std::string& v) -> std::string {
+             if (v.empty()) return "needs a file";
+             o.frameLog = v;
+             return {};
+         }},
         {"--seed", [](LaunchOptions& o, const std::string& v) -> std::string {
              uint64_t seed;
              if (!parseUnsigned(v, seed)) return "expects a whole number 0 or above, got \"" + v + "\"";
@@ -124,6 +129,7 @@ std::string LaunchOptions::usage(const std::string& program) {
            "  --ads none|video|interstitial|both   which rewarded ads are available (default both)\n"
            "  --safe-area X,Y,W,H    pretend the screen's safe area is this rectangle (reference pixels, top left)\n"
            "  --fixed-dt S           seconds per headless frame (default 1/60)\n"
+           "  --frame-log FILE       write each frame's time to FILE (\"<frame> <ms> <scene>\" a line)\n"
            "  --help                 show this text\n";
 }
 

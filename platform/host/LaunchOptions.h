@@ -23,6 +23,7 @@ struct LaunchOptions {
     AdAvailability ads;            // both kinds unless --ads says otherwise
     std::optional<Rect> safeArea;  // reference pixels, origin top left
     float fixedDt = 1.0f / 60.0f;  // the headless host's step
+    std::string frameLog;          // a file for each frame's time (the frame benchmark); empty: none
 
     // Parses argv without the program name. On failure returns nothing and sets error.
     static std::optional<LaunchOptions> parse(const std::vector<std::string>& args, std::string& error);

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/core/Log.h"
+#include "platform/host/FrameLog.h"
 #include "platform/sdl/SdlRenderer.h"
 
 namespace engine {
@@ -188,11 +189,19 @@ bool WindowHost::pumpEvents() {
 int WindowHost::run(const Hooks& hooks) {
     if (!window_ && !open()) return 1;
     const Uint64 frequency = SDL_GetPerformanceFrequency();
-    Uint64 last = SDL_GetPerformanceCounter();
+    auto seconds = [&](Uint64 from, Uint64 to) { return double(to - from) / frequency; };
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_->sdl(), &info);
-    const bool paced = info.flags & SDL_RENDERER_PRESENTVSYNC;
-    const double period = 1.0 / 60.0;
+    // SDL's software renderer says it waits for vertical sync but presents at once: only an
+    // accelerated renderer's vsync paces the loop, and only while its presents are seen to wait.
+    bool paced = (info.flags & SDL_RENDERER_PRESENTVSYNC) && !(info.flags & SDL_RENDERER_SOFTWARE);
+    int quickFrames = 0;
+    // Frames keep to the display's rate (60 a second when it does not say).
+    SDL_DisplayMode mode{};
+    const int index = SDL_GetWindowDisplayIndex(window_);
+    const int rate = index >= 0 && SDL_GetCurrentDisplayMode(index, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+    const double period = 1.0 / rate;
+    Uint64 last = SDL_GetPerformanceCounter(), due = last;
     while (pumpEvents() && !engine_.quitRequested() && (!hooks.keepRunning || hooks.keepRunning())) {
         if (minimised_) {
             SDL_WaitEventTimeout(nullptr, 100);  // a game in the background sleeps
@@ -201,18 +210,32 @@ int WindowHost::run(const Hooks& hooks) {
         Uint64 now = SDL_GetPerformanceCounter();
         if (restartClock_) {
             last = now - Uint64(period * frequency);
+            due = now;
             restartClock_ = false;
         }
-        float dt = float(double(now - last) / frequency);
+        float dt = float(seconds(last, now));
         last = now;
         if (hooks.beforeFrame) hooks.beforeFrame();
+        const Uint64 start = SDL_GetPerformanceCounter();
         engine_.frame(dt);  // clamped to Time::maxDeltaTime
+        const Uint64 end = SDL_GetPerformanceCounter();
+        if (frameLog_) frameLog_->record(engine_.time().frameCount, seconds(start, end) * 1000, engine_.scenes().activeName());
         if (hooks.afterFrame) hooks.afterFrame();
-        if (!paced) {
-            // Without vertical sync, keep to 60 frames a second instead of spinning.
-            double spent = double(SDL_GetPerformanceCounter() - now) / frequency;
-            if (spent < period) SDL_Delay(Uint32((period - spent) * 1000));
+        if (paced) {
+            // A driver that claims vsync but returns at once (some virtual displays) stops counting.
+            quickFrames = seconds(start, end) < period / 4 ? quickFrames + 1 : 0;
+            if (quickFrames >= 30) paced = false;
+            continue;
         }
+        // Sleep until the display's next frame is due instead of spinning; a frame that ran late
+        // starts the count again rather than rushing to catch up.
+        due += Uint64(period * frequency);
+        const Uint64 after = SDL_GetPerformanceCounter();
+        if (after >= due) {
+            due = after;
+            continue;
+        }
+        SDL_Delay(Uint32(seconds(after, due) * 1000));
     }
     return 0;
 }

@@ -18,6 +18,7 @@ union SDL_Event;
 
 namespace engine {
 
+class FrameLog;
 class SdlRenderer;
 
 class WindowHost {
@@ -58,6 +59,8 @@ public:
     bool minimised() const { return minimised_; }
     bool fullscreen() const;
     void toggleFullscreen();
+    // Each frame's time goes to the log (null: none).
+    void setFrameLog(FrameLog* log) { frameLog_ = log; }
     SdlRenderer* renderer() const { return renderer_; }
     SDL_Window* window() const { return window_; }
     // Window coordinates (points) to canvas pixels (y up).
@@ -71,6 +74,7 @@ private:
     Options options_;
     SDL_Window* window_ = nullptr;
     SdlRenderer* renderer_ = nullptr;
+    FrameLog* frameLog_ = nullptr;
     bool minimised_ = false;
     bool closed_ = false;
     bool restartClock_ = true;

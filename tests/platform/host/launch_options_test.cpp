@@ -10,7 +10,7 @@ TEST(LaunchOptions, ReadsEveryFlag) {
     std::string error;
     auto o = LaunchOptions::parse({"--headless", "--drive", "--data-dir", "/tmp/d", "--seed=42", "--scene", "Goods sort",
                                    "--window", "720x1280", "--fullscreen", "--ads", "video", "--safe-area", "0,80,1080,1760",
-                                   "--fixed-dt", "0.02"},
+                                   "--fixed-dt", "0.02", "--frame-log", "/tmp/frames"},
                                   error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless && o->drive && o->fullscreen);
@@ -22,6 +22,7 @@ TEST(LaunchOptions, ReadsEveryFlag) {
     EXPECT_TRUE(o->ads.video && !o->ads.interstitial);
     EXPECT_EQ(*o->safeArea, Rect(0, 80, 1080, 1760));
     EXPECT_FLOAT_EQ(o->fixedDt, 0.02f);
+    EXPECT_EQ(o->frameLog, "/tmp/frames");
 
     auto defaults = LaunchOptions::parse({}, error);
     ASSERT_TRUE(defaults);
@@ -45,6 +46,7 @@ TEST(LaunchOptions, BadValuesNameTheFlag) {
         {{"--fixed-dt", "0"}, "--fixed-dt expects seconds above 0"},
         {{"--fixed-dt", "nan"}, "--fixed-dt expects seconds above 0"},
         {{"--scene", "../x"}, "--scene expects a scene name"},
+        {{"--frame-log="}, "--frame-log needs a file"},
         {{"--headless=yes"}, "--headless takes no value"},
     };
     for (auto& [args, message] : cases) {
