@@ -125,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
         MiniGame{"Hexagon Puzzle", nullptr, 0, nullptr, nullptr, nullptr, "DeleteShapes.GoToHome"},
         MiniGame{"OddOneOut", "OddOneOutTutorial.OddIdentification", 60, "OddOneOut.WatchAd", "Ad Not Available", nullptr,
                  nullptr},
-        MiniGame{"RotationLevel", nullptr, 0, nullptr, nullptr, nullptr, "RotatorGameController.Back"}),
+        MiniGame{"RotationLevel", nullptr, 0, nullptr, nullptr, nullptr, "RotatorGameController.Back"},
+        MiniGame{"JigsawGame", nullptr, 240, "ExtraTimeByWatchAd", "AD Not Available", "GetTimeLater", nullptr}),
     [](const auto& info) {
         std::string name = info.param.scene;
         std::erase(name, ' ');
