@@ -18,12 +18,36 @@ namespace engine {
 
 namespace {
 
+// The longest run of fully opaque pixels in a row of a picture, [from, to): drawn untinted, that part
+// of the row is copied rather than blended (a background, the middle of a panel).
+struct OpaqueRun {
+    int from = 0, to = 0;
+};
+
+std::vector<OpaqueRun> opaqueRuns(const std::vector<uint32_t>& argb, int w, int h) {
+    std::vector<OpaqueRun> runs(static_cast<size_t>(h));
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* row = argb.data() + size_t(y) * w;
+        for (int x = 0; x < w;) {
+            if (row[x] >> 24 != 255) {
+                ++x;
+                continue;
+            }
+            int from = x;
+            while (x < w && row[x] >> 24 == 255) ++x;
+            if (x - from > runs[y].to - runs[y].from) runs[y] = {from, x};
+        }
+    }
+    return runs;
+}
+
 // The texture a sprite keeps for one renderer; a renderer that is gone has freed it already.
 struct SpriteTexture {
     SDL_Texture* texture = nullptr;
     std::weak_ptr<int> owner;
     int w = 0, h = 0;
     std::vector<uint32_t> argb;  // kept for the headless renderer's own blits
+    std::vector<OpaqueRun> opaque;  // per row of argb
 };
 
 SDL_Color toSdl(Color c) {
@@ -112,6 +136,7 @@ void blendFillRow(uint32_t* __restrict d, int n, SDL_Color c) {
 struct SdlRenderer::Pixels {
     const uint32_t* data = nullptr;
     int w = 0, h = 0;
+    const OpaqueRun* opaque = nullptr;  // per row, when known
 };
 
 // One drawing of a draw list: the open batch, the clip and mask scopes and the layer stack.
@@ -269,9 +294,14 @@ struct SdlRenderer::Pass {
         for (int y = y0; y < y1; ++y) {
             float t = y + 0.5f - dst.y;
             if (mirrorY) t = dst.h - t;
-            const uint32_t* s = src->data + size_t(std::clamp(int(v0 + t * dv), 0, src->h - 1)) * src->w;
+            const int sy = std::clamp(int(v0 + t * dv), 0, src->h - 1);
+            const uint32_t* s = src->data + size_t(sy) * src->w;
             uint32_t* d = row(y) + x0;
             int n = x1 - x0;
+            if (!tinted && !mirrorX && src->opaque) {
+                copyOpaque(d, s, n, contiguous, src->opaque[sy], c);
+                continue;
+            }
             if (contiguous) {
                 if (tinted) blendRow<true, true>(d, s + columns[0], nullptr, n, c);
                 else blendRow<false, true>(d, s + columns[0], nullptr, n, c);
@@ -279,6 +309,23 @@ struct SdlRenderer::Pass {
                 if (tinted) blendRow<true, false>(d, s, columns.data(), n, c);
                 else blendRow<false, false>(d, s, columns.data(), n, c);
             }
+        }
+    }
+
+    // An untinted row, left to right: the part that reads the row's opaque run is copied, the rest
+    // blended. Columns only grow, so that part is one span of the output row.
+    void copyOpaque(uint32_t* d, const uint32_t* s, int n, bool contiguous, OpaqueRun run, SDL_Color c) {
+        const int* col = columns.data();
+        const int a = int(std::lower_bound(col, col + n, run.from) - col);
+        const int b = std::max(a, int(std::lower_bound(col, col + n, run.to) - col));
+        if (contiguous) {
+            blendRow<false, true>(d, s + col[0], nullptr, a, c);
+            std::memcpy(d + a, s + col[0] + a, size_t(b - a) * 4);
+            blendRow<false, true>(d + b, s + col[0] + b, nullptr, n - b, c);
+        } else {
+            blendRow<false, false>(d, s, col, a, c);
+            for (int i = a; i < b; ++i) d[i] = s[col[i]];
+            blendRow<false, false>(d + b, s, col + b, n - b, c);
         }
     }
 
@@ -670,7 +717,7 @@ SDL_Texture* SdlRenderer::textureOf(const Sprite& sprite, Pixels& pixels) {
             }
             SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-            auto slot = std::shared_ptr<SpriteTexture>(new SpriteTexture{t, alive_, s.width, s.height, {}}, [](SpriteTexture* st) {
+            auto slot = std::shared_ptr<SpriteTexture>(new SpriteTexture{t, alive_, s.width, s.height, {}, {}}, [](SpriteTexture* st) {
                 if (!st->owner.expired()) SDL_DestroyTexture(st->texture);
                 delete st;
             });
@@ -678,10 +725,13 @@ SDL_Texture* SdlRenderer::textureOf(const Sprite& sprite, Pixels& pixels) {
             cached = slot.get();
         }
         SDL_UpdateTexture(cached->texture, nullptr, argb.data(), s.width * 4);
-        if (surface_) cached->argb = std::move(argb);
+        if (surface_) {
+            cached->opaque = opaqueRuns(argb, s.width, s.height);
+            cached->argb = std::move(argb);
+        }
         s.rendererVersion = s.version;
     }
-    if (!cached->argb.empty()) pixels = {cached->argb.data(), cached->w, cached->h};
+    if (!cached->argb.empty()) pixels = {cached->argb.data(), cached->w, cached->h, cached->opaque.data()};
     return cached->texture;
 }
 

@@ -139,6 +139,27 @@ TEST_F(SdlRendererTest, AMeshOfUprightQuadsIsDrawnQuadByQuadAndASeeThroughFillBl
     EXPECT_EQ(at(150, 350), (Rgba{127, 127, 127, 255}));
 }
 
+TEST_F(SdlRendererTest, TheOpaquePartOfARowIsCopiedAndTheRestStillBlends) {
+    // Clear, half-transparent red, opaque green, opaque blue: the opaque run is the right half.
+    Sprite row = solid(4, 1, {0, 0, 0, 0});
+    const uint8_t texels[] = {0, 0, 0, 0, 255, 0, 0, 128, 0, 255, 0, 255, 0, 0, 255, 255};
+    std::copy(std::begin(texels), std::end(texels), row->editPixels().begin());
+    DrawList list;
+    Vec2 c[4];
+    box(c, 100, 100, 4, 1);  // at its own size
+    list.quad(row, c, Color::white());
+    box(c, 100, 300, 400, 100);  // stretched
+    list.quad(row, c, Color::white());
+    draw(list, Color{0, 0, 0});
+    for (int y : {100, 350}) {
+        const int step = y == 100 ? 1 : 100;
+        EXPECT_EQ(at(100, y), (Rgba{0, 0, 0, 255})) << y;
+        EXPECT_EQ(at(100 + step, y), (Rgba{128, 0, 0, 255})) << y;
+        EXPECT_EQ(at(100 + 2 * step, y), (Rgba{0, 255, 0, 255})) << y;
+        EXPECT_EQ(at(100 + 3 * step, y), (Rgba{0, 0, 255, 255})) << y;
+    }
+}
+
 TEST_F(SdlRendererTest, ClipRectanglesNestAndEndWithTheirScope) {
     DrawList list;
     Vec2 c[4];
