@@ -614,7 +614,8 @@ def tutorial_level():
                            {"type": "Button", "fields": {"onClick": [{"target": "#tutorialRoot", "op": "PlimsyPuzzleTutorial.SkipTutorial"}]}}],
             "children": [dict(text_node("Label", "Skip", 0, 56, color="#FFFFFF"),
                               rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0], "anchoredPosition": [0, 4]})]}
-    done = dict(text_node("WellDone", "Well done!", -520, 96, color="#25875A"), active=False, id="done")
+    # The cheer shows on the floor band, empty by then, clear of the desk's things.
+    done = dict(text_node("WellDone", "Well done!", -1420, 96, color="#25875A"), active=False, id="done")
     done["components"].append({"type": "HintAnimation"})
     root = {"name": "LevelTutorial", "id": "tutorialRoot", "rect": {"sizeDelta": [1080, 1920], "anchoredPosition": [1150, 0]},
             "components": [{"type": "PlimsyPuzzleTutorial", "fields": {
@@ -626,7 +627,8 @@ def tutorial_level():
                 dict(stretch("Ref", ref), id="ref"),
                 dict(stretch("Base", base), id="base"),
                 hand_pos, hand,
-                dict(text_node("Instructions", " Tutorial ", -330, 72), id="instructions"),
+                # Between the top bar and the desk.
+                dict(text_node("Instructions", " Tutorial ", -250, 72), id="instructions"),
                 done, skip]}
     return {"nodes": [root]}
 

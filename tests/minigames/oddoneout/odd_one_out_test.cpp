@@ -137,7 +137,7 @@ TEST_F(OddOneOutTest, BonusAndCheerDependOnHowQuicklyTheGridWasCleared) {
         game->TimeCount = 40 - c.ticks;
         game->totalOddCount = game->foundOdd = c.odd;
         game->levelCompleteDeeds();
-        EXPECT_EQ(text("AddSecText"), c.bonus) << c.ticks << " ticks";
+        EXPECT_EQ(text("AddSec"), c.bonus) << c.ticks << " ticks";
         EXPECT_EQ(game->TotalTime, 40 - c.ticks + std::stoi(c.bonus + 1));
         EXPECT_EQ(!game->cheerText->text.empty(), c.cheer) << c.ticks << " ticks";
         frames(40);  // the reload
@@ -230,7 +230,7 @@ TEST_F(OddOneOutTest, TimeOutOffersOneExtensionThenTheNextTimeOutEndsTheRun) {
     game->WatchAd();
     frames(3);
     EXPECT_TRUE(game->moreTimeAquired);
-    EXPECT_EQ(text("AddSecText"), "+30");
+    EXPECT_EQ(text("AddSec"), "+30");
     seconds(1.5f);
     EXPECT_FALSE(active("TimeOutDimmer"));
     EXPECT_LT(game->TimeCount, 30);
