@@ -21,7 +21,7 @@ SCENERY_CENTRE = (540, 1160)  # canvas pixels, y up
 SCENERY_SIZE = 1000
 
 # Level index -> model id. Ids differ from the indices on purpose; 30..41 are the levels of the
-# sorting and wiping mechanics, which are built later.
+# sorting, throwing, container, row, drag-to-edge, wiping and turning mechanics (MECHANIC_LEVELS).
 CATALOGUE = [12, 7, 15, 21, 0, 9, 18] + list(range(30, 42))
 
 PLACING, SEQUENCE = 1, 0
