@@ -70,6 +70,35 @@ TEST(FirstSceneE2E, TimedSceneFirstRunsOutIntoTheLossResultThenGoesHome) {
     expectOneOfEachProcessObject(game);
 }
 
+// Untimed, it ends when its jar fills to the top: the continue panel's rewarded offer answers with
+// the toast, and ending the round reaches the result panel.
+TEST(FirstSceneE2E, FruitMergeFirstFillsUpOffersTheContinueToastAndEndsOnTheResult) {
+    DriverClient game({"--scene", "2048 Merge", "--ads", "none"});
+    wait(game, 1.5);
+    expectOneOfEachProcessObject(game);
+    EXPECT_EQ(designTails(game).front(), ":GameSceneLoaded:2048 Merge");
+
+    const json continuePanel = {{"name", "watchAdPanel"}};
+    for (int i = 0; i < 800 && !shown(game, continuePanel); ++i) {
+        const double x = 120 + (i * 7 % 9) * 105;
+        game.send({{"cmd", "drag"}, {"from", {x, 900}}, {"to", {x, 900}}, {"seconds", 0.1}});
+        wait(game, 1.1);
+    }
+    wait(game, 1);
+    ASSERT_TRUE(shown(game, continuePanel));
+    tap(game, {{"name", "ContinueBtn"}});
+    wait(game, 0.3);
+    EXPECT_TRUE(shown(game, {{"path", "ToastCanvas/Toast/Text"}, {"text", "Ad Not Available!"}}));
+
+    tap(game, {{"name", "EndBtn"}});
+    wait(game, 4);
+    ASSERT_TRUE(shown(game, {{"path", "TransCanvas/Panel/Result"}}));
+    tap(game, {{"onClick", "TransitionEffect.GoHome"}});
+    wait(game, 1.5);
+    EXPECT_EQ(game.send({{"cmd", "scene"}})["scene"], "Home");
+    expectOneOfEachProcessObject(game);
+}
+
 namespace {
 
 // A mini-game opened first: its process objects, then either its clock runs out into the shared
