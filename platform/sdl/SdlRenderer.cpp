@@ -238,6 +238,12 @@ struct SdlRenderer::Pass {
             blit(pixels, dst, uv, mirrorX, mirrorY, c);
             return;
         }
+        // SDL's software renderer cuts a float rectangle's position and size to whole pixels each on
+        // its own, which leaves a pixel column or row uncovered between the pieces of a sliced
+        // picture; edges rounded here are shared by neighbouring pieces.
+        const float left = std::round(dst.x), top = std::round(dst.y);
+        dst = {left, top, std::round(dst.x + dst.w) - left, std::round(dst.y + dst.h) - top};
+        if (dst.w <= 0 || dst.h <= 0) return;
         queued = true;
         if (!texture) {
             SDL_SetRenderDrawBlendMode(r.renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

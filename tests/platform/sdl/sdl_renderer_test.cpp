@@ -160,6 +160,23 @@ TEST_F(SdlRendererTest, TheOpaquePartOfARowIsCopiedAndTheRestStillBlends) {
     }
 }
 
+TEST_F(SdlRendererTest, PiecesSharingAnEdgeBetweenPixelsLeaveNoGapInAMaskAsInAWindow) {
+    // Inside a mask, as in a window, quads go through SDL rather than onto the surface directly.
+    Sprite twoTone = solid(2, 1, {255, 0, 0, 255});
+    twoTone->editPixels()[4] = 0, twoTone->editPixels()[6] = 255;
+    std::vector<Vertex> vs;
+    for (int j = 0; j < 2; ++j)
+        for (float x : {100.6f, 151.2f, 201.8f}) vs.push_back({{x, 100 + 100.0f * j}, Color::white(), {(x - 100.6f) / 101.2f, 1.0f - j}});
+    DrawList list;
+    Vec2 c[4];
+    box(c, 0, 0, 400, 400);
+    list.pushMask(nullptr, c);
+    list.triangles(twoTone, vs, {0, 3, 4, 0, 4, 1, 1, 4, 5, 1, 5, 2});
+    list.pop();
+    draw(list);
+    for (int x = 101; x < 201; ++x) EXPECT_NE(at(x, 150), (Rgba{255, 255, 255, 255})) << "column " << x;
+}
+
 TEST_F(SdlRendererTest, ClipRectanglesNestAndEndWithTheirScope) {
     DrawList list;
     Vec2 c[4];
