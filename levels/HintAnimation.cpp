@@ -2,19 +2,9 @@
 
 #include "app/SoundsManager.h"
 #include "platform/core/Node.h"
-#include "platform/core/Routine.h"
 #include "platform/tween/Tween.h"
 
 using namespace engine;
-
-namespace {
-
-Routine hideAfter(Node* cue) {
-    co_await wait(1.5f);
-    cue->setActive(false);
-}
-
-}  // namespace
 
 void HintAnimation::onEnable() {
     Vec3 p = node().position();
@@ -22,7 +12,12 @@ void HintAnimation::onEnable() {
     Tween::moveFrom(&node(), Vec3{p.x - 75, p.y + dy, 0}, 0.5f).ease(Ease::Linear).ignoreTimeScale();
     Tween::scaleFrom(&node(), Vec3{2.5f, 2.5f, 2.5f}, 0.5f).ease(Ease::Linear).ignoreTimeScale();
     if (SoundsManager::controller) SoundsManager::controller->CueSound();
-    startRoutine(hideAfter(&node()));
+    startRoutine(hideLater());
+}
+
+Routine HintAnimation::hideLater() {
+    co_await wait(1.5f);
+    node().setActive(false);
 }
 
 void HintAnimation::describe(TypeBuilder<HintAnimation>&) {}
