@@ -148,8 +148,11 @@ json LevelFixture::at(const std::string& name, Vec2 canvasPoint, json components
     return {{"name", name}, {"rect", rectAt(canvasPoint, size)}, {"components", std::move(components)}};
 }
 
+// A list of nodes written as `{node}`: g++ reads the braces as a list of one, clang as the node.
+static json listOf(json nodes) { return nodes.is_object() ? json::array({std::move(nodes)}) : nodes; }
+
 json LevelFixture::layer(const std::string& name, json children) {
-    return {{"name", name}, {"rect", stretch()}, {"children", std::move(children)}};
+    return {{"name", name}, {"rect", stretch()}, {"children", listOf(std::move(children))}};
 }
 
 void LevelFixture::writeMechanicLevel(json groups, json others, json rootComponents, int modelId) {
@@ -157,9 +160,9 @@ void LevelFixture::writeMechanicLevel(json groups, json others, json rootCompone
                  {"fields", {{"Bg_Color", {0.8, 0.9, 1.0, 1.0}}, {"Hint_Heading", "Tidy the test"}, {"isReference", false},
                              {"isscaling", false}}}};
     json components = json::array({info});
-    for (auto& c : rootComponents) components.push_back(c);
+    for (auto& c : listOf(std::move(rootComponents))) components.push_back(c);
     json children = json::array({layer("Items", std::move(groups))});
-    for (auto& n : others) children.push_back(n);
+    for (auto& n : listOf(std::move(others))) children.push_back(n);
     json level = {{"name", "Level" + std::to_string(modelId)}, {"rect", {{"sizeDelta", {1080, 1920}}}},
                   {"components", components}, {"children", children}};
     assets.write("resources/Plimsy/" + std::to_string(modelId) + ".json", json{{"nodes", {level}}}.dump());

@@ -255,12 +255,13 @@ TEST_F(JigsawTest, AHintForAPiecePlacedElsewhereSendsItBackAndItNoLongerCounts) 
 
 TEST_F(JigsawTest, EscapeLeavesForHomeAndReportsTheFailure) {
     openWith(kSmall);
+    const std::string level = levelName();  // the controller is gone with its scene
     engine.input().push({InputEvent::Type::KeyDown, {}, 0, Key::Escape});
     frames(2);
     EXPECT_EQ(engine.scenes().activeName(), "Home");
     auto tails = designTails();
     EXPECT_NE(std::find(tails.begin(), tails.end(), ":Hexa Jigsaw:Faild:"), tails.end());
-    EXPECT_EQ(progressions().back(), "fail " + levelName() + " 0");
+    EXPECT_EQ(progressions().back(), "fail " + level + " 0");
 }
 
 TEST_F(JigsawTest, EachVisitDrawsAPictureAndAShippedLayout) {
