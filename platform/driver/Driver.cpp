@@ -1,6 +1,7 @@
 #include "platform/driver/Driver.h"
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/audio/Audio.h"
@@ -42,6 +43,14 @@ double number(const nlohmann::json& c, const char* key, double low, double high)
     if (d < low || d > high)
         throw CommandError(std::string("\"") + key + "\" must be from " + std::to_string(low) + " to " + std::to_string(high));
     return d;
+}
+
+// A true or false the command may leave out.
+std::optional<bool> optionalFlag(const nlohmann::json& c, const char* key) {
+    const auto& v = field(c, key);
+    if (v.is_null()) return std::nullopt;
+    if (!v.is_boolean()) throw CommandError(std::string("\"") + key + "\" must be true or false");
+    return v.get<bool>();
 }
 
 // Points may lie off screen (a drag that leaves the canvas), but not absurdly far.
@@ -92,7 +101,8 @@ Driver::Driver(Engine& engine, Writer write) : engine_(engine), write_(std::move
                  {"move", &Driver::move}, {"up", &Driver::up},     {"tap", &Driver::tap},
                  {"drag", &Driver::drag}, {"key", &Driver::key},   {"quit", &Driver::quit},
                  {"events", &Driver::events}, {"services", &Driver::services}, {"ads", &Driver::ads},
-                 {"store", &Driver::store}, {"screenshot", &Driver::screenshot}, {"sounds", &Driver::sounds}};
+                 {"store", &Driver::store}, {"screenshot", &Driver::screenshot}, {"sounds", &Driver::sounds},
+                 {"window", &Driver::window}};
 }
 
 void Driver::answer(Json reply) {
@@ -350,13 +360,8 @@ Driver::Work Driver::services(const Args&) {
 Driver::Work Driver::ads(const Args& c) {
     auto* ads = engine_.find<AdsService>();
     if (!ads) throw CommandError("this run has no ads service");
-    auto flag = [&](const char* key) -> std::optional<bool> {
-        if (!c.contains(key)) return std::nullopt;
-        if (!c[key].is_boolean()) throw CommandError(std::string("\"") + key + "\" must be true or false");
-        return c[key].get<bool>();
-    };
     AdAvailability availability = ads->availability();
-    auto video = flag("video"), interstitial = flag("interstitial"), reward = flag("reward");
+    auto video = optionalFlag(c, "video"), interstitial = optionalFlag(c, "interstitial"), reward = optionalFlag(c, "reward");
     if (video) availability.video = *video;
     if (interstitial) availability.interstitial = *interstitial;
     ads->setAvailability(availability);
@@ -364,6 +369,15 @@ Driver::Work Driver::ads(const Args& c) {
     Json reply{{"ok", true}, {"video", availability.video}, {"interstitial", availability.interstitial}};
     reply["reward"] = ads->scriptedReward() ? Json(*ads->scriptedReward()) : Json();
     return now(std::move(reply));
+}
+
+// What a window host tells the game when the player switches away or minimises it, then a frame.
+Driver::Work Driver::window(const Args& c) {
+    const auto focused = optionalFlag(c, "focused"), minimised = optionalFlag(c, "minimised");
+    if (!focused && !minimised) throw CommandError("give \"focused\" or \"minimised\"");
+    if (focused) engine_.notifyApplicationFocus(*focused);
+    if (minimised) engine_.notifyApplicationPause(*minimised);
+    return frames({{}});
 }
 
 Driver::Work Driver::quit(const Args&) {

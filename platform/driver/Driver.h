@@ -81,6 +81,7 @@ private:
     Work sounds(const Args& c);
     Work services(const Args& c);
     Work ads(const Args& c);
+    Work window(const Args& c);
     Work quit(const Args& c);
 
     Engine& engine_;

@@ -1,8 +1,9 @@
-// A seeded monkey: random taps, drags, pointer events, back keys and steps through the driver, in every
-// scene there is, each run starting in one scene and going wherever the input leads. Nothing may crash
-// or trip a sanitizer (their reports end the game), every command is answered, none later than 700 ms,
-// and the game ends cleanly. TIDY_MONKEY_EVENTS sets the number of input events (20,000 unless given;
-// scripts/monkey.sh runs a long one), TIDY_MONKEY_SEED the seed.
+// A seeded monkey: random taps, drags, pointer events, back keys, steps and the window's focus
+// through the driver, in every scene there is, each run starting in one scene and going wherever the
+// input leads. Nothing may crash or trip a sanitizer (their reports end the game), every command
+// is answered, none later than 700 ms, and the game ends cleanly. TIDY_MONKEY_EVENTS sets the
+// number of input events (20,000 unless given; scripts/monkey.sh runs a long one), TIDY_MONKEY_SEED
+// the seed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -41,8 +42,8 @@ public:
     explicit Monkey(unsigned seed) : random_(seed) {}
 
     // The next input: mostly taps (a fifth of them on a control on screen), then drags, single
-    // pointer events, steps and waits, and the back key. No command asks for more than half a second of
-    // play, so each has the same budget.
+    // pointer events, steps and waits, the player switching away and back, and the back key. No
+    // command asks for more than half a second of play, so each has the same budget.
     json next(DriverClient& game) {
         const int roll = pick(0, 99);
         if (roll < 45) return tapAt(x(), y());
@@ -55,6 +56,7 @@ public:
         }
         if (roll < 92) return {{"cmd", "step"}, {"frames", pick(1, 30)}};
         if (roll < 95) return {{"cmd", "wait"}, {"seconds", pick(1, 5) / 10.0}};
+        if (roll < 97) return {{"cmd", "window"}, {pick(0, 1) ? "focused" : "minimised", pick(0, 1) == 1}};
         return {{"cmd", "key"}, {"key", pick(0, 3) == 0 ? "enter" : "escape"}};
     }
 

@@ -132,3 +132,47 @@ TEST(TimedPlayE2E, WithoutAnyAdTheExtraTimeControlShowsTheToastAndThePanelStays)
     EXPECT_EQ(adCalls(game), std::vector<std::string>{"initialise"}) << "no ad was shown";
     expectNothingSavedAndOnlyTheSceneStart(game);
 }
+
+// The player switches away (focus lost) or minimises the game during timed play: the pause panel
+// opens and the clock stands still however long they are away; coming back leaves it paused until
+// Resume is tapped. Away from timed play (the home menu) nothing pauses.
+TEST(TimedPlayE2E, TheClockStandsStillWhileThePlayerIsAwayUntilResumeIsTapped) {
+    const json kPaused = {{"path", "TransCanvas/PauseDimmer/PausePnl"}};
+    struct Case {
+        const char* name;
+        json away, back;
+    };
+    const Case cases[] = {
+        {"focus lost", {{"focused", false}}, {{"focused", true}}},
+        {"minimised", {{"minimised", true}}, {{"minimised", false}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DriverClient game({"--scene", "TimedPlay"});
+        wait(game, 2);
+        json away = c.away, back = c.back;
+        away["cmd"] = back["cmd"] = "window";
+        EXPECT_EQ(game.send(away)["ok"], true);
+        wait(game, 1);
+        ASSERT_TRUE(shown(game, kPaused));
+        const std::string stopped = textOf(game, "Timetxt");
+        wait(game, 90);
+        EXPECT_EQ(textOf(game, "Timetxt"), stopped) << "the clock never runs while the player is away";
+        EXPECT_EQ(game.send(back)["ok"], true);
+        wait(game, 5);
+        EXPECT_TRUE(shown(game, kPaused)) << "coming back resumes only on the player's tap";
+        EXPECT_EQ(textOf(game, "Timetxt"), stopped);
+
+        tap(game, {{"onClick", "AwayPause.Resume"}});
+        wait(game, 1);
+        EXPECT_FALSE(shown(game, kPaused));
+        wait(game, 3);
+        EXPECT_NE(textOf(game, "Timetxt"), stopped) << "the clock runs again";
+        EXPECT_FALSE(shown(game, kGameOver));
+    }
+    DriverClient home;
+    wait(home, 2);
+    home.send({{"cmd", "window"}, {"focused", false}});
+    wait(home, 1);
+    EXPECT_FALSE(shown(home, kPaused)) << "nothing is timed on the home menu";
+}

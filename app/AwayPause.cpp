@@ -1,0 +1,36 @@
+#include "app/AwayPause.h"
+
+#include "app/ModalPanel.h"
+#include "app/SoundsManager.h"
+#include "app/TransitionEffect.h"
+
+void AwayPause::onApplicationPause(bool paused) {
+    if (paused) playerLeft();
+}
+
+void AwayPause::onApplicationFocus(bool focused) {
+    if (!focused) playerLeft();
+}
+
+void AwayPause::playerLeft() {
+    TransitionEffect* effect = TransitionEffect::instance;
+    engine::Node* panel = PausePnl.get();
+    if (!effect || !panel || !effect->IsTimerActive || effect->isGameOver || ModalPanel::showing(panel)) return;
+    // Play is running, or this panel is fading out after a Resume (it would let play go on while
+    // the player is away again): anything else that holds play (a result, an offer) holds the clock.
+    if (!TransitionEffect::IsGameStart && !panel->activeInHierarchy()) return;
+    effect->openPanel(panel);
+}
+
+void AwayPause::Resume() {
+    if (!ModalPanel::showing(PausePnl.get()) || !TransitionEffect::instance) return;
+    if (SoundsManager::controller) SoundsManager::controller->click();
+    TransitionEffect::instance->closepanel(PausePnl.get());
+}
+
+void AwayPause::describe(engine::TypeBuilder<AwayPause>& t) {
+    t.field("PausePnl", &AwayPause::PausePnl);
+    t.op("Resume", &AwayPause::Resume);
+}
+
+ENGINE_REGISTER_COMPONENT(AwayPause)
