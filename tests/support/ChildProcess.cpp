@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include <fcntl.h>
 #include <sched.h>
 #include <signal.h>
 #include <sys/mount.h>
@@ -43,6 +44,24 @@ nlohmann::json inChild(const std::function<nlohmann::json()>& body) {
     return nlohmann::json::parse(in, nullptr, false);
 }
 
+namespace {
+
+// The namespace keeps this child's mounts to it; making it private keeps them from spreading to
+// the machine's mounts.
+bool ownMountNamespace(std::string& why) {
+    static bool own = false;
+    if (!own) {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+            why = std::string("mount namespace: ") + std::strerror(errno);
+            return false;
+        }
+        own = true;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool makeReadOnly(const std::string& path, std::string& why) {
     if (::geteuid() != 0) {
         bool folder = std::filesystem::is_directory(path);
@@ -50,22 +69,32 @@ bool makeReadOnly(const std::string& path, std::string& why) {
         why = std::string("chmod: ") + std::strerror(errno);
         return false;
     }
-    // Root writes through permissions: only a read-only mount stops it. The namespace keeps the
-    // mount to this child; making it private keeps it from spreading to the machine's mounts.
-    static bool ownNamespace = false;
-    if (!ownNamespace) {
-        if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
-            why = std::string("mount namespace: ") + std::strerror(errno);
-            return false;
-        }
-        ownNamespace = true;
-    }
+    // Root writes through permissions: only a read-only mount stops it.
+    if (!ownMountNamespace(why)) return false;
     if (::mount(path.c_str(), path.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
         ::mount(nullptr, path.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
         why = std::string("read-only bind mount: ") + std::strerror(errno);
         return false;
     }
     return true;
+}
+
+bool mountSmallDisk(const std::string& folder, size_t bytes, std::string& why) {
+    if (!ownMountNamespace(why)) return false;
+    const std::string options = "size=" + std::to_string(bytes);
+    if (::mount("tidy-small-disk", folder.c_str(), "tmpfs", 0, options.c_str()) != 0) {
+        why = std::string("tmpfs: ") + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+void fillDisk(const std::string& file) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    if (fd < 0) return;
+    char block[4096] = {};
+    while (::write(fd, block, sizeof block) > 0) {}
+    ::close(fd);
 }
 
 void limitFileSize(size_t bytes) {

@@ -17,6 +17,13 @@ nlohmann::json inChild(const std::function<nlohmann::json()>& body);
 // False (with the reason) when neither is possible on this machine.
 bool makeReadOnly(const std::string& path, std::string& why);
 
+// In a child only. Mounts an empty filesystem of `bytes` over `folder` (what was in it is hidden
+// until the child ends), so the test can fill it up as a disk fills. False (with the reason) when
+// this machine allows no mount.
+bool mountSmallDisk(const std::string& folder, size_t bytes, std::string& why);
+// Fills the filesystem under `folder` with one file of that name until nothing more fits.
+void fillDisk(const std::string& file);
+
 // In a child only. Files may not grow beyond `bytes`: writes past it fail as on a full disk.
 void limitFileSize(size_t bytes);
 // In a child only. Lifts the limit again: the disk has room once more.
