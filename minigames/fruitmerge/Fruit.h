@@ -34,6 +34,7 @@ public:
     void start() override;
     void onDestroy() override;
     void onCollisionEnter2D(const engine::Collision2D& collision) override;
+    bool hearsCollisionStay() const override { return false; }  // only the first touch counts
     void onMouseUp() override;
     static void describe(engine::TypeBuilder<Fruit>& t);
 

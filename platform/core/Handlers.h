@@ -61,6 +61,10 @@ struct ICollisionHandler {
     virtual void onCollisionEnter2D(const Collision2D&) {}
     virtual void onCollisionStay2D(const Collision2D&) {}
     virtual void onCollisionExit2D(const Collision2D&) {}
+    // Whether onCollisionStay2D is of use to this handler. A stay is described (its point, normal
+    // and velocities) every physics step for every touching pair, so handlers that ignore stays
+    // say so, and a pile of bodies at rest costs no more than the simulation itself.
+    virtual bool hearsCollisionStay() const { return true; }
 };
 // A press that began on this node's collider: down, drag while held, released (anywhere), and
 // released while still over the collider.

@@ -1,5 +1,7 @@
 #include "platform/physics/Collider2D.h"
 
+#include <algorithm>
+
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/physics/box2d/Box2dHandles.h"
@@ -49,6 +51,8 @@ const Collider2D::HandlerCache& Collider2D::handlerCache() const {
     h.trigger.clear();
     handlers(h.collision);
     handlers(h.trigger);
+    h.collisionStay = std::any_of(h.collision.begin(), h.collision.end(),
+                                  [](const ICollisionHandler* c) { return c->hearsCollisionStay(); });
     return h;
 }
 

@@ -72,6 +72,8 @@ public:
     // The same for contacts, cached until components are added or removed there.
     const std::vector<ICollisionHandler*>& collisionHandlers() const { return handlerCache().collision; }
     const std::vector<ITriggerHandler*>& triggerHandlers() const { return handlerCache().trigger; }
+    // Whether one of its collision handlers hears stays.
+    bool hearsCollisionStay() const { return handlerCache().collisionStay; }
 
 protected:
     Vec2 offset_;
@@ -87,6 +89,7 @@ private:
         const Node* bodyNode = nullptr;
         std::vector<ICollisionHandler*> collision;
         std::vector<ITriggerHandler*> trigger;
+        bool collisionStay = false;
     };
     const HandlerCache& handlerCache() const;
     mutable HandlerCache handlerCache_;

@@ -391,8 +391,7 @@ void Physics2D::deliverContacts() {
     for (ContactEvent& e : events) {
         if (!e.contact) continue;
         Collider2D *a = e.a.get(), *b = e.b.get();
-        if (!e.trigger && a && b && (!a->collisionHandlers().empty() || !b->collisionHandlers().empty()))
-            ContactTracker::describe(e.contact, e);
+        if (!e.trigger && a && b) ContactTracker::describe(e.contact, e);
         e.contact = nullptr;
     }
     std::vector<ITriggerHandler*> triggers;
@@ -413,6 +412,7 @@ void Physics2D::deliverContacts() {
                 }
             } else {
                 if (self->collisionHandlers().empty()) continue;
+                if (e.kind == ContactEvent::Kind::Stay && !self->hearsCollisionStay()) continue;
                 collisions = self->collisionHandlers();
                 Collision2D col;
                 col.other.reset(&other->node());
@@ -423,7 +423,9 @@ void Physics2D::deliverContacts() {
                 col.relativeVelocity = (side == 0 ? e.velocityB - e.velocityA : e.velocityA - e.velocityB) * k;
                 for (ICollisionHandler* h : collisions) {
                     if (e.kind == ContactEvent::Kind::Enter) h->onCollisionEnter2D(col);
-                    else if (e.kind == ContactEvent::Kind::Stay) h->onCollisionStay2D(col);
+                    else if (e.kind == ContactEvent::Kind::Stay) {
+                        if (h->hearsCollisionStay()) h->onCollisionStay2D(col);
+                    }
                     else h->onCollisionExit2D(col);
                 }
             }

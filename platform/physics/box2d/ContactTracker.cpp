@@ -73,6 +73,13 @@ void ContactTracker::EndContact(b2Contact* contact) {
     pairs_.erase(it);
 }
 
+// Stays of a solid pair that neither side hears, or of a pair with a side gone, would reach no one.
+bool ContactTracker::heard(const Pair& p) {
+    if (p.trigger) return true;
+    Collider2D *a = p.a.get(), *b = p.b.get();
+    return a && b && (a->hearsCollisionStay() || b->hearsCollisionStay());
+}
+
 void ContactTracker::collect(std::vector<ContactEvent>& out) {
     out.insert(out.end(), pending_.begin(), pending_.end());
     pending_.clear();
@@ -85,7 +92,7 @@ void ContactTracker::collect(std::vector<ContactEvent>& out) {
         }
         if (p.fresh) {
             p.fresh = false;
-        } else {
+        } else if (heard(p)) {
             out.push_back(event(ContactEvent::Kind::Stay, p.trigger, p.a, p.b));
             out.back().contact = p.contact;
         }

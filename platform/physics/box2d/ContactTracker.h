@@ -33,8 +33,8 @@ public:
     // While set, contacts that end are held as suspended instead of exiting.
     void setRebuilding(bool rebuilding) { rebuilding_ = rebuilding; }
     // The events since the last call in order: enters and exits as they happened, then stays of
-    // pairs that were already touching, then exits of suspended pairs that did not come back.
-    // Stays carry their contact and are not described yet.
+    // pairs that were already touching (triggers, and solid pairs a side hears stays of), then exits
+    // of suspended pairs that did not come back. Stays carry their contact and are not described yet.
     void collect(std::vector<ContactEvent>& out);
     size_t touchingPairs() const { return pairs_.size(); }
     // Fills the point, normal and velocities of e (whose a and b are already set).
@@ -48,6 +48,7 @@ private:
         bool fresh = true;
         bool suspended = false;
     };
+    static bool heard(const Pair& p);
 
     std::unordered_map<uint64_t, Pair> pairs_;
     std::vector<ContactEvent> pending_;

@@ -23,6 +23,13 @@ public:
     }
 };
 
+// Hears enters and exits only, and says so.
+struct NoStays : ContactLog {
+    ENGINE_COMPONENT(NoStays)
+public:
+    bool hearsCollisionStay() const override { return false; }
+};
+
 }  // namespace
 
 // A ball drifts through a zone (solid or trigger), then leaves it: enter, stays, exit on both sides.
@@ -51,6 +58,20 @@ TEST_F(PhysicsTest, EnterStayExitReachBothNodesInOrder) {
         engine.destroyImmediate(zone);
         engine.destroyImmediate(b);
     }
+}
+
+// A ball rests on the ground; the ground's handler ignores stays, the ball's hears them.
+TEST_F(PhysicsTest, StaysReachOnlyHandlersThatHearThem) {
+    Node* g = ground();
+    auto* deaf = g->add<NoStays>();
+    Node* b = ball({0, 0.6f});
+    auto* hearing = b->add<ContactLog>();
+    seconds(0.5f);
+    EXPECT_EQ(deaf->summary(), "enter:Ball");
+    EXPECT_EQ(hearing->summary(), "enter:Ground stay:Ground");
+    b->setPosition({0, 10});
+    seconds(0.2f);
+    EXPECT_EQ(deaf->summary(), "enter:Ball exit:Ball");
 }
 
 TEST_F(PhysicsTest, CollisionCarriesPointNormalAndOther) {
