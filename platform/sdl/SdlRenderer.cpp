@@ -18,24 +18,31 @@ namespace engine {
 
 namespace {
 
-// The longest run of fully opaque pixels in a row of a picture, [from, to): drawn untinted, that part
-// of the row is copied rather than blended (a background, the middle of a panel).
-struct OpaqueRun {
+// What a row of a picture shows: every pixel that is not clear lies in [begin, end), and [from, to)
+// is its longest run of fully opaque pixels. Outside [begin, end) nothing is drawn at all (a triangle
+// fills half its box, a round button three quarters); drawn untinted, the opaque run is copied rather
+// than blended (a background, the middle of a panel).
+struct RowSpan {
+    int begin = 0, end = 0;
     int from = 0, to = 0;
 };
 
-std::vector<OpaqueRun> opaqueRuns(const std::vector<uint32_t>& argb, int w, int h) {
-    std::vector<OpaqueRun> runs(static_cast<size_t>(h));
+std::vector<RowSpan> rowSpans(const std::vector<uint32_t>& argb, int w, int h) {
+    std::vector<RowSpan> runs(static_cast<size_t>(h));
     for (int y = 0; y < h; ++y) {
         const uint32_t* row = argb.data() + size_t(y) * w;
-        for (int x = 0; x < w;) {
+        int begin = 0, end = w;
+        while (begin < end && row[begin] >> 24 == 0) ++begin;
+        while (end > begin && row[end - 1] >> 24 == 0) --end;
+        runs[y].begin = begin, runs[y].end = end;
+        for (int x = begin; x < end;) {
             if (row[x] >> 24 != 255) {
                 ++x;
                 continue;
             }
             int from = x;
             while (x < w && row[x] >> 24 == 255) ++x;
-            if (x - from > runs[y].to - runs[y].from) runs[y] = {from, x};
+            if (x - from > runs[y].to - runs[y].from) runs[y].from = from, runs[y].to = x;
         }
     }
     return runs;
@@ -47,7 +54,7 @@ struct SpriteTexture {
     std::weak_ptr<int> owner;
     int w = 0, h = 0;
     std::vector<uint32_t> argb;  // kept for the headless renderer's own blits
-    std::vector<OpaqueRun> opaque;  // per row of argb
+    std::vector<RowSpan> rows;   // of argb
 };
 
 SDL_Color toSdl(Color c) {
@@ -95,9 +102,14 @@ template <bool Tinted>
         d = sp;
         return;
     }
-    uint32_t ia = 255 - a, dp = d;
-    d = 0xFF000000u | div255(r * a + ((dp >> 16) & 0xFF) * ia) << 16 | div255(g * a + ((dp >> 8) & 0xFF) * ia) << 8 |
-        div255(b * a + (dp & 0xFF) * ia);
+    // Red and blue side by side in one word, each in its own 16 bits (a + ia = 255 keeps each
+    // below 2^16), rounded exactly as div255.
+    const uint32_t ia = 255 - a, dp = d;
+    uint32_t rb = (dp & 0x00FF00FFu) * ia + (r << 16 | b) * a + 0x00800080u;
+    uint32_t gg = ((dp >> 8) & 0xFFu) * ia + g * a + 0x80u;
+    rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    gg = ((gg + (gg >> 8)) >> 8) & 0xFFu;
+    d = 0xFF000000u | rb | gg << 8;
 }
 
 // A row of straight-alpha ARGB source pixels (picked by column) over opaque ARGB, tinted by c.
@@ -136,7 +148,7 @@ void blendFillRow(uint32_t* __restrict d, int n, SDL_Color c) {
 struct SdlRenderer::Pixels {
     const uint32_t* data = nullptr;
     int w = 0, h = 0;
-    const OpaqueRun* opaque = nullptr;  // per row, when known
+    const RowSpan* rows = nullptr;  // one per row, when known
 };
 
 // One drawing of a draw list: the open batch, the clip and mask scopes and the layer stack.
@@ -303,35 +315,43 @@ struct SdlRenderer::Pass {
             const int sy = std::clamp(int(v0 + t * dv), 0, src->h - 1);
             const uint32_t* s = src->data + size_t(sy) * src->w;
             uint32_t* d = row(y) + x0;
-            int n = x1 - x0;
-            if (!tinted && !mirrorX && src->opaque) {
-                copyOpaque(d, s, n, contiguous, src->opaque[sy], c);
-                continue;
+            int i0 = 0, i1 = x1 - x0;
+            if (src->rows && !mirrorX) {
+                // Columns only grow: the output pixels that read what the row shows are one span.
+                const RowSpan& span = src->rows[sy];
+                const int* col = columns.data();
+                i1 = int(std::lower_bound(col, col + i1, span.end) - col);
+                i0 = int(std::lower_bound(col, col + i1, span.begin) - col);
+                if (i0 >= i1) continue;
+                if (!tinted) {
+                    copyOpaque(d, s, i0, i1, contiguous, span, c);
+                    continue;
+                }
             }
             if (contiguous) {
-                if (tinted) blendRow<true, true>(d, s + columns[0], nullptr, n, c);
-                else blendRow<false, true>(d, s + columns[0], nullptr, n, c);
+                if (tinted) blendRow<true, true>(d + i0, s + columns[0] + i0, nullptr, i1 - i0, c);
+                else blendRow<false, true>(d + i0, s + columns[0] + i0, nullptr, i1 - i0, c);
             } else {
-                if (tinted) blendRow<true, false>(d, s, columns.data(), n, c);
-                else blendRow<false, false>(d, s, columns.data(), n, c);
+                if (tinted) blendRow<true, false>(d + i0, s, columns.data() + i0, i1 - i0, c);
+                else blendRow<false, false>(d + i0, s, columns.data() + i0, i1 - i0, c);
             }
         }
     }
 
-    // An untinted row, left to right: the part that reads the row's opaque run is copied, the rest
-    // blended. Columns only grow, so that part is one span of the output row.
-    void copyOpaque(uint32_t* d, const uint32_t* s, int n, bool contiguous, OpaqueRun run, SDL_Color c) {
+    // Output pixels [i0, i1) of an untinted row, left to right: the part that reads the row's opaque
+    // run is copied, the rest blended. Columns only grow, so that part is one span of the output row.
+    void copyOpaque(uint32_t* d, const uint32_t* s, int i0, int i1, bool contiguous, RowSpan run, SDL_Color c) {
         const int* col = columns.data();
-        const int a = int(std::lower_bound(col, col + n, run.from) - col);
-        const int b = std::max(a, int(std::lower_bound(col, col + n, run.to) - col));
+        const int a = int(std::lower_bound(col + i0, col + i1, run.from) - col);
+        const int b = std::max(a, int(std::lower_bound(col + i0, col + i1, run.to) - col));
         if (contiguous) {
-            blendRow<false, true>(d, s + col[0], nullptr, a, c);
+            blendRow<false, true>(d + i0, s + col[0] + i0, nullptr, a - i0, c);
             std::memcpy(d + a, s + col[0] + a, size_t(b - a) * 4);
-            blendRow<false, true>(d + b, s + col[0] + b, nullptr, n - b, c);
+            blendRow<false, true>(d + b, s + col[0] + b, nullptr, i1 - b, c);
         } else {
-            blendRow<false, false>(d, s, col, a, c);
+            blendRow<false, false>(d + i0, s, col + i0, a - i0, c);
             for (int i = a; i < b; ++i) d[i] = s[col[i]];
-            blendRow<false, false>(d + b, s, col + b, n - b, c);
+            blendRow<false, false>(d + b, s, col + b, i1 - b, c);
         }
     }
 
@@ -732,12 +752,12 @@ SDL_Texture* SdlRenderer::textureOf(const Sprite& sprite, Pixels& pixels) {
         }
         SDL_UpdateTexture(cached->texture, nullptr, argb.data(), s.width * 4);
         if (surface_) {
-            cached->opaque = opaqueRuns(argb, s.width, s.height);
+            cached->rows = rowSpans(argb, s.width, s.height);
             cached->argb = std::move(argb);
         }
         s.rendererVersion = s.version;
     }
-    if (!cached->argb.empty()) pixels = {cached->argb.data(), cached->w, cached->h, cached->opaque.data()};
+    if (!cached->argb.empty()) pixels = {cached->argb.data(), cached->w, cached->h, cached->rows.data()};
     return cached->texture;
 }
 

@@ -177,6 +177,51 @@ TEST_F(SdlRendererTest, PiecesSharingAnEdgeBetweenPixelsLeaveNoGapInAMaskAsInAWi
     for (int x = 101; x < 201; ++x) EXPECT_NE(at(x, 150), (Rgba{255, 255, 255, 255})) << "column " << x;
 }
 
+TEST_F(SdlRendererTest, ClearEdgesOfARowAreLeftAloneAtAnySizeMirroredOrCutByTheScreen) {
+    // clear | red | half-see-through blue | clear
+    Sprite edged = solid(4, 1, {0, 0, 0, 0});
+    uint8_t* e = edged->editPixels().data();
+    e[4] = 255, e[7] = 255, e[10] = 255, e[11] = 128;
+    Sprite opaque = solid(3, 1, {255, 0, 0, 255});  // red, green, blue
+    uint8_t* o = opaque->editPixels().data();
+    o[4] = 0, o[5] = 255, o[8] = 0, o[10] = 255;
+    DrawList list;
+    Vec2 c[4];
+    box(c, 100, 100, 4, 1);  // at its own size
+    list.quad(edged, c, Color::white());
+    box(c, 200, 300, 200, 1);  // stretched
+    list.quad(edged, c, Color::white());
+    box(c, 200, 400, 200, 1);  // stretched and mirrored
+    list.quad(edged, c, Color::white(), {1, 0, -1, 1});
+    box(c, -1, 600, 3, 1);  // opaque, its first column off the screen
+    list.quad(opaque, c, Color::white());
+    box(c, 100, 700, 3, 1);  // opaque and tinted
+    list.quad(opaque, c, Color{1, 1, 1, 0.5f});
+    draw(list);
+    const Rgba white{255, 255, 255, 255}, red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255};
+    auto halfBlue = [&](int x, int y) {
+        Rgba p = at(x, y);
+        return std::abs(p.r - 127) <= 1 && std::abs(p.g - 127) <= 1 && p.b == 255;
+    };
+    EXPECT_EQ(at(100, 100), white);
+    EXPECT_EQ(at(101, 100), red);
+    EXPECT_TRUE(halfBlue(102, 100));
+    EXPECT_EQ(at(103, 100), white);
+    EXPECT_EQ(at(225, 300), white);
+    EXPECT_EQ(at(275, 300), red);
+    EXPECT_TRUE(halfBlue(325, 300));
+    EXPECT_EQ(at(375, 300), white);
+    EXPECT_EQ(at(225, 400), white);
+    EXPECT_TRUE(halfBlue(275, 400));
+    EXPECT_EQ(at(325, 400), red);
+    EXPECT_EQ(at(375, 400), white);
+    EXPECT_EQ(at(0, 600), green);
+    EXPECT_EQ(at(1, 600), blue);
+    EXPECT_EQ(at(2, 600), white);
+    EXPECT_NEAR(at(100, 700).g, 128, 1);
+    EXPECT_EQ(at(100, 700).r, 255);
+}
+
 TEST_F(SdlRendererTest, ClipRectanglesNestAndEndWithTheirScope) {
     DrawList list;
     Vec2 c[4];
