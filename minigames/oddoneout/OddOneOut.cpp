@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "app/ModalPanel.h"
 #include "app/ProcessObjects.h"
@@ -66,7 +67,8 @@ Node* nodeOf(Component* c) { return c ? &c->node() : nullptr; }
 
 int OddOneOut::HighScore() { return Prefs::getInt(SaveKeys::HighScoreOddOne, 0); }
 void OddOneOut::HighScore(int value) { Prefs::setInt(SaveKeys::HighScoreOddOne, value); }
-int OddOneOut::HintCount() { return Prefs::getInt(SaveKeys::HintOddoneCount, 5); }
+// Read within range: every tenth grid adds one to it.
+int OddOneOut::HintCount() { return Prefs::getInt(SaveKeys::HintOddoneCount, 5, 0, std::numeric_limits<int>::max() - 1); }
 void OddOneOut::HintCount(int value) { Prefs::setInt(SaveKeys::HintOddoneCount, value); }
 
 void OddOneOut::awake() {

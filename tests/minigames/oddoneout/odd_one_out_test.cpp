@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "OddOneOutFixture.h"
+#include "platform/core/Log.h"
 #include "platform/services/AdsService.h"
 #include "platform/ui/GridLayoutGroup.h"
 
@@ -142,6 +144,24 @@ TEST_F(OddOneOutTest, BonusAndCheerDependOnHowQuicklyTheGridWasCleared) {
         EXPECT_EQ(!game->cheerText->text.empty(), c.cheer) << c.ticks << " ticks";
         frames(40);  // the reload
     }
+}
+
+// A saved hint count from an edited or damaged save: the tenth grid's extra hint never overflows
+// it (the sanitizer build aborts on signed overflow) and a count below zero starts again from none.
+TEST_F(OddOneOutTest, AnAbsurdSavedHintCountStillTakesTheTenthGridsHint) {
+    struct Case {
+        int saved, after;
+    };
+    const Case cases[] = {{INT_MAX, INT_MAX}, {INT_MAX - 1, INT_MAX}, {INT_MIN, 1}, {-3, 1}, {7, 8}};
+    Log::setQuiet(true);
+    for (const Case& c : cases) {
+        Prefs::setInt(SaveKeys::HintOddoneCount, c.saved);
+        game->TotalTime = game->TimeCount = 50;
+        game->currLevel = 10;
+        game->levelCompleteDeeds();
+        EXPECT_EQ(Prefs::getInt(SaveKeys::HintOddoneCount, 5), c.after) << c.saved;
+    }
+    Log::setQuiet(false);
 }
 
 TEST_F(OddOneOutTest, EveryTenthGridAddsAHintAndANewBestIsCheeredOncePerRun) {
