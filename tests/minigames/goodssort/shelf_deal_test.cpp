@@ -6,6 +6,7 @@
 #include <map>
 
 #include "minigames/goodssort/ShelfDeal.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 
 namespace {
@@ -64,9 +65,14 @@ TEST(ShelfDeal, EveryDealEndsWithThreeOfEachKindAndNothingSortedOrOverfull) {
     EXPECT_GT(redealt, 0);
 }
 
-TEST(ShelfDeal, TooFewShelvesOrTooManyKindsDealNothing) {
+TEST(ShelfDeal, TooFewShelvesOrTooManyKindsDealNothingAndSaySo) {
+    engine::Log::Capture log;
+    engine::Log::setQuiet(true);
     EXPECT_TRUE(ShelfDeal::dealShelves(2, {5}).empty());
     EXPECT_TRUE(ShelfDeal::dealShelves(4, {1, 2, 3, 4}).empty());
+    engine::Log::setQuiet(false);
+    EXPECT_TRUE(log.contains("ShelfDeal: 1 kinds cannot be dealt onto 2 shelves"));
+    EXPECT_TRUE(log.contains("ShelfDeal: 4 kinds cannot be dealt onto 4 shelves"));
 }
 
 }  // namespace
