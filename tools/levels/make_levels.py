@@ -185,11 +185,16 @@ def edge_item(name, sprite, at, angle=0, size=120):
 
 
 def sides():
-    """The side markers a drag-to-edge item is pushed against: strips along the canvas's edges."""
-    def strip(name, x):
+    """The side markers a drag-to-edge item is pushed against: strips along the canvas's edges, each
+    showing chevrons beside the scenery that point off the screen."""
+    def strip(name, x, turn):
+        # In the margin beside the scenery, clear of the frame the finished picture is cut from.
+        arrows = {"name": "Arrows", "rect": {"sizeDelta": [40, 560], "anchoredPosition": [-5 if x < 0 else 5, SCENERY_CENTRE[1] - 960]},
+                  "transform": {"euler": [0, 0, turn]},
+                  "components": [{"type": "Image", "fields": {"sprite": "Levels/side_arrows", "raycastTarget": False}}]}
         return {"name": name, "rect": {"sizeDelta": [50, 1920], "anchoredPosition": [x, 0]},
-                "components": [{"type": "BoxCollider2D", "fields": {"size": [50, 1920]}}]}
-    return stretch("Sides", [strip("Left", -515), strip("Right", 515)])
+                "components": [{"type": "BoxCollider2D", "fields": {"size": [50, 1920]}}], "children": [arrows]}
+    return stretch("Sides", [strip("Left", -515, 0), strip("Right", 515, 180)])
 
 
 def container(name, sprite, at, holds, boundary=140, size=280):
