@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -20,6 +21,7 @@ using e2e::nodes;
 
 namespace {
 
+// The angle each turning piece must stand at, by its number.
 const int kTargets[6] = {30, -30, 0, 0, -30, 30};
 // A spot of the floor band below the scenery where nothing counts.
 const std::vector<double> kAside{540, 1820};
