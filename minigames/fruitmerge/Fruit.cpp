@@ -1,7 +1,10 @@
 #include "minigames/fruitmerge/Fruit.h"
 
+#include <utility>
+
 #include "minigames/fruitmerge/FruitMerge.h"
 #include "platform/core/Engine.h"
+#include "platform/input/EventSystem.h"
 #include "platform/render/Camera.h"
 
 FruitMerge* Fruit::controller() {
@@ -51,7 +54,15 @@ void Fruit::onCollisionEnter2D(const engine::Collision2D& collision) {
     engine::destroy(&node());
 }
 
+// Presses reach a world collider whatever lies over it, so a tool button in front of a fruit would
+// both arm its tool and spend it on that fruit with one tap.
+void Fruit::onMouseDown() {
+    engine::EventSystem* events = engine::EventSystem::current();
+    pressedUnderUi_ = events && events->isPointerOverUi(engine::input().pointerPosition());
+}
+
 void Fruit::onMouseUp() {
+    if (std::exchange(pressedUnderUi_, false)) return;
     FruitMerge* gm = controller();
     if (!gm || !gm->isDestoryer || gm->isGameOver || fruitState != FruitState::Collision || !available()) return;
     gm->isDestoryer = false;

@@ -35,9 +35,12 @@ public:
     void onDestroy() override;
     void onCollisionEnter2D(const engine::Collision2D& collision) override;
     bool hearsCollisionStay() const override { return false; }  // only the first touch counts
+    void onMouseDown() override;
     void onMouseUp() override;
     static void describe(engine::TypeBuilder<Fruit>& t);
 
 private:
     engine::Weak<FruitMerge> GMref;
+    // The press began on a control over the fruit (a tool button): it was meant for the control.
+    bool pressedUnderUi_ = false;
 };

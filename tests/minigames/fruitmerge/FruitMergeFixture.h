@@ -35,9 +35,10 @@ protected:
         open();
     }
 
+    // The scene as the player first sees it: the loading curtain (which takes every press) lifted.
     void open() {
         loadScene("2048 Merge");
-        frames(2);
+        seconds(1.1f);
         game = engine::Camera::main()->get<FruitMerge>();
         ASSERT_NE(game, nullptr);
         takeSounds();

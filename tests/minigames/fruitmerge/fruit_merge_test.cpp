@@ -328,6 +328,26 @@ TEST_F(FruitMergeTest, ArmingAToolNeedsALandedFruitAndOneToolAtATime) {
     EXPECT_EQ(hanging(), game->currFruitScript.get());
 }
 
+TEST_F(FruitMergeTest, PressingAToolButtonOverAFruitArmsTheToolAndSparesTheFruit) {
+    place(3, {-3, floorY() + radius(3)});
+    game->DropDownDestoryIcons();
+    seconds(0.8f);
+    const Vec2 at = node("Tool0")->position().xy();  // canvas pixels
+    Fruit* under = place(2, Camera::main()->screenToWorldPoint(at));
+    under->body()->setGravityScale(0);  // held behind the button
+    frames(1);
+    engine.input().push({Type::PointerDown, at});
+    frames(1);
+    engine.input().push({Type::PointerUp, at});
+    frames(1);
+    EXPECT_TRUE(game->isDestoryer);
+    EXPECT_TRUE(under->available());
+    tapFruit(under);  // the menu has closed: now the fruit itself is tapped
+    frames(1);
+    EXPECT_FALSE(game->isDestoryer);
+    EXPECT_EQ(count(2), 0);
+}
+
 TEST_F(FruitMergeTest, EachToolRemovesWhatItSaysAndShowsItsHintOnItsFirstUseOnly) {
     const float y2 = floorY() + radius(2);
     struct Case { int tool; int type2Left, type3Left; const char* hint; };
