@@ -56,10 +56,6 @@ json catalogueScene(const std::string& tutorialLevel = "") {
     return scene;
 }
 
-// Braces round a single node, `{layer(...)}`, make a list of one with one compiler and a copy of the
-// node with another: a lone node stands for a list of one.
-json listOf(json nodes) { return nodes.is_object() ? json::array({std::move(nodes)}) : nodes; }
-
 }  // namespace
 
 LevelFixture::LevelFixture() {
@@ -160,8 +156,6 @@ json LevelFixture::layer(const std::string& name, json children) {
 }
 
 void LevelFixture::writeMechanicLevel(json groups, json others, json rootComponents, int modelId) {
-    groups = listOf(std::move(groups));
-    others = listOf(std::move(others));
     json info = {{"type", "ModelInfo"},
                  {"fields", {{"Bg_Color", {0.8, 0.9, 1.0, 1.0}}, {"Hint_Heading", "Tidy the test"}, {"isReference", false},
                              {"isscaling", false}}}};
