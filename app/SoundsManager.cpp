@@ -58,6 +58,10 @@ void SoundsManager::ThrowSound() { playOn(ThrowSource.get()); }
 void SoundsManager::TapSound() { playOn(TapSource.get()); }
 void SoundsManager::CueSound() { playOn(CueSource.get()); }
 
+void SoundsManager::effect(const engine::AudioClip& clip, float volume) {
+    if (clip && controller && controller->clickSource) controller->clickSource->playOneShot(clip, volume);
+}
+
 void SoundsManager::music(bool value) { setMute(backgroundSource.get(), value); }
 
 void SoundsManager::sound(bool value) {

@@ -40,6 +40,8 @@ public:
     void ThrowSound();
     void TapSound();
     void CueSound();
+    // A game's own effect, on the click source, so that the sound setting mutes it with the rest.
+    static void effect(const engine::AudioClip& clip, float volume = 1);
     void music(bool value);  // true silences the music
     void sound(bool value);  // true silences the effects (not the level-failed sound)
 

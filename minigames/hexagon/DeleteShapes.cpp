@@ -72,10 +72,7 @@ void DeleteShapes::TutorialActive() {
     if (auto* tutorial = Tutorial->get<HexaTutorial>()) tutorial->ChangeInstruction(0);
 }
 
-void DeleteShapes::playEffect(const AudioClip& clip) {
-    if (SoundsManager::controller && SoundsManager::controller->clickSource)
-        SoundsManager::controller->clickSource->playOneShot(clip);
-}
+void DeleteShapes::playEffect(const AudioClip& clip) { SoundsManager::effect(clip); }
 
 void DeleteShapes::setImageFilled(int value) {
     ImageCount = value;

@@ -53,7 +53,7 @@ void Compare::compare() {
     Drag::isdragging = false;
     if (!fits) {
         sendBack(kTraySize);
-        playEffect(refuseClip, 0.8f);
+        SoundsManager::effect(refuseClip, 0.8f);
         return;
     }
 
@@ -73,7 +73,7 @@ void Compare::compare() {
     }
     Tween::shakeRotation(&node(), {0, 0, 5}, 0.6f);
     node().setPosition(center / float(collideObjects.size()));
-    playEffect(placeClip, 1);
+    SoundsManager::effect(placeClip);
     invoke("moveNextLevel", 0.01f, [this] { moveNextLevel(); });
 }
 
@@ -112,12 +112,6 @@ Routine Compare::ImageComplete() {
 
 void Compare::WaitForCompleteImage() {
     if (DiagramCreation::instance) DiagramCreation::instance->ImageComplete();
-}
-
-void Compare::playEffect(const AudioClip& clip, float volume) {
-    // Effects share the click source, so the sound setting mutes them with the rest.
-    auto* sounds = SoundsManager::controller;
-    if (clip && sounds && sounds->clickSource) sounds->clickSource->playOneShot(clip, volume);
 }
 
 void Compare::describe(TypeBuilder<Compare>& t) {

@@ -34,5 +34,4 @@ private:
     engine::Routine ImageComplete();
     void WaitForCompleteImage();
     void releaseCells();
-    void playEffect(const engine::AudioClip& clip, float volume);
 };

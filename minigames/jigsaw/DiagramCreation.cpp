@@ -383,8 +383,7 @@ void DiagramCreation::showHint(int k) {
         cell->setActive(true);
         Tween::scaleFrom(cell, {0.6f, 0.6f, 0.6f}, 0.5f).ease(Ease::OutBack);
     }
-    auto* sounds = SoundsManager::controller;
-    if (hintClip && sounds && sounds->clickSource) sounds->clickSource->playOneShot(hintClip, 0.9f);
+    SoundsManager::effect(hintClip, 0.9f);
 }
 
 void DiagramCreation::HomeScene() {

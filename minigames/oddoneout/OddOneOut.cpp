@@ -482,11 +482,7 @@ void OddOneOut::Back() {
     else engine::scenes().load("Home");
 }
 
-void OddOneOut::playEffect(const AudioClip& clip, float volume) {
-    // Effects share the click source, so the sound setting mutes them with the rest.
-    auto* sounds = SoundsManager::controller;
-    if (clip && sounds && sounds->clickSource) sounds->clickSource->playOneShot(clip, volume);
-}
+void OddOneOut::playEffect(const AudioClip& clip, float volume) { SoundsManager::effect(clip, volume); }
 
 void OddOneOut::describe(TypeBuilder<OddOneOut>& t) {
     t.field("cellTemplates", &OddOneOut::cellTemplates);
