@@ -13,6 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderWalker.h"
+#include "platform/resources/Resources.h"
 
 namespace engine {
 
@@ -27,10 +28,10 @@ struct RowSpan {
     int from = 0, to = 0;
 };
 
-std::vector<RowSpan> rowSpans(const std::vector<uint32_t>& argb, int w, int h) {
+std::vector<RowSpan> rowSpans(const uint32_t* pixels, int w, int h) {
     std::vector<RowSpan> runs(static_cast<size_t>(h));
     for (int y = 0; y < h; ++y) {
-        const uint32_t* row = argb.data() + size_t(y) * w;
+        const uint32_t* row = pixels + size_t(y) * w;
         int begin = 0, end = w;
         while (begin < end && row[begin] >> 24 == 0) ++begin;
         while (end > begin && row[end - 1] >> 24 == 0) --end;
@@ -48,14 +49,23 @@ std::vector<RowSpan> rowSpans(const std::vector<uint32_t>& argb, int w, int h) {
     return runs;
 }
 
-// The texture a sprite keeps for one renderer; a renderer that is gone has freed it already.
+// What a renderer keeps with a sprite: its texture (made when SDL draws the picture; the headless
+// renderer mostly blits the sprite's own pixels and makes none) and the spans of its rows.
+// A renderer that is gone has freed the texture already.
 struct SpriteTexture {
     SDL_Texture* texture = nullptr;
     std::weak_ptr<int> owner;
     int w = 0, h = 0;
-    std::vector<uint32_t> argb;  // kept for the headless renderer's own blits
-    std::vector<RowSpan> rows;   // of argb
+    uint64_t textureVersion = 0;  // the sprite's version the texture holds
+    uint64_t rowsVersion = 0;     // the sprite's version `rows` were read from
+    std::vector<RowSpan> rows;
 };
+
+// The headless surface keeps the sprites' own byte order (R, G, B, A: 0xAABBGGRR words), so the
+// renderer blits pictures straight from their pixels. Its blits name the high channel red; a colour
+// for them swaps red and blue.
+constexpr Uint32 kHeadlessFormat = SDL_PIXELFORMAT_ABGR8888;
+SDL_Color surfaceOrder(SDL_Color c) { return {c.b, c.g, c.r, c.a}; }
 
 SDL_Color toSdl(Color c) {
     auto b = [](float v) { return Uint8(std::lround(clamp01(v) * 255)); };
@@ -73,10 +83,11 @@ float sampleAlpha(const SpriteAsset& s, float u, float v) {
     float x = u * s.width - 0.5f, y = (1 - v) * s.height - 0.5f;
     int x0 = int(std::floor(x)), y0 = int(std::floor(y));
     float fx = x - x0, fy = y - y0;
+    const std::vector<uint8_t>& pixels = s.pixels();
     auto at = [&](int px, int py) {
         px = std::clamp(px, 0, s.width - 1);
         py = std::clamp(py, 0, s.height - 1);
-        return s.pixels()[(size_t(py) * s.width + px) * 4 + 3] / 255.0f;
+        return pixels[(size_t(py) * s.width + px) * 4 + 3] / 255.0f;
     };
     float top = lerp(at(x0, y0), at(x0 + 1, y0), fx), bottom = lerp(at(x0, y0 + 1), at(x0 + 1, y0 + 1), fx);
     return lerp(top, bottom, fy);
@@ -151,6 +162,16 @@ struct SdlRenderer::Pixels {
     const RowSpan* rows = nullptr;  // one per row, when known
 };
 
+// What a draw takes its colours from: nothing (one colour), a sprite or a text picture. The texture
+// is made only when SDL draws it; the headless renderer's own blits read the pixels.
+struct SdlRenderer::Source {
+    const SpriteAsset* sprite = nullptr;
+    SDL_Texture* texture = nullptr;
+    Pixels pixels;
+    bool textured() const { return sprite || texture; }
+    const Pixels* blitPixels() const { return pixels.data ? &pixels : nullptr; }
+};
+
 // One drawing of a draw list: the open batch, the clip and mask scopes and the layer stack.
 struct SdlRenderer::Pass {
     struct Layer {
@@ -204,10 +225,9 @@ struct SdlRenderer::Pass {
     // turned one (any parallelogram: a piece the player turns, a fruit that rolls). A mesh made only
     // of such quads, each as the triangles {bl, tl, tr} {bl, tr, br} (one picture, or the nine pieces
     // of a sliced one), goes out quad by quad; any other mesh is left to SDL.
-    bool rectangles(SDL_Texture* texture, const Pixels* pixels, const std::vector<Vertex>& vs,
-                    const std::vector<uint32_t>& is) {
+    bool rectangles(Source& src, const std::vector<Vertex>& vs, const std::vector<uint32_t>& is) {
         if (is.empty() || is.size() % 6 != 0) return false;
-        const bool direct = r.surface_ && layers.size() == 1 && (!texture || pixels);
+        const bool direct = r.surface_ && layers.size() == 1 && (!src.textured() || src.pixels.data);
         for (size_t q = 0; q < is.size(); q += 6) {
             const uint32_t* i = &is[q];
             if (i[3] != i[0] || i[4] != i[2] || std::max({i[0], i[1], i[2], i[5]}) >= vs.size()) return false;
@@ -216,8 +236,8 @@ struct SdlRenderer::Pass {
         }
         for (size_t q = 0; q < is.size(); q += 6) {
             const Vertex &bl = vs[is[q]], &tl = vs[is[q + 1]], &tr = vs[is[q + 2]], &br = vs[is[q + 5]];
-            if (upright(bl, tl, tr, br)) rectangle(texture, pixels, bl, tl, tr, br);
-            else turned(pixels, bl, tl, br);
+            if (upright(bl, tl, tr, br)) rectangle(src, bl, tl, tr, br);
+            else turned(src.blitPixels(), bl, tl, br);
         }
         return true;
     }
@@ -235,8 +255,7 @@ struct SdlRenderer::Pass {
                tl.uv.y == tr.uv.y && bl.color == tl.color && bl.color == tr.color && bl.color == br.color;
     }
 
-    void rectangle(SDL_Texture* texture, const Pixels* pixels, const Vertex& bl, const Vertex& tl, const Vertex& tr,
-                   const Vertex& br) {
+    void rectangle(Source& src, const Vertex& bl, const Vertex& tl, const Vertex& tr, const Vertex& br) {
         flush();
         const Layer& l = layers.back();
         Vec2 a = toOutput(tl.position), b = toOutput(br.position);
@@ -246,10 +265,12 @@ struct SdlRenderer::Pass {
         SDL_Color c = toSdl(bl.color);
         Rect uv{std::min(tl.uv.x, br.uv.x), std::min(tl.uv.y, br.uv.y), std::fabs(br.uv.x - tl.uv.x), std::fabs(br.uv.y - tl.uv.y)};
         ++r.stats_.geometryCalls;
-        if (r.surface_ && layers.size() == 1 && (!texture || pixels)) {
-            blit(pixels, dst, uv, mirrorX, mirrorY, c);
+        if (r.surface_ && layers.size() == 1 && (!src.textured() || src.pixels.data)) {
+            blit(src.blitPixels(), dst, uv, mirrorX, mirrorY, surfaceOrder(c));
             return;
         }
+        SDL_Texture* texture = r.textureFor(src);
+        if (src.textured() && !texture) return;
         // SDL's software renderer cuts a float rectangle's position and size to whole pixels each on
         // its own, which leaves a pixel column or row uncovered between the pieces of a sliced
         // picture; edges rounded here are shared by neighbouring pieces.
@@ -361,7 +382,7 @@ struct SdlRenderer::Pass {
     void turned(const Pixels* src, const Vertex& bl, const Vertex& tl, const Vertex& br) {
         flush();
         ++r.stats_.geometryCalls;
-        SDL_Color c = toSdl(bl.color);
+        SDL_Color c = surfaceOrder(toSdl(bl.color));
         if (c.a == 0) return;
         if (queued) {  // what SDL still holds goes first
             SDL_RenderFlush(r.renderer_);
@@ -417,9 +438,10 @@ struct SdlRenderer::Pass {
         }
     }
 
-    void triangles(SDL_Texture* texture, const Pixels* pixels, const std::vector<Vertex>& vs,
-                   const std::vector<uint32_t>& is) {
-        if (r.software_ && rectangles(texture, pixels, vs, is)) return;
+    void triangles(Source& src, const std::vector<Vertex>& vs, const std::vector<uint32_t>& is) {
+        if (r.software_ && rectangles(src, vs, is)) return;
+        SDL_Texture* texture = r.textureFor(src);
+        if (src.textured() && !texture) return;
         queued = true;
         if (texture != batchTexture) {
             flush();
@@ -496,8 +518,8 @@ struct SdlRenderer::Pass {
                                  {at(p.x, p.y), tint, {0, 0}},
                                  {at(p.x + p.w, p.y), tint, {1, 0}},
                                  {at(p.x + p.w, p.y + p.h), tint, {1, 1}}};
-        Pixels pixels{pic.pixels.data(), pic.width, pic.height};
-        triangles(pic.texture, pic.pixels.empty() ? nullptr : &pixels, quad, {0, 1, 2, 0, 2, 3});
+        Source src{nullptr, pic.texture, {pic.pixels.empty() ? nullptr : pic.pixels.data(), pic.width, pic.height}};
+        triangles(src, quad, {0, 1, 2, 0, 2, 3});
     }
 
     void pushClip(const Rect& c) {
@@ -604,9 +626,8 @@ struct SdlRenderer::Pass {
             switch (cmd.kind) {
                 case DrawCommand::Kind::Triangles:
                     if (!hidden()) {
-                        Pixels pixels;
-                        SDL_Texture* t = cmd.texture ? r.textureOf(cmd.texture, pixels) : nullptr;
-                        if (!cmd.texture || t) triangles(t, pixels.data ? &pixels : nullptr, cmd.vertices, cmd.indices);
+                        Source src;
+                        if (!cmd.texture || r.sourceOf(cmd.texture, src)) triangles(src, cmd.vertices, cmd.indices);
                     }
                     break;
                 case DrawCommand::Kind::Text:
@@ -644,7 +665,7 @@ SdlRenderer::~SdlRenderer() {
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createHeadless() {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, kHeadlessFormat);
     SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     if (!renderer) {
         Log::error(std::string("renderer: the software renderer could not start: ") + SDL_GetError());
@@ -689,6 +710,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, bo
 SdlRenderer* SdlRenderer::install(Engine& engine, std::unique_ptr<SdlRenderer> renderer) {
     if (!renderer) return nullptr;
     SdlRenderer* r = engine.add(std::move(renderer));
+    // A renderer that draws every frame wants each picture decoded before a frame shows it.
+    if (r->drawEveryFrame_) Resources::setDecodeAhead(true);
     engine.provide<ScreenCapture>(&r->capture_);
     engine.provide<TextMeasurer>(&r->rasterizer_);
     return r;
@@ -724,41 +747,65 @@ Vec2 SdlRenderer::canvasToOutput(Vec2 p) const {
     return {b.x + p.x * b.scale, b.y + (kCanvasHeight - p.y) * b.scale};
 }
 
-SDL_Texture* SdlRenderer::textureOf(const Sprite& sprite, Pixels& pixels) {
-    const SpriteAsset& s = *sprite;
-    if (s.width <= 0 || s.height <= 0 || s.pixels().size() < size_t(s.width) * s.height * 4) return nullptr;
+// The renderer's slot in a sprite, made (or taken over from a renderer that is gone) on first use.
+static SpriteTexture& slotOf(const SpriteAsset& s, const std::shared_ptr<int>& alive) {
     auto* cached = static_cast<SpriteTexture*>(s.rendererTexture.get());
-    bool ours = cached && cached->owner.lock() == alive_;
-    if (!ours || s.rendererVersion != s.version) {
-        ++stats_.texturesUploaded;
-        // Pictures go up in the output's own pixel order, which the software renderer blends fastest.
+    if (cached && cached->owner.lock() == alive) return *cached;
+    auto slot = std::shared_ptr<SpriteTexture>(new SpriteTexture{nullptr, alive, 0, 0, 0, 0, {}}, [](SpriteTexture* st) {
+        if (st->texture && !st->owner.expired()) SDL_DestroyTexture(st->texture);
+        delete st;
+    });
+    s.rendererTexture = slot;
+    return *slot;
+}
+
+bool SdlRenderer::sourceOf(const Sprite& sprite, Source& src) {
+    const SpriteAsset& s = *sprite;
+    const std::vector<uint8_t>& pixels = s.pixels();
+    if (s.width <= 0 || s.height <= 0 || pixels.size() < size_t(s.width) * s.height * 4) return false;
+    src.sprite = &s;
+    s.lastUsed.store(SpriteAsset::clock(), std::memory_order_relaxed);
+    if (!surface_) return true;
+    SpriteTexture& slot = slotOf(s, alive_);
+    const auto* words = reinterpret_cast<const uint32_t*>(pixels.data());
+    if (slot.rowsVersion != s.version || slot.rows.size() != size_t(s.height)) {
+        slot.rows = rowSpans(words, s.width, s.height);
+        slot.rowsVersion = s.version;
+    }
+    src.pixels = {words, s.width, s.height, slot.rows.data()};
+    return true;
+}
+
+SDL_Texture* SdlRenderer::textureFor(const Source& src) {
+    if (src.texture || !src.sprite) return src.texture;
+    const SpriteAsset& s = *src.sprite;
+    SpriteTexture& slot = slotOf(s, alive_);
+    if (slot.texture && slot.textureVersion == s.version) return slot.texture;
+    ++stats_.texturesUploaded;
+    if (!slot.texture || slot.w != s.width || slot.h != s.height) {
+        if (slot.texture) SDL_DestroyTexture(slot.texture);
+        // Headless, textures keep the surface's byte order (the sprite's own); a window's take the
+        // output's usual order, which the software renderer blends fastest.
+        slot.texture = SDL_CreateTexture(renderer_, surface_ ? kHeadlessFormat : SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_STATIC, s.width, s.height);
+        if (!slot.texture) {
+            Log::warning("renderer: picture \"" + s.path + "\" could not become a texture: " + SDL_GetError());
+            return nullptr;
+        }
+        slot.w = s.width, slot.h = s.height;
+        SDL_SetTextureBlendMode(slot.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(slot.texture, SDL_ScaleModeLinear);
+    }
+    if (surface_) {
+        SDL_UpdateTexture(slot.texture, nullptr, s.pixels().data(), s.width * 4);
+    } else {
         std::vector<uint32_t> argb(size_t(s.width) * s.height);
         SDL_ConvertPixels(s.width, s.height, SDL_PIXELFORMAT_RGBA32, s.pixels().data(), s.width * 4,
                           SDL_PIXELFORMAT_ARGB8888, argb.data(), s.width * 4);
-        if (!ours || cached->w != s.width || cached->h != s.height) {
-            SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, s.width, s.height);
-            if (!t) {
-                Log::warning("renderer: picture \"" + s.path + "\" could not become a texture: " + SDL_GetError());
-                return nullptr;
-            }
-            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-            auto slot = std::shared_ptr<SpriteTexture>(new SpriteTexture{t, alive_, s.width, s.height, {}, {}}, [](SpriteTexture* st) {
-                if (!st->owner.expired()) SDL_DestroyTexture(st->texture);
-                delete st;
-            });
-            s.rendererTexture = slot;
-            cached = slot.get();
-        }
-        SDL_UpdateTexture(cached->texture, nullptr, argb.data(), s.width * 4);
-        if (surface_) {
-            cached->rows = rowSpans(argb, s.width, s.height);
-            cached->argb = std::move(argb);
-        }
-        s.rendererVersion = s.version;
+        SDL_UpdateTexture(slot.texture, nullptr, argb.data(), s.width * 4);
     }
-    if (!cached->argb.empty()) pixels = {cached->argb.data(), cached->w, cached->h, cached->rows.data()};
-    return cached->texture;
+    slot.textureVersion = s.version;
+    return slot.texture;
 }
 
 SDL_Texture* SdlRenderer::poolTexture(int w, int h, bool target) {
@@ -819,6 +866,8 @@ void SdlRenderer::present() {
     if (!presented_) SDL_RenderPresent(renderer_);
     presented_ = true;
     texts_->endFrame();
+    SpriteAsset::tick();
+    Resources::keepPicturesWithin(kPictureBudgetBytes, kPictureRecentFrames);
     // Layer textures a frame did not use are let go.
     std::erase_if(pool_, [](Pooled& p) {
         if (!p.used) SDL_DestroyTexture(p.texture);

@@ -1,12 +1,14 @@
 #pragma once
 // Draws the frame with SDL_Renderer, in the render stage: the draw list collected from the scene
-// (RenderWalker) over the main camera's background colour. Sprites become textures on first use
-// (uploaded again when their pixels change); consecutive triangles of one texture go out as one
+// (RenderWalker) over the main camera's background colour. Sprites become textures when SDL first
+// draws them (uploaded again when their pixels change); consecutive triangles of one texture go out as one
 // SDL_RenderGeometry call; clip rectangles and masks (children clipped to the mask picture's alpha)
 // nest; texts are drawn by the TextRasterizer once per change and kept in the TextCache.
 //
 // The 1080 x 1920 canvas (y up) is letterboxed into the output (y down) at the output's resolution.
 // Headless, the software renderer draws into a 1080 x 1920 surface, so screenshots need no display;
+// the surface keeps the sprites' byte order, so most pictures are blitted from their own pixels and
+// never become textures (one copy of each picture in memory);
 // it draws a frame only when a capture reads it (unless told to draw every frame, or
 // TIDY_DRAW_EVERY_FRAME=1 is set), which keeps long headless runs fast.
 // In the end-of-frame stage the requested screen captures are written, then the frame is presented.
@@ -81,8 +83,12 @@ private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
     struct Pass;
     struct Pixels;
+    struct Source;
     friend struct Pass;
-    SDL_Texture* textureOf(const Sprite& sprite, Pixels& pixels);
+    // The sprite as a draw's source; false when it has no pixels to show.
+    bool sourceOf(const Sprite& sprite, Source& src);
+    // The source's texture, made or brought up to date from its sprite; null for one colour or on failure.
+    SDL_Texture* textureFor(const Source& src);
     SDL_Texture* poolTexture(int w, int h, bool target);
 
     SDL_Renderer* renderer_ = nullptr;

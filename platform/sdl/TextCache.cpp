@@ -53,9 +53,9 @@ const TextCache::Picture& TextCache::get(const DrawCommand& cmd, float scale) {
                 SDL_Surface* src = drawn.surface.get();
                 e.picture.width = src->w, e.picture.height = src->h;
                 e.picture.pixels.resize(size_t(src->w) * src->h);
-                for (int y = 0; y < src->h; ++y)
-                    std::memcpy(e.picture.pixels.data() + size_t(y) * src->w,
-                                static_cast<const uint8_t*>(src->pixels) + size_t(y) * src->pitch, size_t(src->w) * 4);
+                // In the headless surface's byte order (R, G, B, A), which the renderer blits.
+                SDL_ConvertPixels(src->w, src->h, src->format->format, src->pixels, src->pitch, SDL_PIXELFORMAT_ABGR8888,
+                                  e.picture.pixels.data(), src->w * 4);
                 e.bytes *= 2;
             }
             bytes_ += e.bytes;

@@ -19,7 +19,7 @@ class TextRasterizer;
 
 class TextCache {
 public:
-    // keepPixels: pictures also stay in memory as ARGB rows (for a renderer that blits them itself).
+    // keepPixels: pictures also stay in memory as R, G, B, A rows (for a renderer that blits them itself).
     TextCache(SDL_Renderer* renderer, TextRasterizer& rasterizer, bool keepPixels)
         : renderer_(renderer), rasterizer_(rasterizer), keepPixels_(keepPixels) {}
     ~TextCache();

@@ -272,21 +272,36 @@ TEST_F(SdlRendererTest, MaskKeepsHalfTransparentChildrenTheirColour) {
     EXPECT_NEAR(p.b, 128, 2);
 }
 
-TEST_F(SdlRendererTest, SpritePixelsAreUploadedOnceAndAgainWhenTheirVersionChanges) {
+TEST_F(SdlRendererTest, SpritesAreBlitFromTheirOwnPixelsAndMadeTexturesOnlyForSdlDrawing) {
     Sprite s = solid(2, 2, {255, 0, 0, 255});
     DrawList list;
     Vec2 c[4];
     box(c, 0, 0, 100, 100);
     list.quad(s, c, Color::white());
     draw(list);
-    EXPECT_EQ(renderer->stats().texturesUploaded, 1);
-    draw(list);
-    EXPECT_EQ(renderer->stats().texturesUploaded, 0);
+    EXPECT_EQ(renderer->stats().texturesUploaded, 0) << "the headless surface blits the sprite's pixels";
+    EXPECT_EQ(at(50, 50), (Rgba{255, 0, 0, 255}));
     for (size_t i = 0; i < s->pixels().size(); i += 4) s->editPixels()[i] = 0, s->editPixels()[i + 2] = 255;
     ++s->version;
     draw(list);
+    EXPECT_EQ(at(50, 50), (Rgba{0, 0, 255, 255})) << "changed pixels show at once";
+
+    // Inside a mask SDL draws the layer: the picture becomes a texture once, and again when it changes.
+    DrawList masked;
+    Vec2 m[4];
+    box(m, 0, 0, 200, 200);
+    masked.pushMask(nullptr, m);
+    masked.quad(s, c, Color::white());
+    masked.pop();
+    draw(masked);
     EXPECT_EQ(renderer->stats().texturesUploaded, 1);
-    EXPECT_EQ(at(50, 50), (Rgba{0, 0, 255, 255}));
+    draw(masked);
+    EXPECT_EQ(renderer->stats().texturesUploaded, 0);
+    for (size_t i = 0; i < s->pixels().size(); i += 4) s->editPixels()[i + 1] = 255;
+    ++s->version;
+    draw(masked);
+    EXPECT_EQ(renderer->stats().texturesUploaded, 1);
+    EXPECT_EQ(at(50, 50), (Rgba{0, 255, 255, 255}));
 }
 
 TEST_F(SdlRendererTest, TextIsRasterisedOncePerChangeNotPerFrame) {
