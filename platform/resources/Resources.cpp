@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -33,6 +34,11 @@ static std::vector<std::string>& rootList() {
 static std::map<std::string, Sprite>& spriteCache() {
     static std::map<std::string, Sprite> cache;
     return cache;
+}
+
+static bool& decodingAhead() {
+    static bool on = false;
+    return on;
 }
 
 void Resources::setRoots(std::vector<std::string> roots) {
@@ -66,8 +72,29 @@ std::string Resources::locate(const std::string& path, std::initializer_list<con
     return {};
 }
 
+// Decodes a PNG straight into RGBA rows, top to bottom: no picture-sized copy on the way.
+static bool decodePng(const std::string& file, int& width, int& height, std::vector<uint8_t>& out) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, file.c_str())) {
+        Log::warning("picture \"" + file + "\" could not be read: " + image.message);
+        return false;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    out.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, out.data(), 0, nullptr)) {
+        Log::warning("picture \"" + file + "\" could not be decoded: " + image.message);
+        png_image_free(&image);
+        return false;
+    }
+    width = int(image.width);
+    height = int(image.height);
+    return true;
+}
+
 // Decodes a picture file into RGBA rows, top to bottom.
 static bool decodePicture(const std::string& file, int& width, int& height, std::vector<uint8_t>& out) {
+    if (file.size() > 4 && file.compare(file.size() - 4, 4, ".png") == 0) return decodePng(file, width, height, out);
     SDL_Surface* loaded = IMG_Load(file.c_str());
     if (!loaded) {
         Log::warning("picture \"" + file + "\" could not be read: " + IMG_GetError());
@@ -135,6 +162,7 @@ Sprite Resources::sprite(const std::string& path) {
             applyPictureSettings(*s, text.str(), file + ".json");
         }
     }
+    if (decodingAhead()) decodeAhead(s);
     cache[path] = s;  // a miss is remembered too, so it is logged once
     return s;
 }
@@ -196,5 +224,32 @@ std::optional<nlohmann::json> Resources::json(const std::string& path) {
 bool Resources::exists(const std::string& path) { return !locate(path, {".png", ".jpg", ".json", ".txt", ".ogg", ".wav"}).empty(); }
 
 void Resources::clearCache() { spriteCache().clear(); }
+
+void Resources::setDecodeAhead(bool on) {
+    decodingAhead() = on;
+    if (on)
+        for (auto& [path, s] : spriteCache()) decodeAhead(s);
+}
+
+size_t Resources::decodedPictureBytes() {
+    size_t total = 0;
+    for (auto& [path, s] : spriteCache())
+        if (s) total += s->decodedBytes();
+    return total;
+}
+
+void Resources::keepPicturesWithin(size_t bytes, uint64_t recentTicks) {
+    size_t held = decodedPictureBytes();
+    if (held <= bytes) return;
+    const uint64_t now = SpriteAsset::clock();
+    std::vector<SpriteAsset*> idle;
+    for (auto& [path, s] : spriteCache())
+        if (s && s->decoded() && s->lastUsed + recentTicks < now) idle.push_back(s.get());
+    std::sort(idle.begin(), idle.end(), [](auto* a, auto* b) { return a->lastUsed < b->lastUsed; });
+    for (SpriteAsset* s : idle) {
+        if (held <= bytes) break;
+        held -= s->releasePixels();
+    }
+}
 
 }  // namespace engine

@@ -32,6 +32,15 @@ public:
     static bool exists(const std::string& path);
     static void clearCache();
 
+    // From now on pictures start decoding on worker threads as soon as scene data names them (and
+    // those already named but not decoded start now), so frames that show them need not wait.
+    static void setDecodeAhead(bool on);
+    // Lets the least recently used pictures' pixels go until those held fit in `bytes` (pictures used
+    // in the last `recentTicks` ticks of the picture clock stay). They are decoded again when next drawn.
+    static void keepPicturesWithin(size_t bytes, uint64_t recentTicks);
+    // Bytes of picture pixels the cache holds decoded.
+    static size_t decodedPictureBytes();
+
     // Applies a picture's settings file ("name.png.json": {"border": [l, b, r, t], "pixelsPerUnit": n})
     // to it. Values out of range are ignored with a log line naming the file.
     static void applyPictureSettings(SpriteAsset& picture, std::string_view text, const std::string& file);

@@ -1,30 +1,109 @@
 #include "platform/resources/Sprite.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <thread>
 
 #include "platform/core/Log.h"
 
 namespace engine {
 
+namespace {
+
+std::atomic<uint64_t> pictureClock{1};
+
+// A few threads that decode queued pictures, oldest first. At exit the queue is dropped and the
+// threads finish the picture in hand.
+class Decoders {
+public:
+    Decoders() {
+        unsigned n = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 3u);
+        for (unsigned i = 0; i < n; ++i) threads_.emplace_back([this] { work(); });
+    }
+    ~Decoders() {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+            queue_.clear();
+        }
+        wake_.notify_all();
+        for (auto& t : threads_) t.join();
+    }
+    void add(Sprite s) {
+        {
+            std::lock_guard lock(mutex_);
+            queue_.push_back(std::move(s));
+        }
+        wake_.notify_one();
+    }
+
+private:
+    void work() {
+        for (;;) {
+            Sprite s;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [&] { return stop_ || !queue_.empty(); });
+                if (stop_) return;
+                s = std::move(queue_.front());
+                queue_.pop_front();
+            }
+            s->pixels();
+        }
+    }
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<Sprite> queue_;
+    std::vector<std::thread> threads_;
+    bool stop_ = false;
+};
+
+}  // namespace
+
+void SpriteAsset::decodeLater(std::function<bool(std::vector<uint8_t>&)> decode) {
+    std::lock_guard lock(decoding_);
+    decode_ = std::move(decode);
+    pixels_.clear();
+    undecoded_.store(decode_ != nullptr, std::memory_order_release);
+}
+
 void SpriteAsset::decodeNow() const {
-    auto decode = std::move(decode_);
-    decode_ = nullptr;
-    if (!decode(pixels_) || pixels_.size() != size_t(width) * height * 4) {
+    std::lock_guard lock(decoding_);
+    if (!undecoded_.load(std::memory_order_relaxed)) return;  // another thread got there first
+    if (!decode_(pixels_) || pixels_.size() != size_t(width) * height * 4) {
         // A picture that cannot be read shows as transparent rather than as garbage.
         Log::warning("picture \"" + path + "\" could not be decoded; it shows as empty");
         pixels_.assign(size_t(width) * height * 4, 0);
     }
+    lastUsed.store(clock(), std::memory_order_relaxed);
+    undecoded_.store(false, std::memory_order_release);
 }
 
 const std::vector<uint8_t>& SpriteAsset::pixels() const {
-    if (decode_) decodeNow();
+    if (undecoded_.load(std::memory_order_acquire)) decodeNow();
     return pixels_;
 }
 
 std::vector<uint8_t>& SpriteAsset::editPixels() {
-    if (decode_) decodeNow();
+    if (undecoded_.load(std::memory_order_acquire)) decodeNow();
+    std::lock_guard lock(decoding_);
+    decode_ = nullptr;  // the pixels are the picture now
     return pixels_;
 }
+
+size_t SpriteAsset::releasePixels() {
+    std::lock_guard lock(decoding_);
+    if (!decode_ || undecoded_.load(std::memory_order_relaxed)) return 0;
+    size_t bytes = pixels_.size();
+    std::vector<uint8_t>().swap(pixels_);
+    rendererTexture.reset();
+    undecoded_.store(true, std::memory_order_release);
+    return bytes;
+}
+
+uint64_t SpriteAsset::clock() { return pictureClock.load(std::memory_order_relaxed); }
+void SpriteAsset::tick() { pictureClock.fetch_add(1, std::memory_order_relaxed); }
 
 float SpriteAsset::alphaAt(float u, float v) const {
     const auto& pixels = this->pixels();
@@ -32,6 +111,11 @@ float SpriteAsset::alphaAt(float u, float v) const {
     int x = std::clamp(int(u * width), 0, width - 1);
     int y = std::clamp(int((1 - v) * height), 0, height - 1);
     return pixels[(size_t(y) * width + x) * 4 + 3] / 255.0f;
+}
+
+void decodeAhead(const Sprite& sprite) {
+    static Decoders decoders;
+    if (sprite && !sprite->decoded()) decoders.add(sprite);
 }
 
 Sprite makeSprite(std::string name, int width, int height, std::vector<uint8_t> rgba) {

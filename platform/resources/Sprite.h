@@ -1,11 +1,14 @@
 #pragma once
 // A picture in memory: RGBA pixels, where it came from, and the renderer's cached texture.
 // Sprites are shared: copies of a Sprite point at one asset. A picture read from a file knows its
-// size at once and decodes its pixels the first time someone asks for them, so scenes load fast and
-// pictures that are never shown cost nothing.
+// size at once and decodes its pixels when first asked for them, or ahead of that on a worker
+// thread (decodeAhead), so scenes load fast and no frame waits for a decoder; such a picture may let
+// its pixels go (releasePixels) and decodes them again when next asked.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -24,14 +27,26 @@ struct SpriteAsset {
     uint64_t version = 1;
     // The renderer's texture for this asset; opaque to everyone else.
     mutable std::shared_ptr<void> rendererTexture;
-    mutable uint64_t rendererVersion = 0;
+    // When the picture was last drawn or decoded, on the picture clock (Resources keeps the least
+    // recently used ones within a budget).
+    mutable std::atomic<uint64_t> lastUsed{0};
 
-    // RGBA, rows top to bottom (width x height x 4 bytes once decoded).
+    // RGBA, rows top to bottom (width x height x 4 bytes once decoded). Safe to ask from any thread;
+    // a picture a worker is decoding is waited for.
     const std::vector<uint8_t>& pixels() const;
-    // For code that draws into the picture; bump `version` afterwards.
+    // For code that draws into the picture; bump `version` afterwards. Edited pixels are never let go.
     std::vector<uint8_t>& editPixels();
     // Pixels come from `decode` when first asked for; it fills the vector, false on failure.
-    void decodeLater(std::function<bool(std::vector<uint8_t>&)> decode) { decode_ = std::move(decode); }
+    void decodeLater(std::function<bool(std::vector<uint8_t>&)> decode);
+    bool decoded() const { return !undecoded_.load(std::memory_order_acquire); }
+    // Bytes the decoded pixels hold (0 while not decoded).
+    size_t decodedBytes() const { return decoded() ? size_t(width) * height * 4 : 0; }
+    // Lets the pixels (and the renderer's texture) go if they can be decoded again; the bytes freed.
+    size_t releasePixels();
+
+    // The picture clock: the renderer moves it on once a frame.
+    static uint64_t clock();
+    static void tick();
 
     // Alpha (0..1) at normalised coordinates, u right and v up from the bottom left.
     float alphaAt(float u, float v) const;
@@ -40,10 +55,16 @@ struct SpriteAsset {
 private:
     void decodeNow() const;
     mutable std::vector<uint8_t> pixels_;
-    mutable std::function<bool(std::vector<uint8_t>&)> decode_;
+    std::function<bool(std::vector<uint8_t>&)> decode_;
+    mutable std::mutex decoding_;
+    mutable std::atomic<bool> undecoded_{false};
 };
 
 using Sprite = std::shared_ptr<SpriteAsset>;
+
+// Starts decoding a picture read from a file on a worker thread (a few work side by side); a picture
+// already in memory is left alone.
+void decodeAhead(const Sprite& sprite);
 
 // Makes a sprite from pixels (for pictures drawn by code, screen captures and tests).
 Sprite makeSprite(std::string name, int width, int height, std::vector<uint8_t> rgba);

@@ -79,6 +79,11 @@ public:
     };
     const Stats& stats() const { return stats_; }
 
+    // Decoded pictures are kept within this many bytes, least recently drawn let go first; those drawn
+    // in the last few seconds always stay.
+    static constexpr size_t kPictureBudgetBytes = 64u << 20;
+    static constexpr uint64_t kPictureRecentFrames = 300;
+
 private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
     struct Pass;
