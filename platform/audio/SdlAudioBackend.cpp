@@ -29,14 +29,32 @@ SdlAudioBackend::SdlAudioBackend() {
 
 SdlAudioBackend::~SdlAudioBackend() {
     if (open_) {
+        Mix_HaltMusic();
+        streamed_.reset();
         Mix_HaltChannel(-1);
         Mix_CloseAudio();
     }
     if (initedSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+int SdlAudioBackend::stream(const AudioClipAsset& clip, const VoiceSettings& s) {
+    Mix_Music* music = Mix_LoadMUS(clip.file.c_str());
+    if (!music) return 0;  // played as a decoded clip instead
+    Mix_HaltMusic();
+    streamed_ = std::shared_ptr<void>(music, [](void* m) { Mix_FreeMusic(static_cast<Mix_Music*>(m)); });
+    if (Mix_PlayMusic(music, -1) != 0) {
+        streamed_.reset();
+        return 0;
+    }
+    streamVoice_ = next_++;
+    setVolume(streamVoice_, s.volume, s.muted);
+    return streamVoice_;
+}
+
 int SdlAudioBackend::play(const AudioClipAsset& clip, const VoiceSettings& s) {
     if (!open_) return 0;
+    if (s.loop && clip.length >= kStreamSeconds && !isPlaying(streamVoice_))
+        if (int voice = stream(clip, s)) return voice;
     if (!clip.backendData) {
         Mix_Chunk* chunk = Mix_LoadWAV(clip.file.c_str());
         if (!chunk) {
@@ -59,6 +77,12 @@ int SdlAudioBackend::channelOf(int voice) const {
 }
 
 void SdlAudioBackend::stop(int voice) {
+    if (voice > 0 && voice == streamVoice_) {
+        Mix_HaltMusic();
+        streamVoice_ = 0;
+        streamed_.reset();
+        return;
+    }
     int ch = channelOf(voice);
     if (ch < 0) return;
     Mix_HaltChannel(ch);
@@ -66,11 +90,17 @@ void SdlAudioBackend::stop(int voice) {
 }
 
 void SdlAudioBackend::setVolume(int voice, float volume, bool muted) {
+    const int level = muted ? 0 : int(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
+    if (voice > 0 && voice == streamVoice_) {
+        Mix_VolumeMusic(level);
+        return;
+    }
     int ch = channelOf(voice);
-    if (ch >= 0) Mix_Volume(ch, muted ? 0 : int(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
+    if (ch >= 0) Mix_Volume(ch, level);
 }
 
 bool SdlAudioBackend::isPlaying(int voice) const {
+    if (voice > 0 && voice == streamVoice_) return Mix_PlayingMusic();
     int ch = channelOf(voice);
     return ch >= 0 && Mix_Playing(ch);
 }

@@ -1,6 +1,8 @@
 #pragma once
-// SDL_mixer: every voice is a mixer channel (music loops too: a looping channel). Clips are decoded
-// once, on first play. Pitch is not supported by the mixer; voices play at their own rate.
+// SDL_mixer: sound effects are mixer channels, decoded whole once, on first play. A long looping clip
+// (a music track) is streamed instead: the mixer's music stream decodes it as it plays, so starting
+// it costs no decoding and holds no minutes of samples; one plays at a time (a second long loop
+// while one streams takes a channel). Pitch is not supported by the mixer; voices play at their own rate.
 #include <vector>
 
 #include "platform/audio/AudioBackend.h"
@@ -21,13 +23,18 @@ public:
     bool isPlaying(int voice) const override;
 
     static constexpr int kChannels = 16;
+    // Looping clips at least this long are streamed.
+    static constexpr float kStreamSeconds = 8;
 
 private:
     int channelOf(int voice) const;
+    int stream(const AudioClipAsset& clip, const VoiceSettings& settings);
 
     bool open_ = false;
     bool initedSubsystem_ = false;
     std::vector<int> owner_;  // voice playing on each channel
+    int streamVoice_ = 0;     // voice on the music stream, 0 when none
+    std::shared_ptr<void> streamed_;  // the stream's Mix_Music, kept while it plays
     int next_ = 1;
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL_mixer.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -185,10 +187,22 @@ TEST_F(AudioTest, MixerBackendPlaysAndStopsOnADevice) {
     mixer->setVolume(voice, 0.2f, true);
     mixer->stop(voice);
     EXPECT_FALSE(mixer->isPlaying(voice));
-    AudioClipAsset music;  // the game's Ogg Vorbis files decode too
+    // A music track loops on the mixer's stream; a second long loop meanwhile takes a channel.
+    AudioClipAsset music, other;
     music.file = (fs::path(TIDY_SOURCE_DIR) / "assets/resources/Sounds/music1.ogg").string();
+    other.file = (fs::path(TIDY_SOURCE_DIR) / "assets/resources/Sounds/music2.ogg").string();
+    ASSERT_TRUE(readClipInfo(music.file, music) && readClipInfo(other.file, other));
     int musicVoice = mixer->play(music, {1, false, true, 1});
     EXPECT_GT(musicVoice, 0);
     EXPECT_TRUE(mixer->isPlaying(musicVoice));
+    EXPECT_EQ(Mix_PlayingMusic(), 1) << "streamed, not decoded whole";
+    int otherVoice = mixer->play(other, {1, false, true, 1});
+    EXPECT_GT(otherVoice, 0);
+    EXPECT_TRUE(mixer->isPlaying(otherVoice));
+    mixer->setVolume(musicVoice, 0.5f, false);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+    mixer->stop(musicVoice);
+    EXPECT_FALSE(mixer->isPlaying(musicVoice));
+    EXPECT_TRUE(mixer->isPlaying(otherVoice));
     EXPECT_STREQ(makeAudioBackend(true)->name(), "null");
 }
