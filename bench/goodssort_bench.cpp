@@ -6,9 +6,10 @@
 //    TIDY_DRAW_EVERY_FRAME=1 (goal: 4 ms or less). No read-back: a window presents its frame instead.
 //    With drawn:0 the same frame without drawing: the game's own share (input, drag, the glow's
 //    raycast, tweens, layout).
-//  - its floor: bare SDL drawing pictures of the same sizes in the same places into a software
-//    surface of the same size (the wall, awning and floor, 16 shelves, 45 goods, the glow, the
-//    carried item, the top bar), with nothing of the game around it.
+//  - beside it, SDL's own software renderer drawing pictures of the same sizes in the same places
+//    into a surface of the same size (the wall, awning and floor, 16 shelves, 45 goods, the glow,
+//    the carried item, the top bar), with nothing of the game around it. Headless frames are drawn
+//    by the engine's own blitter, so this is the cost of the plain SDL way, not a lower bound.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
