@@ -235,8 +235,7 @@ void GoodsSort::celebrateSorted(DropObject& shelf) {
     if (auto* face = shelf.get<Image>(); face && face->sprite)
         if (const std::string sorted = face->sprite->path + "_sorted"; Resources::exists(sorted))
             face->sprite = Resources::sprite(sorted);
-    if (SoundsManager::controller && SoundsManager::controller->StarSource && SortedSound)
-        SoundsManager::controller->StarSource->playOneShot(SortedSound);
+    SoundsManager::effect(SortedSound);
     if (ParticleBurst* burst = Sparkle.get()) {
         // Over the middle place.
         burst->node().setPosition(Vec3(shelf.node().transformPoint(shelf.childs[1].xy())));

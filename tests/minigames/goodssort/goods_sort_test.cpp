@@ -150,7 +150,7 @@ TEST_F(GoodsSortFixture, ThreeOfAKindSortAndLockTheShelfButTwoMatchingDoNot) {
     EXPECT_TRUE(TransitionEffect::IsGameStart) << "two more kinds to go";
     EXPECT_TRUE(shelf(0).get<HorizontalLayoutGroup>()->enabled());
     EXPECT_EQ(shelf(0).get<Image>()->sprite->path, "GoodSort/shelf_sorted");
-    EXPECT_THAT(takeSounds(), Contains("StarSource")) << "the sorted chime";
+    EXPECT_THAT(takeSounds(), Contains("clickSource")) << "the sorted chime";
     for (auto& item : shelf(0).node().children()) EXPECT_FALSE(item->get<DragObject>()->enabled());
 
     // A sorted item cannot be picked up: a drag from it moves nothing.
