@@ -214,7 +214,7 @@ void FruitMerge::CombineFruit(Vec3 currentPos, Vec3 collisionPos, FruitType curr
     burst(1, middle, script ? &script->juiceColor : nullptr);  // juice in the new fruit's colour
     if (script) script->fruitState = FruitState::Collision;
     if (auto* body = fruit->get<engine::Rigidbody2D>()) body->setGravityScale(kMergedGravityScale);
-    playCombineSound();
+    playCombineSound(type);
     fruit->setLocalScale(Vec3::one() * 0.1f);
     Tween::scale(fruit, defaultScale, 0.5f).ease(Ease::InOutBounce);
     if (type >= int(FruitType::Seven)) {
@@ -417,7 +417,16 @@ void FruitMerge::play(engine::AudioSource* source) {
     if (source && soundOn()) source->play();
 }
 
-void FruitMerge::playCombineSound() { play(combineSource.get()); }
+void FruitMerge::playCombineSound(int madeType) {
+    engine::AudioSource* source = combineSource.get();
+    if (source && !combineClips.empty()) {
+        // Made types Two .. Eleven spread evenly over the clips.
+        const int made = std::clamp(madeType, kFirstFruit + 1, kLastFruit) - (kFirstFruit + 1);
+        const size_t clip = size_t(made) * combineClips.size() / size_t(kLastFruit - kFirstFruit);
+        if (combineClips[clip]) source->setClip(combineClips[clip]);
+    }
+    play(source);
+}
 void FruitMerge::plaEmojiSound() { play(EmojiEffect.get()); }
 void FruitMerge::plaDropSound() { play(DropFruit.get()); }
 void FruitMerge::playPopSound() { play(popSource.get()); }
@@ -446,6 +455,7 @@ void FruitMerge::describe(engine::TypeBuilder<FruitMerge>& t) {
     t.field("DropFruit", &FruitMerge::DropFruit);
     t.field("EmojiEffect", &FruitMerge::EmojiEffect);
     t.field("popSource", &FruitMerge::popSource);
+    t.field("combineClips", &FruitMerge::combineClips);
     t.field("nextFruitImage", &FruitMerge::nextFruitImage);
     t.field("aimGuide", &FruitMerge::aimGuide);
     t.op("DropDownDestoryIcons", &FruitMerge::DropDownDestoryIcons);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "minigames/fruitmerge/FruitTypes.h"
+#include "platform/audio/AudioClipField.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
 #include "platform/core/Reflect.h"
@@ -67,6 +68,8 @@ public:
     engine::Weak<engine::AudioSource> DropFruit;
     engine::Weak<engine::AudioSource> EmojiEffect;
     engine::Weak<engine::AudioSource> popSource;
+    // The merge sound by the size of the fruit made, smallest first (combineSource plays it).
+    std::vector<engine::AudioClip> combineClips;
 
     // The next fruit's type, drawn in advance, and where it is shown.
     FruitType nextFruitType = FruitType::One;
@@ -106,7 +109,7 @@ private:
     void drawNextFruit();
     void delayTiming();
     engine::Routine GameOver(engine::Weak<Fruit> fruit);
-    void playCombineSound();
+    void playCombineSound(int madeType);
     void plaEmojiSound();
     void playPopSound();
     // The pop of a removed fruit at a world position, splashed in its juice colour.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Synthesises the fruit-merge effects with sox into assets/resources/Sounds/FruitMerge/ (mono,
-# 22.05 kHz, Ogg Vorbis), at the loudness of the game's other effects: the juicy bloop of a merge,
-# the soft thud of a landing fruit, the pop of a removed fruit and the sparkling run of a big merge.
+# 22.05 kHz, Ogg Vorbis), at the loudness of the game's other effects: the juicy bloop of a merge
+# (brighter for small fruits, deeper for big ones), the soft thud of a landing fruit, the pop of a
+# removed fruit and the sparkling run of a big merge.
 # Run it again after changing a recipe; the results are committed.
 set -euo pipefail
 
@@ -16,6 +17,11 @@ sox "$work/merge1.wav" "$work/merge1f.wav" fade q 0.004 0.22 0.14
 sox "$work/merge2.wav" "$work/merge2f.wav" fade q 0.002 0.08 0.07 pad 0.05
 sox -m "$work/merge1f.wav" "$work/merge2f.wav" "$work/merge.wav" lowpass 4000
 effect merge "$work/merge.wav"
+# the same bloop brighter for the small fruits and deeper for the big ones
+sox "$work/merge.wav" "$work/merge_small.wav" pitch 400
+effect merge_small "$work/merge_small.wav"
+sox "$work/merge.wav" "$work/merge_big.wav" pitch -500
+effect merge_big "$work/merge_big.wav"
 
 # fruit_drop: a soft, low thud as a fruit lands
 tone fdrop.wav 0.14 sine 220-90 sine 440-180

@@ -134,6 +134,8 @@ TEST_F(FruitMergeTest, TwoEqualFruitsBecomeOneOfTheNextTypeHalfwayBetweenWithOne
         EXPECT_EQ(text("ScoreText"), std::to_string(expected));
         auto sounds = takeSounds();
         EXPECT_TRUE(played(sounds, "combineSource"));
+        const char* bloop = type + 1 <= 5 ? "merge_small" : type + 1 <= 8 ? "merge" : "merge_big";
+        EXPECT_EQ(game->combineSource->clip()->path, std::string("Sounds/FruitMerge/") + bloop) << "type " << type;
         const bool big = type + 1 >= 7;
         EXPECT_EQ(played(sounds, "EmojiEffect"), big) << "type " << type;
         if (big) {
