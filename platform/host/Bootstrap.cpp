@@ -2,10 +2,6 @@
 
 #include <random>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/core/Log.h"
@@ -24,12 +20,6 @@
 namespace engine {
 
 std::unique_ptr<Engine> Bootstrap::build(const LaunchOptions& options) {
-#ifdef __GLIBC__
-    // Pictures are megabytes each and come and go with scenes: every block that large gets pages of
-    // its own, handed back when the picture is let go, instead of glibc's growing threshold that keeps
-    // freed pictures in the heap for good.
-    mallopt(M_MMAP_THRESHOLD, 256 << 10);
-#endif
     auto engine = std::make_unique<Engine>();
     engine->time().fixedDeltaTime = options.fixedDt;
     Random::seed(options.seed ? *options.seed : std::random_device{}());

@@ -3,6 +3,9 @@
 #include "platform/core/BuildPaths.h"
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <SDL_image.h>
 #include <png.h>
 
@@ -231,25 +234,30 @@ void Resources::setDecodeAhead(bool on) {
         for (auto& [path, s] : spriteCache()) decodeAhead(s);
 }
 
-size_t Resources::decodedPictureBytes() {
+size_t Resources::heldPictureBytes() {
     size_t total = 0;
     for (auto& [path, s] : spriteCache())
-        if (s) total += s->decodedBytes();
+        if (s) total += s->decodedBytes() + s->rendererBytes;
     return total;
 }
 
 void Resources::keepPicturesWithin(size_t bytes, uint64_t recentTicks) {
-    size_t held = decodedPictureBytes();
+    size_t held = heldPictureBytes();
     if (held <= bytes) return;
     const uint64_t now = SpriteAsset::clock();
     std::vector<SpriteAsset*> idle;
     for (auto& [path, s] : spriteCache())
-        if (s && s->decoded() && s->lastUsed + recentTicks < now) idle.push_back(s.get());
+        if (s && (s->decoded() || s->rendererBytes) && s->lastUsed + recentTicks < now) idle.push_back(s.get());
     std::sort(idle.begin(), idle.end(), [](auto* a, auto* b) { return a->lastUsed < b->lastUsed; });
+    size_t freed = 0;
     for (SpriteAsset* s : idle) {
-        if (held <= bytes) break;
-        held -= s->releasePixels();
+        if (held - freed <= bytes) break;
+        freed += s->releasePixels();
     }
+#ifdef __GLIBC__
+    // Pictures are megabytes each: what they held goes back to the system, not only to the heap.
+    if (freed) malloc_trim(0);
+#endif
 }
 
 }  // namespace engine

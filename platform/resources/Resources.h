@@ -38,8 +38,8 @@ public:
     // Lets the least recently used pictures' pixels go until those held fit in `bytes` (pictures used
     // in the last `recentTicks` ticks of the picture clock stay). They are decoded again when next drawn.
     static void keepPicturesWithin(size_t bytes, uint64_t recentTicks);
-    // Bytes of picture pixels the cache holds decoded.
-    static size_t decodedPictureBytes();
+    // Bytes the cache's pictures hold: decoded pixels and the renderer's copies.
+    static size_t heldPictureBytes();
 
     // Applies a picture's settings file ("name.png.json": {"border": [l, b, r, t], "pixelsPerUnit": n})
     // to it. Values out of range are ignored with a log line naming the file.

@@ -92,12 +92,17 @@ std::vector<uint8_t>& SpriteAsset::editPixels() {
     return pixels_;
 }
 
-size_t SpriteAsset::releasePixels() {
+size_t SpriteAsset::releasePixels(bool keepRendererCopy) const {
     std::lock_guard lock(decoding_);
-    if (!decode_ || undecoded_.load(std::memory_order_relaxed)) return 0;
-    size_t bytes = pixels_.size();
+    size_t bytes = 0;
+    if (!keepRendererCopy) {
+        bytes += rendererBytes;
+        rendererTexture.reset();
+        rendererBytes = 0;
+    }
+    if (!decode_ || undecoded_.load(std::memory_order_relaxed)) return bytes;
+    bytes += pixels_.size();
     std::vector<uint8_t>().swap(pixels_);
-    rendererTexture.reset();
     undecoded_.store(true, std::memory_order_release);
     return bytes;
 }

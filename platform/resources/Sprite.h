@@ -30,6 +30,8 @@ struct SpriteAsset {
     // When the picture was last drawn or decoded, on the picture clock (Resources keeps the least
     // recently used ones within a budget).
     mutable std::atomic<uint64_t> lastUsed{0};
+    // Bytes the renderer holds for the picture (its texture), as it reports them.
+    mutable size_t rendererBytes = 0;
 
     // RGBA, rows top to bottom (width x height x 4 bytes once decoded). Safe to ask from any thread;
     // a picture a worker is decoding is waited for.
@@ -41,8 +43,10 @@ struct SpriteAsset {
     bool decoded() const { return !undecoded_.load(std::memory_order_acquire); }
     // Bytes the decoded pixels hold (0 while not decoded).
     size_t decodedBytes() const { return decoded() ? size_t(width) * height * 4 : 0; }
-    // Lets the pixels (and the renderer's texture) go if they can be decoded again; the bytes freed.
-    size_t releasePixels();
+    // Lets the pixels (and the renderer's texture, unless kept) go if they can be decoded again; the
+    // bytes freed. A renderer that holds the picture in a form of its own keeps that and lets the
+    // pixels go, so the picture is in memory once.
+    size_t releasePixels(bool keepRendererCopy = false) const;
 
     // The picture clock: the renderer moves it on once a frame.
     static uint64_t clock();

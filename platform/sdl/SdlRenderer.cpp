@@ -761,12 +761,15 @@ static SpriteTexture& slotOf(const SpriteAsset& s, const std::shared_ptr<int>& a
 
 bool SdlRenderer::sourceOf(const Sprite& sprite, Source& src) {
     const SpriteAsset& s = *sprite;
-    const std::vector<uint8_t>& pixels = s.pixels();
-    if (s.width <= 0 || s.height <= 0 || pixels.size() < size_t(s.width) * s.height * 4) return false;
-    src.sprite = &s;
+    if (s.width <= 0 || s.height <= 0) return false;
     s.lastUsed.store(SpriteAsset::clock(), std::memory_order_relaxed);
-    if (!surface_) return true;
     SpriteTexture& slot = slotOf(s, alive_);
+    src.sprite = &s;
+    // A window draws from the texture; its pixels may be gone already.
+    if (!surface_ && slot.texture && slot.textureVersion == s.version) return true;
+    const std::vector<uint8_t>& pixels = s.pixels();
+    if (pixels.size() < size_t(s.width) * s.height * 4) return false;
+    if (!surface_) return true;
     const auto* words = reinterpret_cast<const uint32_t*>(pixels.data());
     if (slot.rowsVersion != s.version || slot.rows.size() != size_t(s.height)) {
         slot.rows = rowSpans(words, s.width, s.height);
@@ -805,6 +808,9 @@ SDL_Texture* SdlRenderer::textureFor(const Source& src) {
         SDL_UpdateTexture(slot.texture, nullptr, argb.data(), s.width * 4);
     }
     slot.textureVersion = s.version;
+    s.rendererBytes = size_t(s.width) * s.height * 4;
+    // A window draws the texture alone: a picture that can be decoded again is held only there.
+    if (!surface_) s.releasePixels(true);
     return slot.texture;
 }
 
