@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <string_view>
 
 namespace {
 // A hung game fails the test instead of hanging the suite.
@@ -119,6 +121,33 @@ void DriverClient::kill() {
     }
     if (toGame_ >= 0) close(toGame_);
     toGame_ = -1;
+}
+
+bool DriverClient::postAndKillInSave(const nlohmann::json& command) {
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (watch < 0 || inotify_add_watch(watch, dataDir_.c_str(), IN_MODIFY | IN_CREATE) < 0) {
+        ADD_FAILURE() << "cannot watch " << dataDir_;
+        if (watch >= 0) close(watch);
+        kill();
+        return false;
+    }
+    bool inWrite = false;
+    if (post(command)) {
+        for (bool waiting = true; waiting;) {
+            pollfd fds[2] = {{watch, POLLIN, 0}, {fromGame_, POLLIN, 0}};
+            if (poll(fds, 2, kAnswerTimeoutMs) <= 0 || (fds[1].revents & (POLLIN | POLLHUP))) break;
+            alignas(inotify_event) char events[4096];
+            const ssize_t n = read(watch, events, sizeof events);
+            for (ssize_t at = 0; at < n && waiting;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+                if (event->len > 0 && std::string_view(event->name).starts_with("save.db")) inWrite = true, waiting = false;
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+    }
+    kill();
+    close(watch);
+    return inWrite;
 }
 
 int DriverClient::finish() {

@@ -29,6 +29,10 @@ public:
     nlohmann::json nextAnswer(int timeoutMs);
     // Ends the game at once with SIGKILL, as a phone ends an app.
     void kill();
+    // Sends a command and kills the game the moment it next writes its save (save.db and its journal
+    // files), inside the write; if the command is answered without writing, the kill comes then.
+    // True when the kill came inside a write.
+    bool postAndKillInSave(const nlohmann::json& command);
     // Closes the game's stdin, waits, and returns its exit status (-2 if it did not exit normally).
     int finish();
     // The game's peak resident memory in KiB, known once it has ended (0 before).

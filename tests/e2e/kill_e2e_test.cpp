@@ -1,17 +1,14 @@
-// The real game killed with SIGKILL at random moments while it plays tidy levels to their completion
-// and while the player toggles music and sound, the way a phone ends an app. After every kill the save
+// The real game killed with SIGKILL inside random commands while it plays tidy levels to their
+// completion and while the player toggles music and sound, the way a phone ends an app. After every kill the save
 // file passes SQLite's integrity check, holds every write the game had acknowledged, and the keys a
 // level completion writes together are never found torn apart.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <map>
 #include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "DriverClient.h"
@@ -33,7 +30,12 @@ int intOf(const json& values, const std::string& key) { return values.contains(k
 struct Step {
     json command;
     const char* toggles = nullptr;  // the setting a tap flips, or none
+    bool completing = false;        // a slice of the frames in which the level completes
 };
+
+// The closing animation and the completion run in these frames, sliced so that a kill can land in
+// any part of them.
+constexpr int kCompletionFrames = 240, kSliceFrames = 10;
 
 // A round's commands: a level played through from the saved level, or the settings panel with taps
 // on the music and sound buttons.
@@ -46,7 +48,8 @@ std::vector<Step> levelRound(DriverClient& game) {
                           {"to", e2e::centreOf(e2e::node(game, place))}, {"seconds", 0.3}}});
         steps.push_back({{{"cmd", "wait"}, {"seconds", 0.7}}});
     }
-    steps.push_back({{{"cmd", "wait"}, {"seconds", 4}}});  // the closing animation and the completion
+    for (int frame = 0; frame < kCompletionFrames; frame += kSliceFrames)
+        steps.push_back({{{"cmd", "step"}, {"frames", kSliceFrames}}, nullptr, true});
     return steps;
 }
 
@@ -96,9 +99,7 @@ TEST(KillE2E, NoKillLosesAnAcknowledgedWriteOrTearsALevelCompletion) {
     std::mt19937 random(16);
     const fs::path folder = fs::temp_directory_path() / ("tidy-kill-" + std::to_string(std::random_device()()));
     const testsupport::SaveFile save((folder / "save.db").string());
-    // How long each kind of command takes here, so the kill can land anywhere inside one.
-    std::map<std::string, double> seconds{{"drag", 0.01}, {"wait", 0.02}, {"tap", 0.005}, {"store", 0.001}};
-    int kills = 0, completions = 0, killedInCompletion = 0;
+    int kills = 0, completions = 0, killedInCompletion = 0, killedInSave = 0;
 
     for (int round = 0; round < rounds && !testing::Test::HasFailure(); ++round) {
         json before = save.rows();
@@ -118,26 +119,28 @@ TEST(KillE2E, NoKillLosesAnAcknowledgedWriteOrTearsALevelCompletion) {
         std::vector<Step> steps = playing ? levelRound(game) : settingsRound(game, random);
         ASSERT_FALSE(steps.empty()) << game.log();
 
-        // The kill lands inside a random command; half the level rounds aim at the completion.
-        const size_t last = steps.size() - 1;
-        const size_t target = playing && random() % 2 ? last - random() % 2 : random() % steps.size();
+        // The kill comes inside a random command: at its start, or in the middle of the first save it
+        // makes (at its end when it saves nothing). Half the level rounds aim at the frames of the
+        // completion.
+        const size_t slices = kCompletionFrames / kSliceFrames;
+        const size_t target = playing && random() % 2 ? steps.size() - 1 - random() % slices : random() % steps.size();
         const Step* inFlight = nullptr;
         for (size_t i = 0; i <= target; ++i) {
-            const std::string kind = steps[i].command["cmd"];
-            const auto start = std::chrono::steady_clock::now();
-            ASSERT_TRUE(game.post(steps[i].command));
             if (i == target) {
-                // A random moment inside the command: the only reason this test looks at the clock.
-                std::uniform_real_distribution<double> moment(0, seconds[kind] * 1.2);
-                std::this_thread::sleep_for(std::chrono::duration<double>(moment(random)));
-                game.kill();
                 inFlight = &steps[i];
+                if (random() % 2) {
+                    killedInSave += game.postAndKillInSave(steps[i].command);
+                    break;
+                }
+                ASSERT_TRUE(game.post(steps[i].command));
+                game.kill();
+            } else {
+                ASSERT_TRUE(game.post(steps[i].command));
             }
             json answer = game.nextAnswer(i == target ? 0 : 60'000);
             if (answer.is_null()) break;  // killed before it was answered
             inFlight = nullptr;
             ASSERT_EQ(answer["ok"], true) << answer.dump();
-            seconds[kind] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             if (const char* key = steps[i].toggles; key && acked.values.contains(key)) acked.values[key] = 1 - intOf(acked.values, key);
             if (i == target) break;
             if (!game.post({{"cmd", "store"}})) break;
@@ -155,15 +158,15 @@ TEST(KillE2E, NoKillLosesAnAcknowledgedWriteOrTearsALevelCompletion) {
         expectWhole(onDisk);
         if (intOf(onDisk, "NolvlCompleted") > intOf(before, "NolvlCompleted")) {
             ++completions;
-            if (inFlight && playing && target == last) ++killedInCompletion;
+            if (inFlight && inFlight->completing) ++killedInCompletion;
         }
         for (const auto& entry : fs::directory_iterator(folder))
             EXPECT_EQ(entry.path().filename().string().find(".broken-"), std::string::npos) << "no save was set aside";
     }
     std::error_code ec;
     fs::remove_all(folder, ec);
-    std::cerr << "kill test: " << kills << " kills, " << completions << " levels completed between them ("
-              << killedInCompletion << " killed during the completing wait), "
+    std::cerr << "kill test: " << kills << " kills (" << killedInSave << " inside a save), " << completions << " levels completed between them ("
+              << killedInCompletion << " killed in its frames), "
               << (testing::Test::HasFailure() ? "a write lost or a completion torn" : "nothing lost, nothing torn") << "\n";
     EXPECT_GT(completions, rounds / 10) << "the rounds reached their completions";
 }
