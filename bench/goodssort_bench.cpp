@@ -60,13 +60,7 @@ struct GoodsSortBench {
 
 void BM_GoodsSortLargestLevelLoadToFirstFrame(benchmark::State& state) {
     GoodsSortBench bench("tidy-bench-goodssort-load", false);
-    for (auto _ : state) {
-        bench.engine->scenes().load("Goods sort");
-        bench.engine->step(1);  // the switch happens after this frame
-        bench.engine->step(1);  // the new scene's first frame
-        // The headless renderer draws on demand: read the frame so that it is drawn in software.
-        benchmark::DoNotOptimize(bench.capture->readScreen());
-    }
+    for (auto _ : state) loadToFirstFrame(*bench.engine, *bench.capture, "Goods sort");
 }
 BENCHMARK(BM_GoodsSortLargestLevelLoadToFirstFrame)->Unit(benchmark::kMillisecond);
 

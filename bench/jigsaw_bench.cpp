@@ -25,12 +25,7 @@ void BM_JigsawLoadToFirstFrame(benchmark::State& state) {
     engine::Bootstrap::startScene(*engine, "JigsawGame");
     engine->step(1);
     auto* capture = engine->find<engine::ScreenCapture>();
-    for (auto _ : state) {
-        engine->scenes().load("JigsawGame");
-        engine->step(1);  // the switch happens after this frame
-        engine->step(1);  // the new scene's first frame
-        benchmark::DoNotOptimize(capture->readScreen());
-    }
+    for (auto _ : state) loadToFirstFrame(*engine, *capture, "JigsawGame");
     engine.reset();
     std::filesystem::remove_all(dataDir);
     engine::Log::setQuiet(false);

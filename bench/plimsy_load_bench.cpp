@@ -27,13 +27,7 @@ void BM_PlimsyLoadToFirstFrame(benchmark::State& state) {
     engine::Bootstrap::startScene(*engine, "Plimsy");
     engine->step(1);
     auto* capture = engine->find<engine::ScreenCapture>();
-    for (auto _ : state) {
-        engine->scenes().load("Plimsy");
-        engine->step(1);  // the switch happens after this frame
-        engine->step(1);  // the new scene's first frame
-        // The headless renderer draws on demand: read the frame so that it is drawn in software.
-        benchmark::DoNotOptimize(capture->readScreen());
-    }
+    for (auto _ : state) loadToFirstFrame(*engine, *capture, "Plimsy");
     engine.reset();
     std::filesystem::remove_all(dataDir);
     engine::Log::setQuiet(false);
