@@ -3,7 +3,8 @@
 catalogue template (assets/resources/Templates/LevelCatalogue.json) from the tables below.
 
 Every level is one scene: a scenery picture (assets/art/Levels/<scenery>.svg, 1000 x 1000) in the
-upper part of the canvas and loose items on the floor band below it. Places are given in scenery
+upper part of the canvas and loose items on the floor band below it; a level with nothing loose there
+shows its scenery larger, in the middle (BANDLESS_CARD, CLOTH_ONLY_CARD). Places are given in scenery
 pixels (x right, y down from the scenery's top left). Run it after editing a table; commit the JSON.
 
 Layout of a level object (the level controller and the drag components rely on it):
@@ -18,7 +19,13 @@ import os
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SCENERY_CENTRE = (540, 1160)  # canvas pixels, y up
-SCENERY_SIZE = 1000
+SCENERY_SIZE = 1000  # scenery pixels across a picture, and the width most levels show it at
+CARD = (SCENERY_CENTRE, SCENERY_SIZE)
+# A level with nothing on the floor band (the turning levels) shows its scenery as wide as the canvas
+# in the middle of the play area below the top bar; one with only its cloth there shows it as large,
+# with the cloth just below, the two together in the middle. Their pictures are drawn at 1080.
+BANDLESS_CARD = ((540, 830), 1080)
+CLOTH_ONLY_CARD = ((540, 924), 1080)
 
 # Level index -> model id. Ids differ from the indices on purpose; 30..41 are the levels of the
 # sorting, throwing, container, row, drag-to-edge, wiping and turning mechanics (MECHANIC_LEVELS).
@@ -97,19 +104,22 @@ LEVELS = [
 # drag-to-edge items, throwing bins, containers, rows, buttons, stains, turning pieces. Items that
 # are thrown, put into containers or rows lie in loose layers after the frame, so they never count.
 
-def canvas_of(p):
+def canvas_of(p, card=CARD):
     """Scenery pixels to an anchored position in a full-canvas parent."""
-    return offset_of_scenery(p)
+    return offset_of_scenery(p, card)
 
 
 def picture(sprite, **fields):
     return {"type": "Image", "fields": dict({"sprite": sprite, "preserveAspect": True}, **fields)}
 
 
-def thing(name, sprite, at, size, components=(), angle=0, scale=1, children=None, picture_fields=None, rect=None):
-    """A node at scenery point `at` with a picture and components."""
+def thing(name, sprite, at, size, components=(), angle=0, scale=1, children=None, picture_fields=None, rect=None,
+          card=CARD):
+    """A node at scenery point `at` with a picture and components, `size` in scenery pixels; `card`:
+    where the scenery shows and how wide."""
     w, h = size if isinstance(size, (list, tuple)) else (size, size)
-    node = {"name": name, "rect": rect or {"sizeDelta": [w, h], "anchoredPosition": canvas_of(at)},
+    k = card[1] / SCENERY_SIZE
+    node = {"name": name, "rect": rect or {"sizeDelta": [round(w * k), round(h * k)], "anchoredPosition": canvas_of(at, card)},
             "transform": {"euler": [0, 0, angle], "scale": [scale, scale, scale]},
             "components": ([picture(sprite, **(picture_fields or {}))] if sprite else []) + list(components)}
     if children:
@@ -226,9 +236,9 @@ def button(name, at, size=150):
                  picture_fields={"preserveAspect": False})
 
 
-def stain(name, sprite, at, alpha, size=170, angle=0):
+def stain(name, sprite, at, alpha, size=170, angle=0, card=CARD):
     return thing(name, sprite, at, size, [{"type": "FootPrintCleaning.CleaningStains"}], angle=angle, scale=0,
-                 picture_fields={"color": [1, 1, 1, alpha]})
+                 picture_fields={"color": [1, 1, 1, alpha]}, card=card)
 
 
 def cloth_for_stains(i, count, sprite="Levels/cloth"):
@@ -241,23 +251,27 @@ def cloth_for_buttons(i, count, sprite="Levels/cloth"):
             "components": [picture(sprite), {"type": "CanvasGroup"}, {"type": "DragSorting"}]}
 
 
-def free_object(name, sprite, at, size=170, angle=0):
-    return thing(name, "Items/" + sprite, at, size, [{"type": "FootPrintCleaning.ItemDrag"}], angle=angle)
+def free_object(name, sprite, at, size=170, angle=0, card=CARD):
+    return thing(name, "Items/" + sprite, at, size, [{"type": "FootPrintCleaning.ItemDrag"}], angle=angle, card=card)
 
 
 TURN_TARGETS = [30, -30, 0, 0, -30, 30]
 
 
-def turning_piece(i, disc, sprite, at, taps, size=230):
+def turning_piece(i, disc, sprite, at, taps, size=230, card=CARD):
     """Piece i: a disc whose picture stands upright when the piece is at its target angle; `taps` taps
-    of 30 degrees bring it there."""
+    of 30 degrees bring it there. `at` and `size` in scenery pixels; the piece is a child of the
+    scenery picture, which shows as wide as `card` says."""
+    k = card[1] / SCENERY_SIZE
+    size = round(size * k)
     target = TURN_TARGETS[i]
     start = target - 30 * taps
     start = (start + 180) % 360 - 180
     face = {"name": "Face", "rect": {"sizeDelta": [int(size * 0.6), int(size * 0.6)]},
             "transform": {"euler": [0, 0, -target]},
             "components": [picture("Items/" + sprite, raycastTarget=False)]}
-    return {"name": str(i), "rect": {"sizeDelta": [size, size], "anchoredPosition": [at[0] - 500, 500 - at[1]]},
+    return {"name": str(i), "rect": {"sizeDelta": [size, size],
+                                     "anchoredPosition": [round((at[0] - 500) * k, 1), round((500 - at[1]) * k, 1)]},
             "transform": {"euler": [0, 0, start], "scale": [0, 0, 0]},
             "components": [picture(disc), {"type": "ClickRotate"}], "children": [face]}
 
@@ -317,10 +331,13 @@ def mech_patio():
 def mech_mirror():
     spots = [((270, 250), 0.6, 0), ((520, 200), 0.5, 40), ((730, 300), 0.6, -20), ((330, 480), 0.5, 70),
              ((620, 520), 0.6, 10), ((470, 700), 0.5, -50)]
-    stains = [stain("Spot%d" % k, "Levels/splash", at, a, angle=ang) for k, (at, a, ang) in enumerate(spots)]
-    free = [free_object("Duck", "duck", (330, 520), 170, -8), free_object("Lotion", "lotion", (640, 540), 170, 6)]
+    card = CLOTH_ONLY_CARD
+    stains = [stain("Spot%d" % k, "Levels/splash", at, a, angle=ang, card=card) for k, (at, a, ang) in enumerate(spots)]
+    free = [free_object("Duck", "duck", (330, 520), 170, -8, card=card), free_object("Lotion", "lotion", (640, 540), 170, 6, card=card)]
+    cloth = cloth_for_stains(0, 1)
+    cloth["rect"]["anchoredPosition"] = canvas_of((500, 1070), card)  # just below the basin
     return {"id": 34, "title": "Wipe the bathroom mirror", "scenery": "mirror", "bg": [0.80, 0.94, 1.0, 1], "from": [1150, 0],
-            "groups": [stains], "loose": [stretch("Tools", free + [cloth_for_stains(0, 1)])]}
+            "card": card, "groups": [stains], "loose": [stretch("Tools", free + [cloth])]}
 
 
 def mech_keyboard():
@@ -355,9 +372,10 @@ def mech_picnic():
 def mech_plates():
     faces = ["pizza", "cake", "doughnut", "cookie", "watermelon", "pancakes"]
     taps = [2, 4, 3, 1, 5, 2]
-    pieces = [turning_piece(i, "Levels/plate_disc", faces[i], (210 + 290 * (i % 3), 300 + 330 * (i // 3)), taps[i]) for i in range(6)]
+    pieces = [turning_piece(i, "Levels/plate_disc", faces[i], (210 + 290 * (i % 3), 300 + 330 * (i // 3)), taps[i],
+                            card=BANDLESS_CARD) for i in range(6)]
     return {"id": 38, "title": "Turn the plates the right way up", "scenery": "dresser", "bg": [0.96, 0.86, 1.0, 1], "from": [1150, 0],
-            "turning": pieces}
+            "turning": pieces, "card": BANDLESS_CARD}
 
 
 def mech_jewellery():
@@ -386,9 +404,9 @@ def mech_coasters():
     faces = ["cup", "tea", "juice_box", "soda", "cocktail", "bubble_tea"]
     taps = [3, 1, 2, 4, 2, 3]
     spots = [(260, 260), (500, 200), (740, 260), (260, 560), (500, 620), (740, 560)]
-    pieces = [turning_piece(i, "Levels/coaster", faces[i], spots[i], taps[i], size=210) for i in range(6)]
+    pieces = [turning_piece(i, "Levels/coaster", faces[i], spots[i], taps[i], size=210, card=BANDLESS_CARD) for i in range(6)]
     return {"id": 41, "title": "Set the coasters straight", "scenery": "coffee_table", "bg": [0.82, 0.92, 1.0, 1], "from": [-1150, 0],
-            "turning": pieces}
+            "turning": pieces, "card": BANDLESS_CARD}
 
 
 MECHANIC_LEVELS = [mech_laundry, mech_counter, mech_toybox, mech_patio, mech_mirror, mech_keyboard, mech_shed,
@@ -411,8 +429,8 @@ def placing_group(group, size, spots, gi):
 
 
 def mechanic_level(level):
-    frame_rect = {"sizeDelta": [SCENERY_SIZE, SCENERY_SIZE],
-                  "anchoredPosition": [SCENERY_CENTRE[0] - 540, SCENERY_CENTRE[1] - 960]}
+    centre, size = level.get("card", CARD)
+    frame_rect = {"sizeDelta": [size, size], "anchoredPosition": [centre[0] - 540, centre[1] - 960]}
     scenery = {"name": "Scenery", "rect": frame_rect,
                "components": [{"type": "Image", "fields": {"sprite": "Levels/" + level["scenery"], "raycastTarget": False}}]}
     components = [None]
@@ -445,6 +463,9 @@ def mechanic_level(level):
         for n in items_root["children"][1 + len(level.get("below", [])) + level["buttons"]]["children"]:
             n["components"][0]["fields"]["sprite"] = looks[0]
         components.append({"type": "ButtonCleaning", "fields": {"buttonParent": "#buttons", "changingSprites": looks}})
+    if (centre, size) != CARD:
+        # The level's own wall hides the floor band's edge, which would run behind the larger scenery.
+        components.append({"type": "Image", "fields": {"sprite": "Levels/wall", "color": level["bg"], "raycastTarget": False}})
     components[0] = {"type": "ModelInfo", "fields": {
         "Bg_Color": level["bg"], "leveltype": PLACING, "isHint": True, "Hint_Heading": level["title"],
         "isLvlAnim": level.get("isLvlAnim", False), "isSecondObj": False, "isscaling": True,
@@ -463,7 +484,7 @@ def mechanic_level(level):
 def cover(frame_rect, sprite):
     x, y = frame_rect["anchoredPosition"]
     # Pivot on its top edge, so growing its height lowers it from the top of the scenery.
-    return {"name": "Cover", "rect": {"sizeDelta": frame_rect["sizeDelta"], "anchoredPosition": [x, y + SCENERY_SIZE / 2],
+    return {"name": "Cover", "rect": {"sizeDelta": frame_rect["sizeDelta"], "anchoredPosition": [x, y + frame_rect["sizeDelta"][1] / 2],
                                       "pivot": [0.5, 1]},
             "transform": {"scale": [1, 0, 1]},
             "components": [{"type": "Image", "fields": {"sprite": "Levels/" + sprite, "raycastTarget": False}}]}
@@ -476,11 +497,11 @@ def stretch(name, children, components=None):
     return node
 
 
-def offset_of_scenery(p):
+def offset_of_scenery(p, card=CARD):
     """Scenery pixels to an anchored position from the canvas centre."""
-    cx, cy = SCENERY_CENTRE
-    half = SCENERY_SIZE / 2
-    return [round(cx - half + p[0] - 540, 1), round(cy + half - p[1] - 960, 1)]
+    (cx, cy), size = card
+    k, half = size / SCENERY_SIZE, size / 2
+    return [round(cx - half + p[0] * k - 540, 1), round(cy + half - p[1] * k - 960, 1)]
 
 
 def loose_spots(count, size, rows=2):
