@@ -16,6 +16,7 @@ Layout of a level object (the level controller and the drag components rely on i
 """
 import json
 import os
+import re
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SCENERY_CENTRE = (540, 1160)  # canvas pixels, y up
@@ -465,7 +466,7 @@ def mechanic_level(level):
         components.append({"type": "ButtonCleaning", "fields": {"buttonParent": "#buttons", "changingSprites": looks}})
     if (centre, size) != CARD:
         # The level's own wall hides the floor band's edge, which would run behind the larger scenery.
-        components.append({"type": "Image", "fields": {"sprite": "Levels/wall", "color": level["bg"], "raycastTarget": False}})
+        components.append({"type": "Image", "fields": {"sprite": "Levels/" + wall_name(level), "raycastTarget": False}})
     components[0] = {"type": "ModelInfo", "fields": {
         "Bg_Color": level["bg"], "leveltype": PLACING, "isHint": True, "Hint_Heading": level["title"],
         "isLvlAnim": level.get("isLvlAnim", False), "isSecondObj": False, "isscaling": True,
@@ -659,6 +660,22 @@ def tutorial_level():
     return {"nodes": [root]}
 
 
+def wall_name(level):
+    return "wall_" + level["scenery"]
+
+
+def wall_svg(bg):
+    """The level backdrop without its floor band, its colours already tinted by `bg` as the play scene
+    tints the backdrop: the software renderer copies an untinted picture rather than blending it."""
+    with open(os.path.join(ROOT, "assets/art/Levels/backdrop.svg")) as f:
+        svg = f.read()
+    svg = re.sub(r"  <!-- floor band.*?(?=</svg>)", "", svg, flags=re.S)
+    tint = lambda m: "#" + "".join("%02X" % round(int(m.group(1)[i:i + 2], 16) * bg[i // 2]) for i in (0, 2, 4))
+    note = "  <!-- Written by tools/levels/make_levels.py: backdrop.svg without its floor band, tinted for one level. -->\n"
+    svg = re.sub(r"#([0-9A-Fa-f]{6})", tint, svg)
+    return svg[:svg.index("\n") + 1] + note + svg[svg.index("\n") + 1:]
+
+
 def write(path, doc):
     full = os.path.join(ROOT, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -675,6 +692,9 @@ def main():
     for make in MECHANIC_LEVELS:
         level = make()
         write("assets/resources/Plimsy/%d.json" % level["id"], mechanic_level(level))
+        if level.get("card", CARD) != CARD:
+            with open(os.path.join(ROOT, "assets/art/Levels/%s.svg" % wall_name(level)), "w") as f:
+                f.write(wall_svg(level["bg"]))
     write("assets/resources/Templates/LevelTutorial.json", tutorial_level())
     write("assets/resources/Templates/LevelCatalogue.json", {"nodes": [{
         "name": "LevelCatalogue",
