@@ -59,6 +59,20 @@ struct SpriteTexture {
     uint64_t textureVersion = 0;  // the sprite's version the texture holds
     uint64_t rowsVersion = 0;     // the sprite's version `rows` were read from
     std::vector<RowSpan> rows;
+    // A window's software renderer scales a picture into a scratch surface every time it draws it at
+    // another size; a part of the picture drawn at one size frame after frame is scaled once instead.
+    struct Scaled {
+        SDL_Rect from;
+        int w, h;
+        SDL_Texture* texture;  // null until seen on two frames running
+        uint64_t version, used;
+    };
+    std::vector<Scaled> scaled;
+    void destroyTextures() {
+        if (texture) SDL_DestroyTexture(texture);
+        for (auto& sc : scaled)
+            if (sc.texture) SDL_DestroyTexture(sc.texture);
+    }
 };
 
 // The headless surface keeps the sprites' own byte order (R, G, B, A: 0xAABBGGRR words), so the
@@ -172,6 +186,18 @@ struct SdlRenderer::Source {
     const Pixels* blitPixels() const { return pixels.data ? &pixels : nullptr; }
 };
 
+// The renderer's slot in a sprite, made (or taken over from a renderer that is gone) on first use.
+static SpriteTexture& slotOf(const SpriteAsset& s, const std::shared_ptr<int>& alive) {
+    auto* cached = static_cast<SpriteTexture*>(s.rendererTexture.get());
+    if (cached && cached->owner.lock() == alive) return *cached;
+    auto slot = std::shared_ptr<SpriteTexture>(new SpriteTexture{nullptr, alive, 0, 0, 0, 0, {}, {}}, [](SpriteTexture* st) {
+        if (!st->owner.expired()) st->destroyTextures();
+        delete st;
+    });
+    s.rendererTexture = slot;
+    return *slot;
+}
+
 // One drawing of a draw list: the open batch, the clip and mask scopes and the layer stack.
 struct SdlRenderer::Pass {
     struct Layer {
@@ -255,6 +281,55 @@ struct SdlRenderer::Pass {
                tl.uv.y == tr.uv.y && bl.color == tl.color && bl.color == tr.color && bl.color == br.color;
     }
 
+    // A window's picture part `from` of `full` scaled to w x h once, when it is drawn at that size on
+    // two frames running (SDL scales it linearly, as it does each time otherwise); null: draw as is.
+    SDL_Texture* scaledOnce(const Source& src, SDL_Texture* full, const SDL_Rect& from, int w, int h) {
+        if (r.surface_ || !r.software_ || !src.sprite) return nullptr;
+        const SpriteAsset& s = *src.sprite;
+        SpriteTexture& slot = slotOf(s, r.alive_);
+        const uint64_t now = SpriteAsset::clock();
+        auto same = [&](const SpriteTexture::Scaled& sc) {
+            return sc.from.x == from.x && sc.from.y == from.y && sc.from.w == from.w && sc.from.h == from.h && sc.w == w && sc.h == h;
+        };
+        auto it = std::find_if(slot.scaled.begin(), slot.scaled.end(), same);
+        if (it == slot.scaled.end()) {
+            // A few sizes per picture (the pieces of a sliced one); one that grows in a tween keeps
+            // replacing its oldest entry rather than piling up.
+            if (slot.scaled.size() >= kScaledPerPicture) {
+                auto oldest = std::min_element(slot.scaled.begin(), slot.scaled.end(), [](auto& a, auto& b) { return a.used < b.used; });
+                if (oldest->texture) {
+                    SDL_DestroyTexture(oldest->texture);
+                    s.rendererBytes -= size_t(oldest->w) * oldest->h * 4;
+                }
+                slot.scaled.erase(oldest);
+            }
+            slot.scaled.push_back({from, w, h, nullptr, s.version, now});
+            return nullptr;
+        }
+        const bool seenBefore = it->used + 1 >= now;
+        it->used = now;
+        if (it->texture && it->version == s.version) return it->texture;
+        if (!it->texture && !seenBefore) return nullptr;
+        if (!it->texture) {
+            it->texture = SDL_CreateTexture(r.renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+            if (!it->texture) return nullptr;
+            SDL_SetTextureBlendMode(it->texture, SDL_BLENDMODE_BLEND);
+            s.rendererBytes += size_t(w) * h * 4;
+        }
+        it->version = s.version;
+        SDL_SetRenderTarget(r.renderer_, it->texture);
+        SDL_RenderSetClipRect(r.renderer_, nullptr);
+        SDL_SetTextureBlendMode(full, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(full, 255, 255, 255);
+        SDL_SetTextureAlphaMod(full, 255);
+        SDL_RenderCopy(r.renderer_, full, &from, nullptr);
+        SDL_SetTextureBlendMode(full, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderTarget(r.renderer_, layers.back().target);
+        applyClip();
+        return it->texture;
+    }
+    static constexpr size_t kScaledPerPicture = 12;
+
     void rectangle(Source& src, const Vertex& bl, const Vertex& tl, const Vertex& tr, const Vertex& br) {
         flush();
         const Layer& l = layers.back();
@@ -286,13 +361,18 @@ struct SdlRenderer::Pass {
         } else {
             int w = 0, h = 0;
             SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-            SDL_Rect src{int(std::lround(uv.x * w)), int(std::lround(uv.y * h)), 0, 0};
-            src.w = std::max(1, int(std::lround((uv.x + uv.w) * w)) - src.x);
-            src.h = std::max(1, int(std::lround((uv.y + uv.h) * h)) - src.y);
+            SDL_Rect from{int(std::lround(uv.x * w)), int(std::lround(uv.y * h)), 0, 0};
+            from.w = std::max(1, int(std::lround((uv.x + uv.w) * w)) - from.x);
+            from.h = std::max(1, int(std::lround((uv.y + uv.h) * h)) - from.y);
+            int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
+            const int dw = int(dst.w), dh = int(dst.h);
+            if (SDL_Texture* once = flip == 0 && (dw != from.w || dh != from.h) ? scaledOnce(src, texture, from, dw, dh) : nullptr) {
+                texture = once;
+                from = {0, 0, dw, dh};
+            }
             SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(texture, c.a);
-            int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
-            SDL_RenderCopyExF(r.renderer_, texture, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+            SDL_RenderCopyExF(r.renderer_, texture, &from, &dst, 0, nullptr, SDL_RendererFlip(flip));
             SDL_SetTextureColorMod(texture, 255, 255, 255);
             SDL_SetTextureAlphaMod(texture, 255);
         }
@@ -745,18 +825,6 @@ Vec2 SdlRenderer::outputToCanvas(Vec2 p) const {
 Vec2 SdlRenderer::canvasToOutput(Vec2 p) const {
     Letterbox b = letterbox();
     return {b.x + p.x * b.scale, b.y + (kCanvasHeight - p.y) * b.scale};
-}
-
-// The renderer's slot in a sprite, made (or taken over from a renderer that is gone) on first use.
-static SpriteTexture& slotOf(const SpriteAsset& s, const std::shared_ptr<int>& alive) {
-    auto* cached = static_cast<SpriteTexture*>(s.rendererTexture.get());
-    if (cached && cached->owner.lock() == alive) return *cached;
-    auto slot = std::shared_ptr<SpriteTexture>(new SpriteTexture{nullptr, alive, 0, 0, 0, 0, {}}, [](SpriteTexture* st) {
-        if (st->texture && !st->owner.expired()) SDL_DestroyTexture(st->texture);
-        delete st;
-    });
-    s.rendererTexture = slot;
-    return *slot;
 }
 
 bool SdlRenderer::sourceOf(const Sprite& sprite, Source& src) {
