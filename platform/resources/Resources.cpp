@@ -151,7 +151,11 @@ Sprite Resources::loadPictureFile(const std::string& file, const std::string& na
 
 Sprite Resources::sprite(const std::string& path) {
     auto& cache = spriteCache();
-    if (auto it = cache.find(path); it != cache.end()) return it->second;
+    if (auto it = cache.find(path); it != cache.end()) {
+        // A picture let go for the budget starts again as its scene names it.
+        if (decodingAhead() && it->second && it->second->rendererBytes == 0) decodeAhead(it->second);
+        return it->second;
+    }
     std::string file = locate(path, {".png", ".jpg"});
     Sprite s;
     if (file.empty()) {

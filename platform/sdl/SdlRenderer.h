@@ -81,8 +81,8 @@ public:
 
     // Decoded pictures are kept within this many bytes, least recently drawn let go first; those drawn
     // in the last few seconds always stay.
-    static constexpr size_t kPictureBudgetBytes = 64u << 20;
-    static constexpr uint64_t kPictureRecentFrames = 300;
+    static constexpr size_t kPictureBudgetBytes = 32u << 20;
+    static constexpr uint64_t kPictureRecentFrames = 60;
 
 private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);

@@ -40,7 +40,7 @@ public:
     size_t size() const { return entries_.size(); }
 
     static constexpr uint64_t kUnusedFrames = 600;
-    static constexpr size_t kBudgetBytes = 48u << 20;
+    static constexpr size_t kBudgetBytes = 24u << 20;
 
 private:
     using Key = std::tuple<std::string, float, float, float, uint32_t, uint32_t, int, int, float, float, float>;
