@@ -81,8 +81,9 @@ echo "    -> $(ratio "$last_med" "$bare_sw")"
 unset SDL_RENDER_DRIVER SDL_FRAMEBUFFER_ACCELERATION
 TIDY_DRAW_EVERY_FRAME=1 row "game headless (software, off screen)" "goal <= 250 ms" "$game" --headless --drive --data-dir "$data"
 
-# The scripted play-through (bench/playthrough.jsonl: home, the level and mini-game panels, the first
-# tidy level played to its result with a screenshot, the next level, a visit to each mini-game) with
+# The scripted play-through (bench/playthrough.jsonl, written by bench/make_playthrough.py: home, the
+# level and mini-game panels, the first seven tidy levels played to their results with a screenshot of
+# the first result, a visit to each mini-game) with
 # every frame drawn: headless at 1080 x 1920, then in a window at its default size. Each frame's time
 # comes from the game's --frame-log; peak resident memory from /usr/bin/time.
 frames_of() {  # label, frame log, peak KB
