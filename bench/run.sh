@@ -79,7 +79,10 @@ row "bare SDL window, software renderer" "" "$bare"; bare_sw="$last_med"
 row "game window, software renderer" "goal <= 1.5 x bare" "$game" --drive --data-dir "$data"
 echo "    -> $(ratio "$last_med" "$bare_sw")"
 unset SDL_RENDER_DRIVER SDL_FRAMEBUFFER_ACCELERATION
-TIDY_DRAW_EVERY_FRAME=1 row "game headless (software, off screen)" "goal <= 250 ms" "$game" --headless --drive --data-dir "$data"
+# Headless, every frame drawn. Exported rather than given as a prefix to the functions: a prefix did
+# not always reach the game (a full run once measured an undrawn headless play-through).
+export TIDY_DRAW_EVERY_FRAME=1
+row "game headless (software, off screen)" "goal <= 250 ms" "$game" --headless --drive --data-dir "$data"
 
 # The scripted play-through (bench/playthrough.jsonl, written by bench/make_playthrough.py: home, the
 # level and mini-game panels, the first seven tidy levels played to their results with a screenshot of
@@ -109,7 +112,8 @@ play_through() {  # folder, game arguments...
 }
 echo
 echo "== frames of the scripted play-through, every frame drawn"
-TIDY_DRAW_EVERY_FRAME=1 play_through "$data/headless" --headless
+play_through "$data/headless" --headless
+unset TIDY_DRAW_EVERY_FRAME
 frames_of "headless, 1080 x 1920, software" "$data/headless/frames" "$(tail -n 1 "$data/headless/peak")"
 play_through "$data/window"
 frames_of "window under Xvfb, 540 x 960, its own renderer" "$data/window/frames" "$(tail -n 1 "$data/window/peak")"
