@@ -1,5 +1,7 @@
 // The game's entry point: read the launch options, build the engine, open the first scene and run
 // the headless or windowed host, with or without the automation driver.
+#include <malloc.h>
+
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -15,6 +17,11 @@
 
 int main(int argc, char** argv) {
     using namespace engine;
+    // Decoded pictures (a full-screen one is 8 MB) come and go as scenes change. A fixed threshold
+    // keeps every block of 1 MB or more in its own mapping, handed back when freed; glibc's moving
+    // threshold otherwise rises after the first such free and keeps them in the heap (window peak
+    // 133 -> 111 MB over the play-through).
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     const std::string program = argc > 0 ? argv[0] : "tidyup";
     std::string error;
     auto options = LaunchOptions::parse(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc), error);

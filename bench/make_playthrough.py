@@ -32,7 +32,8 @@ MINI_GAME_VISITS = [c for x, y in ((320, 550), (760, 550), (760, 970), (320, 139
 class Game:
     def __init__(self, binary, data):
         self.proc = subprocess.Popen([binary, "--headless", "--drive", "--data-dir", data, "--seed", "1"],
-                                     stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+                                     stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
+                                     cwd=data)  # its screenshot stays in the throwaway folder
         self.script = []
 
     def send(self, cmd, keep=True):
