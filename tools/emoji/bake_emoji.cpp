@@ -4,10 +4,6 @@
 // <output>/<name>.png (the colour glyph, trimmed and centred on a square canvas) and
 // <output>/<name>_shadow.png (the same alpha in one soft dark tint: the item's place marker).
 // A bad entry is reported and skipped; the tool then exits non-zero so the build shows it.
-#include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
-
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -20,9 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "EmojiGlyph.h"
+
 namespace {
 
-constexpr int kNativeSize = 109;  // Noto Color Emoji is a bitmap font: its one strike renders at this size
 constexpr int kCanvas = 136;      // every item picture is this square, so items share one scale
 constexpr uint8_t kShadowTint[3] = {0x4A, 0x44, 0x66};  // the palette's "ink shadow"
 
@@ -65,29 +62,9 @@ std::string checkGlyphs(TTF_Font* font, const std::string& text) {
     return {};
 }
 
-// Renders the text, trims it to its visible pixels and centres it on the square canvas.
 bool render(TTF_Font* font, const std::string& text, Picture& out, std::string& error) {
-    SDL_Surface* glyph = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!glyph) { error = TTF_GetError(); return false; }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyph, SDL_PIXELFORMAT_ABGR8888, 0);
-    SDL_FreeSurface(glyph);
-    if (!rgba) { error = SDL_GetError(); return false; }
-    auto at = [&](int x, int y) { return static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4; };
-    int x0 = rgba->w, y0 = rgba->h, x1 = -1, y1 = -1;
-    for (int y = 0; y < rgba->h; ++y)
-        for (int x = 0; x < rgba->w; ++x)
-            if (at(x, y)[3] > 0) x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
-    if (x1 < 0 || x1 - x0 + 1 > kCanvas || y1 - y0 + 1 > kCanvas) {
-        error = x1 < 0 ? "renders nothing visible" : "renders larger than the item canvas";
-        SDL_FreeSurface(rgba);
-        return false;
-    }
-    out = {kCanvas, kCanvas, std::vector<uint8_t>(size_t(kCanvas) * kCanvas * 4, 0)};
-    int dx = (kCanvas - (x1 - x0 + 1)) / 2 - x0, dy = (kCanvas - (y1 - y0 + 1)) / 2 - y0;
-    for (int y = y0; y <= y1; ++y)
-        std::memcpy(&out.rgba[(size_t(y + dy) * kCanvas + x0 + dx) * 4], at(x0, y), size_t(x1 - x0 + 1) * 4);
-    SDL_FreeSurface(rgba);
-    return true;
+    out.width = out.height = kCanvas;
+    return emoji::renderCentred(font, text, kCanvas, out.rgba, error);
 }
 
 Picture silhouette(const Picture& item) {
@@ -97,12 +74,7 @@ Picture silhouette(const Picture& item) {
 }
 
 bool save(const Picture& p, const std::filesystem::path& file) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(p.rgba.data()), p.width, p.height, 32,
-                                                              p.width * 4, SDL_PIXELFORMAT_ABGR8888);
-    bool ok = surface && IMG_SavePNG(surface, file.string().c_str()) == 0;
-    if (!ok) std::fprintf(stderr, "bake_emoji: could not write %s: %s\n", file.string().c_str(), SDL_GetError());
-    SDL_FreeSurface(surface);
-    return ok;
+    return emoji::savePng(p.rgba, p.width, p.height, file, "bake_emoji");
 }
 
 }  // namespace
@@ -122,7 +94,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bake_emoji: SDL could not start: %s\n", SDL_GetError());
         return 1;
     }
-    TTF_Font* font = TTF_OpenFont(argv[2], kNativeSize);
+    TTF_Font* font = TTF_OpenFont(argv[2], emoji::kNativeSize);
     if (!font) {
         std::fprintf(stderr, "bake_emoji: cannot open the emoji font %s: %s\n", argv[2], TTF_GetError());
         return 1;

@@ -7,10 +7,6 @@
 // one enclosed part turned a little. The kind is tried in turn from i, and a change is kept only when the
 // pixels it alters are a fair share of the picture: enough to be found in a few seconds on the
 // largest grid, few enough not to jump out. A pair that no change suits fails the tool.
-#include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
-
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -25,9 +21,10 @@
 #include <string>
 #include <vector>
 
+#include "../emoji/EmojiGlyph.h"
+
 namespace {
 
-constexpr int kNativeSize = 109;  // the emoji font's one bitmap strike
 constexpr int kCanvas = 136;
 // The share of the picture's visible pixels a change may alter.
 constexpr double kMinShare = 0.025, kMaxShare = 0.25;
@@ -59,26 +56,8 @@ int differingPixels(const Picture& a, const Picture& b) {
 }
 
 bool render(TTF_Font* font, const std::string& text, Picture& out, std::string& error) {
-    SDL_Surface* glyph = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!glyph) { error = TTF_GetError(); return false; }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyph, SDL_PIXELFORMAT_ABGR8888, 0);
-    SDL_FreeSurface(glyph);
-    if (!rgba) { error = SDL_GetError(); return false; }
-    auto px = [&](int x, int y) { return static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4; };
-    int x0 = rgba->w, y0 = rgba->h, x1 = -1, y1 = -1;
-    for (int y = 0; y < rgba->h; ++y)
-        for (int x = 0; x < rgba->w; ++x)
-            if (px(x, y)[3] > 0) x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
-    bool ok = x1 >= 0 && x1 - x0 + 1 <= kCanvas && y1 - y0 + 1 <= kCanvas;
-    if (ok) {
-        out = Picture{};
-        int dx = (kCanvas - (x1 - x0 + 1)) / 2 - x0, dy = (kCanvas - (y1 - y0 + 1)) / 2 - y0;
-        for (int y = y0; y <= y1; ++y) std::memcpy(out.at(x0 + dx, y + dy), px(x0, y), size_t(x1 - x0 + 1) * 4);
-    } else {
-        error = x1 < 0 ? "renders nothing visible" : "renders larger than the canvas";
-    }
-    SDL_FreeSurface(rgba);
-    return ok;
+    out = Picture{};
+    return emoji::renderCentred(font, text, kCanvas, out.rgba, error);
 }
 
 // --- colour parts: 4-connected runs of pixels of one colour family
@@ -374,14 +353,7 @@ struct Change {
 const std::array<Change, 5> kChanges = {{{"hue", shiftHue}, {"remove", removePart}, {"add", addMark},
                                           {"mirror", mirrorPart}, {"turn", turnPart}}};
 
-bool save(const Picture& p, const std::filesystem::path& file) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(p.rgba.data()), p.w, p.h, 32, p.w * 4,
-                                                              SDL_PIXELFORMAT_ABGR8888);
-    bool ok = surface && IMG_SavePNG(surface, file.string().c_str()) == 0;
-    if (!ok) std::fprintf(stderr, "make_pairs: could not write %s: %s\n", file.string().c_str(), SDL_GetError());
-    SDL_FreeSurface(surface);
-    return ok;
-}
+bool save(const Picture& p, const std::filesystem::path& file) { return emoji::savePng(p.rgba, p.w, p.h, file, "make_pairs"); }
 
 }  // namespace
 
@@ -400,7 +372,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "make_pairs: SDL could not start: %s\n", SDL_GetError());
         return 1;
     }
-    TTF_Font* font = TTF_OpenFont(argv[2], kNativeSize);
+    TTF_Font* font = TTF_OpenFont(argv[2], emoji::kNativeSize);
     if (!font) {
         std::fprintf(stderr, "make_pairs: cannot open the emoji font %s: %s\n", argv[2], TTF_GetError());
         return 1;
