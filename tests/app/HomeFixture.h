@@ -6,7 +6,6 @@
 #include "app/Home.h"
 #include "app/LevelSelection.h"
 #include "platform/core/Engine.h"
-#include "platform/data/SceneLoader.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -15,11 +14,7 @@
 class HomeFixture : public testsupport::GameFixture {
 protected:
     HomeFixture() {
-        scenes->add("Home", [](engine::Node& root) {
-            engine::SceneData data = engine::SceneLoader::loadFile("scenes/Home.json");
-            EXPECT_TRUE(data.ok()) << data.error;
-            for (auto& r : data.roots) root.adopt(std::move(r));
-        });
+        addSceneFile("Home");
         arrive();
     }
 

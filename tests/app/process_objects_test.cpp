@@ -6,7 +6,6 @@
 #include "app/SaveKeys.h"
 #include "app/SoundsManager.h"
 #include "app/TransitionEffect.h"
-#include "platform/data/SceneLoader.h"
 #include "platform/services/AdsService.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/store/Prefs.h"
@@ -20,11 +19,7 @@ class ProcessObjectsTest : public testsupport::GameFixture {
 protected:
     // Registers the game's scene file under its name and opens it, as a launch with --scene does.
     void open(const std::string& name) {
-        scenes->add(name, [name](engine::Node& root) {
-            engine::SceneData data = engine::SceneLoader::loadFile("scenes/" + name + ".json");
-            EXPECT_TRUE(data.ok()) << data.error;
-            for (auto& r : data.roots) root.adopt(std::move(r));
-        });
+        addSceneFile(name);
         loadScene(name);
         frames(2);
     }

@@ -7,6 +7,7 @@
 #include "app/GlobalValues.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/NullAudioBackend.h"
+#include "platform/data/SceneLoader.h"
 #include "platform/data/Templates.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/services/CallbackQueue.h"
@@ -53,6 +54,14 @@ engine::Node* GameFixture::spawn(const std::string& templatePath) {
     engine::Node* node = engine::Templates::instantiate(templatePath, nullptr);
     EXPECT_NE(node, nullptr) << "template " << templatePath;
     return node;
+}
+
+void GameFixture::addSceneFile(const std::string& name) {
+    scenes->add(name, [name](engine::Node& root) {
+        engine::SceneData data = engine::SceneLoader::loadFile("scenes/" + name + ".json");
+        EXPECT_TRUE(data.ok()) << data.error;
+        for (auto& r : data.roots) root.adopt(std::move(r));
+    });
 }
 
 void GameFixture::loadScene(const std::string& name) {

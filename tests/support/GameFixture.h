@@ -24,6 +24,8 @@ protected:
     engine::Node* keep(const std::string& templatePath);
     // Instantiates a template into the current scene.
     engine::Node* spawn(const std::string& templatePath);
+    // Makes the game's scene `name` loadable, built from its file scenes/<name>.json.
+    void addSceneFile(const std::string& name);
     // Loads a scene at once, as the end of a frame does.
     void loadScene(const std::string& name);
 

@@ -10,7 +10,6 @@
 #include "levels/rotation/RotatorGameController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
-#include "platform/data/SceneLoader.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/store/Prefs.h"
@@ -20,11 +19,7 @@ class RotationFixture : public testsupport::GameFixture {
 protected:
     RotationFixture() {
         engine.emplace<engine::Physics2D>();  // pieces and the needle are found through 2D physics
-        scenes->add("RotationLevel", [](engine::Node& root) {
-            engine::SceneData data = engine::SceneLoader::loadFile("scenes/RotationLevel.json");
-            EXPECT_TRUE(data.ok()) << data.error;
-            for (auto& r : data.roots) root.adopt(std::move(r));
-        });
+        addSceneFile("RotationLevel");
     }
 
     // Opens the scene with the saved cycle at `level`; with `tutorialSeen` the lesson stays closed.

@@ -12,7 +12,6 @@
 #include "minigames/fruitmerge/FruitMerge.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
-#include "platform/data/SceneLoader.h"
 #include "platform/data/Templates.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Physics2D.h"
@@ -27,11 +26,7 @@ protected:
     FruitMergeFixture() {
         engine.emplace<engine::Physics2D>();
         engine::Random::seed(11);
-        scenes->add("2048 Merge", [](engine::Node& root) {
-            engine::SceneData data = engine::SceneLoader::loadFile("scenes/2048 Merge.json");
-            EXPECT_TRUE(data.ok()) << data.error;
-            for (auto& r : data.roots) root.adopt(std::move(r));
-        });
+        addSceneFile("2048 Merge");
         open();
     }
 

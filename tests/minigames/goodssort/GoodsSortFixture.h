@@ -14,7 +14,6 @@
 #include "minigames/goodssort/GoodsSort.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
-#include "platform/data/SceneLoader.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/core/Input.h"
 #include "platform/store/Prefs.h"
@@ -28,11 +27,7 @@ protected:
     GoodsSortFixture() {
         engine::Random::seed(11);
         engine.emplace<engine::Physics2D>();  // the shelves fall away at the win
-        scenes->add("Goods sort", [](engine::Node& root) {
-            engine::SceneData data = engine::SceneLoader::loadFile("scenes/Goods sort.json");
-            EXPECT_TRUE(data.ok()) << data.error;
-            for (auto& r : data.roots) root.adopt(std::move(r));
-        });
+        addSceneFile("Goods sort");
     }
 
     // Opens the scene on saved level `level` and lets the shelves fly in.

@@ -15,7 +15,6 @@
 #include "minigames/hexagon/ShapesDrag.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
-#include "platform/data/SceneLoader.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
@@ -29,11 +28,7 @@ protected:
     explicit HexagonFixture(bool tutorialSeen = true) {
         engine.emplace<engine::Physics2D>();
         engine::Random::seed(11);
-        scenes->add(kScene, [](engine::Node& root) {
-            engine::SceneData data = engine::SceneLoader::loadFile("scenes/Hexagon Puzzle.json");
-            EXPECT_TRUE(data.ok()) << data.error;
-            for (auto& r : data.roots) root.adopt(std::move(r));
-        });
+        addSceneFile(kScene);
         if (tutorialSeen) engine::Prefs::setInt(SaveKeys::HexaTutorial, 1);
         open();
     }

@@ -11,7 +11,6 @@
 #include "minigames/jigsaw/DiagramCreation.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
-#include "platform/data/SceneLoader.h"
 #include "platform/files/Files.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/services/AnalyticsService.h"
@@ -28,11 +27,7 @@ protected:
     JigsawFixture() {
         engine.emplace<engine::Physics2D>();
         engine::Random::seed(5);
-        scenes->add("JigsawGame", [](engine::Node& root) {
-            engine::SceneData data = engine::SceneLoader::loadFile("scenes/JigsawGame.json");
-            EXPECT_TRUE(data.ok()) << data.error;
-            for (auto& r : data.roots) root.adopt(std::move(r));
-        });
+        addSceneFile("JigsawGame");
     }
 
     std::string dataFolder() const { return engine.find<engine::AppInfo>()->persistentDataPath(); }

@@ -9,7 +9,6 @@
 #include "minigames/oddoneout/OddOneOut.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
-#include "platform/data/SceneLoader.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -20,11 +19,7 @@ protected:
     explicit OddOneOutFixture(bool tutorialSeen = true) {
         OddOneOut::previousLevels.clear();
         engine::Random::seed(7);
-        scenes->add("OddOneOut", [](engine::Node& root) {
-            engine::SceneData data = engine::SceneLoader::loadFile("scenes/OddOneOut.json");
-            EXPECT_TRUE(data.ok()) << data.error;
-            for (auto& r : data.roots) root.adopt(std::move(r));
-        });
+        addSceneFile("OddOneOut");
         if (tutorialSeen) engine::Prefs::setInt(SaveKeys::OddOneTutorial, 1);
         open();
     }
