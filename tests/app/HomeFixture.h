@@ -29,12 +29,6 @@ protected:
         takeSounds();
     }
 
-    engine::Node* node(const std::string& name) {
-        engine::Node* n = engine.scenes().findByName(name, true);
-        EXPECT_NE(n, nullptr) << name;
-        return n;
-    }
-    bool active(const std::string& name) { return node(name)->activeInHierarchy(); }
     float scale(const std::string& name) { return node(name)->localScale().x; }
     // Presses a control as a click would.
     void press(const std::string& name) {

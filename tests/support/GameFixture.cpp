@@ -15,6 +15,7 @@
 #include "platform/services/UrlOpener.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiSystems.h"
 
 namespace testsupport {
@@ -62,6 +63,17 @@ void GameFixture::addSceneFile(const std::string& name) {
         EXPECT_TRUE(data.ok()) << data.error;
         for (auto& r : data.roots) root.adopt(std::move(r));
     });
+}
+
+engine::Node* GameFixture::node(const std::string& name) {
+    engine::Node* n = engine.scenes().findByName(name, true);
+    EXPECT_NE(n, nullptr) << name;
+    return n;
+}
+
+std::string GameFixture::text(const std::string& name) {
+    auto* t = node(name)->get<engine::Text>();
+    return t ? t->text : "<no text>";
 }
 
 void GameFixture::loadScene(const std::string& name) {

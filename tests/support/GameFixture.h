@@ -32,6 +32,12 @@ protected:
     void seconds(float s) { engine.step(int(s * 60 + 0.5f)); }
     void frames(int n) { engine.step(n); }
 
+    // A node of the scene or of the objects kept across loads, inactive ones too (a failure if none).
+    engine::Node* node(const std::string& name);
+    bool active(const std::string& name) { return node(name)->activeInHierarchy(); }
+    // The text of a node's Text component ("<no text>" without one).
+    std::string text(const std::string& name);
+
     // The design event texts sent so far, without the product name and version prefix.
     std::vector<std::string> designTails() const;
     // Links handed to the URL opener (allowed ones), in order.

@@ -32,11 +32,6 @@ protected:
         ASSERT_NE(controller, nullptr);
     }
 
-    engine::Node* node(const std::string& name) {
-        engine::Node* n = engine.scenes().findByName(name, true);
-        EXPECT_NE(n, nullptr) << name;
-        return n;
-    }
     engine::Node* piece(size_t i) { return controller->CurrentLevel->child(i); }
     engine::Vec2 centre(engine::Node* n) { return n->position().xy(); }
     // The piece's turn from upright, the short way round.

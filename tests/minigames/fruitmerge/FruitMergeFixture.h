@@ -39,16 +39,6 @@ protected:
         takeSounds();
     }
 
-    engine::Node* node(const std::string& name) {
-        engine::Node* n = engine.scenes().findByName(name, true);
-        EXPECT_NE(n, nullptr) << name;
-        return n;
-    }
-    bool active(const std::string& name) { return node(name)->activeInHierarchy(); }
-    std::string text(const std::string& name) {
-        auto* t = node(name)->get<engine::Text>();
-        return t ? t->text : "<no text>";
-    }
     std::string toast() { return node("Toast")->child(0)->get<engine::Text>()->text; }
 
     // The pointer at a world point, as the player's finger.

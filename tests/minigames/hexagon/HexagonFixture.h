@@ -44,12 +44,6 @@ protected:
         takeSounds();
     }
 
-    engine::Node* node(const std::string& name) {
-        engine::Node* n = engine.scenes().findByName(name, true);
-        EXPECT_NE(n, nullptr) << name;
-        return n;
-    }
-    bool active(const std::string& name) { return node(name)->activeInHierarchy(); }
     engine::Node* cell(int i) { return game->targetObjects[size_t(i)].get(); }
     std::vector<engine::Node*> tray() { return spawner->trayShapes(); }
     std::vector<RaycastingAndPlacing*> pieces(engine::Node* shape) { return shape->get<ShapesDrag>()->pieces(); }

@@ -33,16 +33,6 @@ protected:
     }
     void play() { game->tapClick(); }
 
-    engine::Node* node(const std::string& name) {
-        engine::Node* n = engine.scenes().findByName(name, true);
-        EXPECT_NE(n, nullptr) << name;
-        return n;
-    }
-    std::string text(const std::string& name) {
-        auto* t = node(name)->get<engine::Text>();
-        return t ? t->text : "<no text>";
-    }
-    bool active(const std::string& name) { return node(name)->activeInHierarchy(); }
     engine::Node* grid() { return game->gridParent.get(); }
     engine::Node* cell(int position) { return grid()->child(size_t(position)); }
     // Taps the grid's cell at a position as the player does (its button's click).
