@@ -4,6 +4,14 @@
 #include "app/SoundsManager.h"
 #include "app/TransitionEffect.h"
 
+AwayPause* AwayPause::instance = nullptr;
+
+void AwayPause::awake() { instance = this; }
+
+void AwayPause::onDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
 void AwayPause::onApplicationPause(bool paused) {
     if (paused) playerLeft();
 }
@@ -15,11 +23,22 @@ void AwayPause::onApplicationFocus(bool focused) {
 void AwayPause::playerLeft() {
     TransitionEffect* effect = TransitionEffect::instance;
     engine::Node* panel = PausePnl.get();
-    if (!effect || !panel || !effect->IsTimerActive || effect->isGameOver || ModalPanel::showing(panel)) return;
+    if (!effect || !panel || !effect->IsTimerActive || effect->isGameOver) return;
     // Play is running, or this panel is fading out after a Resume (it would let play go on while
     // the player is away again): anything else that holds play (a result, an offer) holds the clock.
     if (!TransitionEffect::IsGameStart && !panel->activeInHierarchy()) return;
-    effect->openPanel(panel);
+    pause();
+}
+
+void AwayPause::pause() {
+    engine::Node* panel = PausePnl.get();
+    if (!TransitionEffect::instance || !panel || ModalPanel::showing(panel)) return;
+    TransitionEffect::instance->openPanel(panel);
+}
+
+bool AwayPause::holdsPlay() const {
+    const engine::Node* panel = PausePnl.get();
+    return panel && panel->activeInHierarchy();
 }
 
 void AwayPause::Resume() {

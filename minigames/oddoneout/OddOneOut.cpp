@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "app/AwayPause.h"
 #include "app/ModalPanel.h"
 #include "app/ProcessObjects.h"
 #include "app/RewardedOffer.h"
@@ -91,6 +92,20 @@ void OddOneOut::start() {
 void OddOneOut::update() {
     if (input().keyDown(Key::Escape)) Back();
 }
+
+void OddOneOut::onApplicationPause(bool paused) {
+    if (paused) playerLeft();
+}
+
+void OddOneOut::onApplicationFocus(bool focused) {
+    if (!focused) playerLeft();
+}
+
+void OddOneOut::playerLeft() {
+    if (isGameRunning && !isgameOver && AwayPause::instance) AwayPause::instance->pause();
+}
+
+bool OddOneOut::awayHeld() { return AwayPause::instance && AwayPause::instance->holdsPlay(); }
 
 void OddOneOut::awakeDeeds() {
     setText(gamePlayHighScore.get(), "High Score : " + twoDigits(HighScore()));
@@ -258,7 +273,7 @@ void OddOneOut::startClock() {
 
 Routine OddOneOut::startTimer() {
     for (;;) {
-        if (!isGameRunning || isgameOver) {
+        if (!isGameRunning || isgameOver || awayHeld()) {
             co_await nextFrame();
             continue;
         }
@@ -271,7 +286,11 @@ Routine OddOneOut::startTimer() {
             co_return;
         }
         showClock();
-        co_await wait(1);
+        // A second of play: the time the player is away does not count towards it.
+        for (double until = gameTime().time + 1; gameTime().time + 1e-9 < until;) {
+            co_await nextFrame();
+            if (awayHeld()) until += gameTime().deltaTime;
+        }
         TimeCount -= timerDelay;
         sessionTimeStreak += timerDelay;
         if (TimeCount <= kLowTime && TimeCount > 0) playEffect(tickClip, 0.8f);

@@ -123,9 +123,15 @@ public:
     void awake() override;
     void start() override;
     void update() override;
+    void onApplicationPause(bool paused) override;
+    void onApplicationFocus(bool focused) override;
     static void describe(engine::TypeBuilder<OddOneOut>& t);
 
 private:
+    // The player switched away or minimised the game: a running clock pauses until they tap Resume.
+    void playerLeft();
+    // The away pause holds play: the clock stands still.
+    static bool awayHeld();
     engine::Routine startTimer();
     engine::Routine reloadRoutine();
     void startClock();

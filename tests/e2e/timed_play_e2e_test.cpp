@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -133,41 +134,57 @@ TEST(TimedPlayE2E, WithoutAnyAdTheExtraTimeControlShowsTheToastAndThePanelStays)
     expectNothingSavedAndOnlyTheSceneStart(game);
 }
 
-// The player switches away (focus lost) or minimises the game during timed play: the pause panel
-// opens and the clock stands still however long they are away; coming back leaves it paused until
-// Resume is tapped. Away from timed play (the home menu) nothing pauses.
+// The player switches away (focus lost) or minimises the game during timed play, the level timer's
+// or odd one out's own clock: the pause panel opens and the clock stands still however long they
+// are away; coming back leaves it paused until Resume is tapped. Away from timed play (the home
+// menu) nothing pauses.
 TEST(TimedPlayE2E, TheClockStandsStillWhileThePlayerIsAwayUntilResumeIsTapped) {
     const json kPaused = {{"path", "TransCanvas/PauseDimmer/PausePnl"}};
+    const auto passOddOneOutLesson = [](DriverClient& game) {
+        tap(game, {{"onClick", "OddOneOutTutorial.OddIdentification"}});
+        wait(game, 2);
+    };
     struct Case {
         const char* name;
+        const char* scene;
+        const char* clock;  // the name of the clock's text
         json away, back;
+        std::function<void(DriverClient&)> toPlay = [](DriverClient&) {};
     };
     const Case cases[] = {
-        {"focus lost", {{"focused", false}}, {{"focused", true}}},
-        {"minimised", {{"minimised", true}}, {{"minimised", false}}},
+        {"focus lost", "TimedPlay", "Timetxt", {{"focused", false}}, {{"focused", true}}},
+        {"minimised", "TimedPlay", "Timetxt", {{"minimised", true}}, {{"minimised", false}}},
+        {"odd one out, focus lost", "OddOneOut", "TimeCountText", {{"focused", false}}, {{"focused", true}},
+         passOddOneOutLesson},
+        {"odd one out, minimised", "OddOneOut", "TimeCountText", {{"minimised", true}}, {{"minimised", false}},
+         passOddOneOutLesson},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        DriverClient game({"--scene", "TimedPlay"});
+        DriverClient game({"--scene", c.scene});
         wait(game, 2);
+        c.toPlay(game);
+        const std::string running = textOf(game, c.clock);
+        wait(game, 1.5);
+        ASSERT_NE(textOf(game, c.clock), running) << "the clock runs before the player leaves";
         json away = c.away, back = c.back;
         away["cmd"] = back["cmd"] = "window";
         EXPECT_EQ(game.send(away)["ok"], true);
         wait(game, 1);
         ASSERT_TRUE(shown(game, kPaused));
-        const std::string stopped = textOf(game, "Timetxt");
+        const std::string stopped = textOf(game, c.clock);
         wait(game, 90);
-        EXPECT_EQ(textOf(game, "Timetxt"), stopped) << "the clock never runs while the player is away";
+        EXPECT_EQ(textOf(game, c.clock), stopped) << "the clock never runs while the player is away";
         EXPECT_EQ(game.send(back)["ok"], true);
         wait(game, 5);
         EXPECT_TRUE(shown(game, kPaused)) << "coming back resumes only on the player's tap";
-        EXPECT_EQ(textOf(game, "Timetxt"), stopped);
+        EXPECT_EQ(textOf(game, c.clock), stopped);
 
         tap(game, {{"onClick", "AwayPause.Resume"}});
         wait(game, 1);
         EXPECT_FALSE(shown(game, kPaused));
         wait(game, 3);
-        EXPECT_NE(textOf(game, "Timetxt"), stopped) << "the clock runs again";
+        EXPECT_NE(textOf(game, c.clock), stopped) << "the clock runs again";
         EXPECT_FALSE(shown(game, kGameOver));
     }
     DriverClient home;
