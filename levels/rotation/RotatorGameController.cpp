@@ -7,10 +7,14 @@
 #include "app/SoundsManager.h"
 #include "app/Toast.h"
 #include "app/TransitionEffect.h"
+#include "levels/rotation/CollisionDetection.h"
+#include "levels/rotation/RecordPlayerLevel.h"
+#include "levels/rotation/RotateTest.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/data/Templates.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/store/Prefs.h"
 #include "platform/tween/Tween.h"
@@ -43,12 +47,17 @@ void RotatorGameController::awake() {
     // A damaged save may hold any number: play the level of the cycle it lands on.
     Cur_level = wrapIndex(Prefs::getInt(SaveKeys::RotationLevel, 0), TotalLEvels);
     const bool recordPlayer = Cur_level == kRecordPlayerLevel;
-    Node* level = Templates::instantiate("RotationLevel/" + std::to_string(Cur_level),
-                                         recordPlayer ? Background.get() : FrameRef.get(), false);
-    if (!level) {
+    std::unique_ptr<Node> tree = Templates::load("RotationLevel/" + std::to_string(Cur_level));
+    if (!tree) {
         refuseLevel("rotation level " + std::to_string(Cur_level) + " has no level object");
         return;
     }
+    if (std::string problem = levelProblem(*tree, recordPlayer); !problem.empty()) {
+        refuseLevel("rotation level " + std::to_string(Cur_level) + " cannot be played: " + problem);
+        return;
+    }
+    Node* parent = recordPlayer ? Background.get() : FrameRef.get();
+    Node* level = (parent ? *parent : engine::scenes().sceneRoot()).adopt(std::move(tree), false);
     CurrentLevel.reset(level);
 
     Analytics::progression(ProgressionStatus::Start, levelName(Cur_level), 0);
@@ -62,6 +71,25 @@ void RotatorGameController::awake() {
         Tween::move(level, rest, 2).ease(Ease::Spring).onComplete([this] { itemsAnimation(); }).owner(this);
     }
     if (Cur_level == 0) invoke("TutorialPNl", 2.75f, [this] { TutorialPNl(); });
+}
+
+std::string RotatorGameController::levelProblem(const Node& level, bool recordPlayer) {
+    if (recordPlayer) {
+        const auto* player = level.getInChildren<RecordPlayerLevel>(true);
+        if (!player || player->node().childCount() < 3)
+            return "it needs a record player with its disk, switch and tone arm (children 0 to 2)";
+        const auto* needle = level.getInChildren<CollisionDetection>(true);
+        if (!needle || !needle->node().get<Collider2D>()) return "it needs a needle with a collider";
+        const Node* groove = level.findDeep("Right Channel");
+        if (!groove || !groove->get<Collider2D>()) return "it needs a \"Right Channel\" groove with a collider";
+        return "";
+    }
+    // Every child counts towards completion, so each must be a piece that can be turned upright.
+    if (level.childCount() == 0) return "it has no pieces";
+    for (auto& piece : level.children())
+        if (!piece->get<RotateTest>() || !piece->get<Collider2D>())
+            return "piece \"" + piece->name() + "\" needs a RotateTest and a collider";
+    return "";
 }
 
 void RotatorGameController::refuseLevel(const std::string& why) {

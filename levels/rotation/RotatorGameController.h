@@ -3,6 +3,7 @@
 // of the six-level cycle (five pictures cut into turning pieces, and the record player as level 2),
 // counts locked pieces to completion, shows the one-time tutorial and reports start, end and back.
 // Pieces and the needle find it once as `RotatorGameController::find()`.
+#include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -17,6 +18,10 @@ public:
 
     // The controller on the scene's main camera, or null (with a log line) when there is none.
     static RotatorGameController* find();
+    // Why a level object could never be completed (empty when it can): a turning level needs
+    // pieces that each turn and can be pressed; the record player needs its deck and a needle that
+    // can find the right groove.
+    static std::string levelProblem(const engine::Node& level, bool recordPlayer);
 
     engine::Weak<engine::Node> Background;
     engine::Weak<engine::Node> FrameRef;
@@ -44,7 +49,7 @@ public:
     static void describe(engine::TypeBuilder<RotatorGameController>& t);
 
 private:
-    // The saved level has no level object: say so and go home once the toast has been read.
+    // The saved level has no playable level object: say so and go home once the toast has been read.
     void refuseLevel(const std::string& why);
     void ReturnHome();
 

@@ -3,6 +3,10 @@
 #include "levels/rotation/RotationFixture.h"
 
 #include "app/TransitionEffect.h"
+#include "platform/core/Log.h"
+#include "platform/data/Templates.h"
+#include "platform/resources/Resources.h"
+#include "support/TempAssets.h"
 
 using namespace engine;
 
@@ -133,4 +137,47 @@ TEST_F(RotationTest, TheBackKeyReportsAFailAndGoesHome) {
     EXPECT_EQ(designTails().back(), ":RotationLevel:Fail:");
     EXPECT_EQ(engine.scenes().activeName(), "Home");
     EXPECT_EQ(Prefs::getInt(SaveKeys::RotationLevel, -1), 3);
+}
+
+// A level object that could never be completed (or cannot be read) is refused at load with a log
+// line, and the player goes home after the toast instead of facing a level that never ends.
+TEST_F(RotationTest, ALevelThatCannotBeCompletedIsRefusedWithALogLineAndThePlayerGoesHome) {
+    const std::string piece = R"({"name":"Piece0","rect":{"sizeDelta":[200,200]},"components":)";
+    const std::string needle =
+        R"({"name":"Needle","components":[{"type":"CircleCollider2D"},{"type":"CollisionDetection"}]})";
+    const std::string deck = R"({"name":"Deck","components":[{"type":"RecordPlayerLevel"}],"children":[)"
+                             R"({"name":"Disk"},{"name":"Switch"},{"name":"Arm","children":[)" + needle + "]}";
+    struct Case { int level; std::string json, reason; };
+    for (const Case& c : std::vector<Case>{
+             {0, R"({"nodes":[{"name":"L"}]})", "it has no pieces"},
+             {1, R"({"nodes":[{"name":"L","children":[)" + piece + R"([{"type":"Image"},{"type":"BoxCollider2D"}]}]}]})",
+              "piece \"Piece0\" needs a RotateTest and a collider"},
+             {1, R"({"nodes":[{"name":"L","children":[)" + piece + R"([{"type":"Image"},{"type":"RotateTest"}]}]}]})",
+              "piece \"Piece0\" needs a RotateTest and a collider"},
+             {2, R"({"nodes":[{"name":"L","children":[{"name":"Deck"}]}]})",
+              "it needs a record player with its disk, switch and tone arm"},
+             {2, R"({"nodes":[{"name":"L","children":[)" + deck + "]}]}]}",
+              "it needs a \"Right Channel\" groove with a collider"},
+             {3, R"({"nodes": [)", "rotation level 3 has no level object"},
+         }) {
+        SCOPED_TRACE(c.reason);
+        testsupport::TempAssets assets(testsupport::TempAssets::OverGame);
+        assets.write("resources/RotationLevel/" + std::to_string(c.level) + ".json", c.json);
+        Resources::clearCache();
+        Log::Capture log;
+        Log::setQuiet(true);
+        open(c.level);
+        Log::setQuiet(false);
+        EXPECT_TRUE(log.contains(c.reason));
+        EXPECT_EQ(controller->CurrentLevel.get(), nullptr);
+        seconds(3);
+        EXPECT_EQ(engine.scenes().activeName(), "Home");
+        EXPECT_EQ(Prefs::getInt(SaveKeys::RotationLevel, -1), c.level) << "the saved level is kept";
+    }
+    for (int level = 0; level < 6; ++level) {
+        auto tree = Templates::load("RotationLevel/" + std::to_string(level));
+        ASSERT_NE(tree, nullptr);
+        EXPECT_EQ(RotatorGameController::levelProblem(*tree, level == RotatorGameController::kRecordPlayerLevel), "")
+            << "the game's own level " << level;
+    }
 }
