@@ -5,6 +5,7 @@
 #include "app/SoundsManager.h"
 #include "levels/Dropitem.h"
 #include "levels/GameController.h"
+#include "levels/ItemGrip.h"
 #include "levels/SequenceNumber.h"
 #include "platform/core/Log.h"
 #include "platform/tween/Tween.h"
@@ -12,13 +13,6 @@
 #include "platform/ui/Image.h"
 
 using namespace engine;
-
-namespace {
-
-// The middle of the range when the item is wider than the range.
-float clampInto(float v, float lo, float hi) { return lo <= hi ? std::clamp(v, lo, hi) : (lo + hi) / 2; }
-
-}  // namespace
 
 void DragManager::awake() {
     if (Canvas* canvas = Canvas::of(node())) canvasRect.reset(&canvas->node());
@@ -93,14 +87,8 @@ void DragManager::onDrag(PointerEventData& eventData) {
     if (SeqPlaced || !playing() || !canvasRect) return;
     // The grip point stays under the finger; the whole item stays inside the play area (clear of
     // the top bar and of the screen's cut-outs), so it can always be picked up again.
-    Vec2 p = canvasRect->inverseTransformPoint(eventData.position) - pointerOffset;
-    Rect world = gameController->playArea();
-    Vec2 lo = canvasRect->inverseTransformPoint(world.min());
-    Vec2 hi = canvasRect->inverseTransformPoint(world.max());
-    Vec2 half = objectRect->size() * 0.5f;
-    Vec2 at = canvasRect->transformPoint(
-        Vec2{clampInto(p.x, lo.x + half.x, hi.x - half.x), clampInto(p.y, lo.y + half.y, hi.y - half.y)});
-    node().setPosition(Vec3{at.x, at.y, node().position().z});
+    ItemGrip::placeInside(*canvasRect, node(), canvasRect->inverseTransformPoint(eventData.position) - pointerOffset,
+                          gameController->playArea());
 }
 
 Node* DragManager::group() const { return homeGroup ? homeGroup.get() : node().parent(); }

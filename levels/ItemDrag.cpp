@@ -3,6 +3,7 @@
 #include "app/SoundsManager.h"
 #include "levels/ContainerDrop.h"
 #include "levels/GameController.h"
+#include "levels/ItemGrip.h"
 
 using namespace engine;
 
@@ -35,7 +36,8 @@ void ItemDrag::onBeginDrag(PointerEventData&) {
 void ItemDrag::onDrag(PointerEventData& eventData) {
     if (!playing()) return;
     container.reset(node().parent());
-    node().setPosition(Vec3{eventData.position.x, eventData.position.y, 0});
+    // Wholly inside the play area, so it can always be picked up again.
+    ItemGrip::centreUnder(node(), eventData.position);
     Node* from = container.get();
     if (from && itemPlaced && distanceBetween(*from, node()) > 165) leave(*from);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "levels/GameController.h"
 #include "levels/ModelInfo.h"
 #include "platform/core/Node.h"
 #include "platform/tween/Tween.h"
@@ -55,14 +56,26 @@ void ItemGrip::lower() {
 
 void ItemGrip::follow(Vec2 pointer, Rect playArea) {
     if (!canvasRect || !objectRect) return;
-    Vec2 p = canvasRect->inverseTransformPoint(pointer) - pointerOffset;
-    Vec2 lo = canvasRect->inverseTransformPoint(playArea.min());
-    Vec2 hi = canvasRect->inverseTransformPoint(playArea.max());
-    Vec2 half = objectRect->size() * 0.5f;
-    // Placed through the world, so it also holds for an item inside a row or a container.
-    Vec2 at = canvasRect->transformPoint(
-        Vec2{clampInto(p.x, lo.x + half.x, hi.x - half.x), clampInto(p.y, lo.y + half.y, hi.y - half.y)});
-    objectRect->setPosition(Vec3{at.x, at.y, objectRect->position().z});
+    placeInside(*canvasRect, *objectRect, canvasRect->inverseTransformPoint(pointer) - pointerOffset, playArea);
+}
+
+void ItemGrip::placeInside(const Node& canvas, Node& item, Vec2 at, Rect playArea) {
+    Vec2 lo = canvas.inverseTransformPoint(playArea.min());
+    Vec2 hi = canvas.inverseTransformPoint(playArea.max());
+    Vec2 half = item.size() * 0.5f;
+    Vec2 world = canvas.transformPoint(
+        Vec2{clampInto(at.x, lo.x + half.x, hi.x - half.x), clampInto(at.y, lo.y + half.y, hi.y - half.y)});
+    item.setPosition(Vec3{world.x, world.y, item.position().z});
+}
+
+void ItemGrip::centreUnder(Node& item, Vec2 pointer) {
+    Canvas* canvas = Canvas::of(item);
+    GameController* level = GameController::current();
+    if (!canvas || !level) {
+        item.setPosition(Vec3{pointer.x, pointer.y, 0});
+        return;
+    }
+    placeInside(canvas->node(), item, canvas->node().inverseTransformPoint(pointer), level->playArea());
 }
 
 Vec3 ItemGrip::releaseAngle() {

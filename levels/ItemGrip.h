@@ -20,6 +20,13 @@ public:
     void lift();
     // A drag step: the item under the finger, kept inside `playArea` (world rectangle).
     void follow(engine::Vec2 pointer, engine::Rect playArea);
+    // Puts `item`'s centre at `at` (in `canvas`'s space), moved just enough to lie wholly inside
+    // `playArea` (world rectangle). Placed through the world, so it also holds for an item inside a
+    // row or a container.
+    static void placeInside(const engine::Node& canvas, engine::Node& item, engine::Vec2 at, engine::Rect playArea);
+    // A drag step of an item carried by its centre: under the finger (a world point), kept inside
+    // the running level's play area.
+    static void centreUnder(engine::Node& item, engine::Vec2 pointer);
     // Back into the group it was lifted from (when nothing else has taken it meanwhile).
     void lower();
 

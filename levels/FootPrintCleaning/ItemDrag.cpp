@@ -1,6 +1,7 @@
 #include "levels/FootPrintCleaning/ItemDrag.h"
 
 #include "app/SoundsManager.h"
+#include "levels/ItemGrip.h"
 
 using namespace engine;
 
@@ -8,7 +9,8 @@ namespace FootPrintCleaning {
 
 void ItemDrag::onDrag(PointerEventData& eventData) {
     if (SoundsManager::controller) SoundsManager::controller->PickSound();
-    node().setPosition(Vec3{eventData.position.x, eventData.position.y, 0});
+    // Wholly inside the play area, so it can always be picked up again.
+    ItemGrip::centreUnder(node(), eventData.position);
 }
 
 void ItemDrag::describe(TypeBuilder<ItemDrag>&) {}

@@ -11,6 +11,7 @@
 #include "levels/ButtonScript.h"
 #include "levels/ClickRotate.h"
 #include "levels/ContainerDrop.h"
+#include "levels/DragManager.h"
 #include "levels/DragSorting.h"
 #include "levels/DropSorting.h"
 #include "levels/FootPrintCleaning/CleaningStains.h"
@@ -56,6 +57,20 @@ protected:
         auto doc = gameFile("resources/Templates/LevelCatalogue.json");
         if (!doc) return {};
         return (*doc)["nodes"][0]["components"][0]["fields"]["TotalCategories"][0]["TotalModels"].get<std::vector<int>>();
+    }
+
+    // The catalogue's level of the test's index, played as the fixture's level of index 0 (with the
+    // game's own pictures behind the test's scene when `pictures`).
+    void startCatalogueLevel(bool pictures) {
+        std::vector<int> ids = catalogue();
+        ASSERT_LT(size_t(GetParam()), ids.size());
+        const int id = ids[size_t(GetParam())];
+        auto doc = gameFile("resources/Plimsy/" + std::to_string(id) + ".json");
+        ASSERT_TRUE(doc) << "Plimsy/" << id;
+        assets.write("resources/Plimsy/50.json", doc->dump());
+        if (pictures) useGamePictures();
+        startLevel();
+        ASSERT_NE(gc().CurrentLevel.get(), nullptr) << "Plimsy/" << id << " did not load";
     }
 
     void play(Gesture g) {
@@ -221,17 +236,8 @@ TEST_F(LevelFilesTest, TheCatalogueNamesNineteenLevelsThatAllExist) {
 }
 
 TEST_P(LevelFilesTest, PlayedByItsOwnRulesTheLevelCompletesWithItsLastGesture) {
-    std::vector<int> ids = catalogue();
-    ASSERT_LT(size_t(GetParam()), ids.size());
-    const int id = ids[size_t(GetParam())];
-    auto doc = gameFile("resources/Plimsy/" + std::to_string(id) + ".json");
-    ASSERT_TRUE(doc) << "Plimsy/" << id;
-    // Played as the fixture's level of index 0, with the game's own pictures behind the test's scene.
-    assets.write("resources/Plimsy/50.json", doc->dump());
-    useGamePictures();
-    startLevel();
-    ASSERT_NE(gc().CurrentLevel.get(), nullptr) << "Plimsy/" << id << " did not load";
-    SCOPED_TRACE("Plimsy/" + std::to_string(id));
+    ASSERT_NO_FATAL_FAILURE(startCatalogueLevel(true));
+    SCOPED_TRACE(gc().CurrentLevel->name());
 
     moveFreeObjects();
     turnPieces();
@@ -247,6 +253,36 @@ TEST_P(LevelFilesTest, PlayedByItsOwnRulesTheLevelCompletesWithItsLastGesture) {
     ASSERT_GT(done, 0) << "nothing to do in this level";
     // A closing animation runs after the last placement; the level is over from that gesture on.
     EXPECT_FALSE(gc().islvlPlaying) << "the level did not complete with its last gesture (" << done << " gestures, count " << gc().SetObjs() << " of " << gc().modelInfo->TotalObjs << ", taken " << json(gc().Taken).dump() << ")";
+}
+
+// However far the finger carries a loose item of any kind, the item stays wholly inside the play
+// area (clear of the top bar and of the screen's cut-outs), so it can always be picked up again.
+TEST_P(LevelFilesTest, EveryLooseItemStaysInsideThePlayAreaWhereverItIsCarried) {
+    ASSERT_NO_FATAL_FAILURE(startCatalogueLevel(false));
+    SCOPED_TRACE(gc().CurrentLevel->name());
+
+    std::vector<Node*> items;
+    for (auto kind : {all<DragManager>, all<DragSorting>, all<GarbageDrag>, all<ItemDrag>,
+                      all<SameItemSort::ItemDrag>, all<FootPrintCleaning::ItemDrag>})
+        for (Node* item : kind(level())) items.push_back(item);
+    const Rect area = gc().playArea();
+    for (Node* item : items) {
+        if (!item->activeInHierarchy()) continue;
+        const Vec2 half = item->size() * 0.5f;
+        if (half.x * 2 > area.w || half.y * 2 > area.h) continue;  // wider than the screen: centred instead
+        for (Vec2 far : {Vec2{-400, 5000}, Vec2{3000, -300}}) {
+            const Vec2 from = at(item);
+            down(from);
+            move(from + Vec2{20, 20});
+            move(far);
+            const Vec2 c = at(item);
+            EXPECT_TRUE(c.x - half.x >= area.x - 1 && c.x + half.x <= area.x + area.w + 1 && c.y - half.y >= area.y - 1 &&
+                        c.y + half.y <= area.y + area.h + 1)
+                << item->path() << " carried towards (" << far.x << ", " << far.y << ") lies at (" << c.x << ", " << c.y << ")";
+            up(far);
+            seconds(0.6f);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, LevelFilesTest, ::testing::Range(0, 19));
