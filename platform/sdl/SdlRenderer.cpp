@@ -68,6 +68,23 @@ struct SpriteTexture {
         uint64_t version, used;
     };
     std::vector<Scaled> scaled;
+    // A picture drawn headless with one tint frame after frame (a level's backdrop in its colour) is
+    // tinted once into a copy of its own and then drawn untinted, so its opaque runs are copied.
+    struct Tinted {
+        SDL_Color tint;  // surface order
+        uint64_t version, used;
+        std::vector<uint32_t> pixels;  // empty until seen on two frames running
+        std::vector<RowSpan> rows;
+    };
+    std::vector<Tinted> tinted;
+    // Bytes held beside the sprite's own pixels: textures and copies.
+    size_t bytes() const {
+        size_t n = texture ? size_t(w) * h * 4 : 0;
+        for (auto& sc : scaled)
+            if (sc.texture) n += size_t(sc.w) * sc.h * 4;
+        for (auto& t : tinted) n += t.pixels.size() * 4;
+        return n;
+    }
     void destroyTextures() {
         if (texture) SDL_DestroyTexture(texture);
         for (auto& sc : scaled)
@@ -107,6 +124,8 @@ float sampleAlpha(const SpriteAsset& s, float u, float v) {
     return lerp(top, bottom, fy);
 }
 
+bool untinted(SDL_Color c) { return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255; }
+
 // x / 255 for x up to 255 * 255, rounded.
 inline uint32_t div255(uint32_t x) { return (x + 128 + ((x + 128) >> 8)) >> 8; }
 
@@ -135,6 +154,16 @@ template <bool Tinted>
     rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
     gg = ((gg + (gg >> 8)) >> 8) & 0xFFu;
     d = 0xFF000000u | rb | gg << 8;
+}
+
+// Pixels tinted by c, exactly as blendPixel<true> tints them before it blends: drawn untinted, the
+// copy draws the same colours.
+void tintPixels(uint32_t* __restrict d, const uint32_t* __restrict s, size_t n, SDL_Color c) {
+    for (size_t i = 0; i < n; ++i) {
+        const uint32_t p = s[i];
+        d[i] = div255((p >> 24) * c.a) << 24 | div255(((p >> 16) & 0xFF) * c.r) << 16 |
+               div255(((p >> 8) & 0xFF) * c.g) << 8 | div255((p & 0xFF) * c.b);
+    }
 }
 
 // A row of straight-alpha ARGB source pixels (picked by column) over opaque ARGB, tinted by c.
@@ -190,7 +219,7 @@ struct SdlRenderer::Source {
 static SpriteTexture& slotOf(const SpriteAsset& s, const std::shared_ptr<int>& alive) {
     auto* cached = static_cast<SpriteTexture*>(s.rendererTexture.get());
     if (cached && cached->owner.lock() == alive) return *cached;
-    auto slot = std::shared_ptr<SpriteTexture>(new SpriteTexture{nullptr, alive, 0, 0, 0, 0, {}, {}}, [](SpriteTexture* st) {
+    auto slot = std::shared_ptr<SpriteTexture>(new SpriteTexture{nullptr, alive, 0, 0, 0, 0, {}, {}, {}}, [](SpriteTexture* st) {
         if (!st->owner.expired()) st->destroyTextures();
         delete st;
     });
@@ -263,7 +292,7 @@ struct SdlRenderer::Pass {
         for (size_t q = 0; q < is.size(); q += 6) {
             const Vertex &bl = vs[is[q]], &tl = vs[is[q + 1]], &tr = vs[is[q + 2]], &br = vs[is[q + 5]];
             if (upright(bl, tl, tr, br)) rectangle(src, bl, tl, tr, br);
-            else turned(src.blitPixels(), bl, tl, br);
+            else turned(src, bl, tl, br);
         }
         return true;
     }
@@ -297,11 +326,9 @@ struct SdlRenderer::Pass {
             // replacing its oldest entry rather than piling up.
             if (slot.scaled.size() >= kScaledPerPicture) {
                 auto oldest = std::min_element(slot.scaled.begin(), slot.scaled.end(), [](auto& a, auto& b) { return a.used < b.used; });
-                if (oldest->texture) {
-                    SDL_DestroyTexture(oldest->texture);
-                    s.rendererBytes -= size_t(oldest->w) * oldest->h * 4;
-                }
+                if (oldest->texture) SDL_DestroyTexture(oldest->texture);
                 slot.scaled.erase(oldest);
+                s.rendererBytes = slot.bytes();
             }
             slot.scaled.push_back({from, w, h, nullptr, s.version, now});
             return nullptr;
@@ -314,7 +341,7 @@ struct SdlRenderer::Pass {
             it->texture = SDL_CreateTexture(r.renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
             if (!it->texture) return nullptr;
             SDL_SetTextureBlendMode(it->texture, SDL_BLENDMODE_BLEND);
-            s.rendererBytes += size_t(w) * h * 4;
+            s.rendererBytes = slot.bytes();
         }
         it->version = s.version;
         SDL_SetRenderTarget(r.renderer_, it->texture);
@@ -330,6 +357,59 @@ struct SdlRenderer::Pass {
     }
     static constexpr size_t kScaledPerPicture = 12;
 
+    // The headless picture tinted by c once, when it is drawn with that tint on two frames running (or
+    // twice in one) and its pixels stay the same; null: draw it tinted as it is.
+    const Pixels* tintedOnce(const Source& src, SDL_Color c, Pixels& out) {
+        if (!src.sprite || !src.pixels.data || c.a == 0) return nullptr;
+        const SpriteAsset& s = *src.sprite;
+        SpriteTexture& slot = slotOf(s, r.alive_);
+        const uint64_t now = SpriteAsset::clock();
+        auto same = [&](const SpriteTexture::Tinted& t) { return t.tint.r == c.r && t.tint.g == c.g && t.tint.b == c.b && t.tint.a == c.a; };
+        auto it = std::find_if(slot.tinted.begin(), slot.tinted.end(), same);
+        if (it == slot.tinted.end()) {
+            // A few tints per picture; a tint that changes every frame (a fade) takes the place of
+            // one not drawn lately, and while every copy is in use the picture is drawn as it is.
+            if (slot.tinted.size() >= kTintsPerPicture) {
+                auto idle = std::find_if(slot.tinted.begin(), slot.tinted.end(), [&](auto& t) { return t.used + 1 < now; });
+                if (idle == slot.tinted.end()) return nullptr;
+                slot.tinted.erase(idle);
+                s.rendererBytes = slot.bytes();
+            }
+            slot.tinted.push_back({c, s.version, now, {}, {}});
+            return nullptr;
+        }
+        const bool seenBefore = it->used + 1 >= now;
+        it->used = now;
+        if (it->version != s.version) {  // the picture changed: tinted again once it holds still
+            it->version = s.version;
+            std::vector<uint32_t>().swap(it->pixels);
+            s.rendererBytes = slot.bytes();
+            return nullptr;
+        }
+        if (it->pixels.empty()) {
+            if (!seenBefore) return nullptr;
+            const size_t n = size_t(src.pixels.w) * src.pixels.h;
+            it->pixels.resize(n);
+            tintPixels(it->pixels.data(), src.pixels.data, n, c);
+            it->rows = rowSpans(it->pixels.data(), src.pixels.w, src.pixels.h);
+            s.rendererBytes = slot.bytes();
+            ++r.stats_.picturesTinted;
+        }
+        out = {it->pixels.data(), src.pixels.w, src.pixels.h, it->rows.data()};
+        return &out;
+    }
+    static constexpr size_t kTintsPerPicture = 4;
+
+    // The pixels to blit for a draw in colour c: the picture's own or a copy tinted once (then c turns white).
+    const Pixels* blitPixels(const Source& src, SDL_Color& c, Pixels& tinted) {
+        if (untinted(c)) return src.blitPixels();
+        if (const Pixels* once = tintedOnce(src, c, tinted)) {
+            c = {255, 255, 255, 255};
+            return once;
+        }
+        return src.blitPixels();
+    }
+
     void rectangle(Source& src, const Vertex& bl, const Vertex& tl, const Vertex& tr, const Vertex& br) {
         flush();
         const Layer& l = layers.back();
@@ -341,7 +421,9 @@ struct SdlRenderer::Pass {
         Rect uv{std::min(tl.uv.x, br.uv.x), std::min(tl.uv.y, br.uv.y), std::fabs(br.uv.x - tl.uv.x), std::fabs(br.uv.y - tl.uv.y)};
         ++r.stats_.geometryCalls;
         if (r.surface_ && layers.size() == 1 && (!src.textured() || src.pixels.data)) {
-            blit(src.blitPixels(), dst, uv, mirrorX, mirrorY, surfaceOrder(c));
+            SDL_Color tint = surfaceOrder(c);
+            Pixels copy;
+            blit(blitPixels(src, tint, copy), dst, uv, mirrorX, mirrorY, tint);
             return;
         }
         SDL_Texture* texture = r.textureFor(src);
@@ -407,7 +489,7 @@ struct SdlRenderer::Pass {
             columns[x - x0] = std::clamp(int(u0 + t * du), 0, src->w - 1);
         }
         float v0 = uv.y * src->h, dv = uv.h * src->h / dst.h;
-        bool tinted = !(c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255);
+        bool tinted = !untinted(c);
         // Drawn at its own size and not mirrored, a row of the picture is read straight through.
         bool contiguous = !mirrorX && std::fabs(du - 1) < 1e-3f && columns.back() - columns.front() == x1 - x0 - 1;
         for (int y = y0; y < y1; ++y) {
@@ -459,11 +541,13 @@ struct SdlRenderer::Pass {
     // A parallelogram of a picture (or of one colour, without pixels) onto the headless surface, within
     // the clip, nearest pixel: each output row is cut to the span inside the quad, and the picture is
     // walked along it by a constant step.
-    void turned(const Pixels* src, const Vertex& bl, const Vertex& tl, const Vertex& br) {
+    void turned(const Source& source, const Vertex& bl, const Vertex& tl, const Vertex& br) {
         flush();
         ++r.stats_.geometryCalls;
         SDL_Color c = surfaceOrder(toSdl(bl.color));
         if (c.a == 0) return;
+        Pixels copy;
+        const Pixels* src = blitPixels(source, c, copy);
         if (queued) {  // what SDL still holds goes first
             SDL_RenderFlush(r.renderer_);
             queued = false;
@@ -483,7 +567,7 @@ struct SdlRenderer::Pass {
         // Picture pixels at (s, t): the picture's own axes between the corners' uv.
         const Vec2 uv0 = bl.uv, uvS = br.uv - bl.uv, uvT = tl.uv - bl.uv;
         const float w = src ? float(src->w) : 0, h = src ? float(src->h) : 0;
-        const bool tinted = !(c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255);
+        const bool tinted = !untinted(c);
         const uint32_t colour = 0xFF000000u | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
         for (int y = y0; y < y1; ++y) {
             // Along this row s = s0 + sx x and t = t0 + tx x; keep the x where both lie in [0, 1].
@@ -876,7 +960,7 @@ SDL_Texture* SdlRenderer::textureFor(const Source& src) {
         SDL_UpdateTexture(slot.texture, nullptr, argb.data(), s.width * 4);
     }
     slot.textureVersion = s.version;
-    s.rendererBytes = size_t(s.width) * s.height * 4;
+    s.rendererBytes = slot.bytes();
     // A window draws the texture alone: a picture that can be decoded again is held only there.
     if (!surface_) s.releasePixels(true);
     return slot.texture;

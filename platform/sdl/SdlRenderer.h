@@ -75,6 +75,7 @@ public:
         int geometryCalls = 0;
         int textsDrawn = 0;       // texts rasterised (not served from the cache)
         int texturesUploaded = 0;
+        int picturesTinted = 0;   // pictures tinted once into a copy drawn untinted from then on
         int masks = 0;
     };
     const Stats& stats() const { return stats_; }

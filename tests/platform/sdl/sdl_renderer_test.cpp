@@ -304,6 +304,44 @@ TEST_F(SdlRendererTest, SpritesAreBlitFromTheirOwnPixelsAndMadeTexturesOnlyForSd
     EXPECT_EQ(at(50, 50), (Rgba{0, 255, 255, 255}));
 }
 
+TEST_F(SdlRendererTest, APictureDrawnWithOneTintIsTintedOnceAndDrawsTheSameColours) {
+    // Every alpha from clear to opaque, in colours that round differently under each tint.
+    Sprite ramp = solid(32, 8, {0, 0, 0, 0});
+    uint8_t* p = ramp->editPixels().data();
+    for (int i = 0; i < 32 * 8; ++i) p[i * 4] = uint8_t(i * 7), p[i * 4 + 1] = uint8_t(255 - i), p[i * 4 + 2] = uint8_t(i * 3), p[i * 4 + 3] = uint8_t(i);
+    DrawList list;
+    Vec2 c[4];
+    box(c, 100, 100, 32, 8);  // at its own size
+    list.quad(ramp, c, Color{1, 0.8f, 0.6f});
+    box(c, 100, 200, 96, 40);  // stretched, see-through tint
+    list.quad(ramp, c, Color{0.5f, 1, 0.9f, 0.7f});
+    const Vertex bl{{300, 100}, Color{0.3f, 0.6f, 1}, {0, 1}}, tl{{280, 140}, bl.color, {0, 0}}, tr{{360, 170}, bl.color, {1, 0}},
+        br{{380, 130}, bl.color, {1, 1}};
+    list.triangles(ramp, {bl, tl, tr, br}, {0, 1, 2, 0, 2, 3});  // turned
+    auto frame = [&] {
+        draw(list, Color{0.2f, 0.4f, 0.9f});
+        renderer->present();
+        return shot->pixels();
+    };
+    const std::vector<uint8_t> blended = frame();
+    EXPECT_EQ(renderer->stats().picturesTinted, 0) << "a tint seen once is blended as it is";
+    const std::vector<uint8_t> second = frame();
+    EXPECT_EQ(renderer->stats().picturesTinted, 3) << "seen again: a copy for each tint";
+    const std::vector<uint8_t> copied = frame();
+    EXPECT_EQ(renderer->stats().picturesTinted, 0);
+    EXPECT_TRUE(second == blended);
+    EXPECT_TRUE(copied == blended) << "the tinted copy draws exactly what tinting each pixel drew";
+
+    // Changed pixels show at once (blended), and are tinted again once they hold still.
+    for (int i = 0; i < 32 * 8; ++i) p[i * 4 + 3] = 255;
+    ++ramp->version;
+    frame();
+    EXPECT_EQ(renderer->stats().picturesTinted, 0);
+    EXPECT_EQ(at(110, 107), (Rgba{70, 196, 18, 255})) << "texel 10 (70, 245, 30) tinted (255, 204, 153)";
+    frame();
+    EXPECT_EQ(renderer->stats().picturesTinted, 3);
+}
+
 TEST_F(SdlRendererTest, TextIsRasterisedOncePerChangeNotPerFrame) {
     TextStyle style;
     auto frame = [&](const std::string& text, const TextStyle& s, float scale = 1) {
