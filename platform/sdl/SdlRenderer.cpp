@@ -1,4 +1,3 @@
-#include <algorithm>
 #include "platform/sdl/SdlRenderer.h"
 
 #include <SDL.h>
@@ -8,6 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -186,8 +189,25 @@ void blendTurnedRow(uint32_t* __restrict d, const uint32_t* __restrict s, int w,
 // red and blue are blended side by side in one word, each in its own 16 bits, rounded as div255.
 void blendFillRow(uint32_t* __restrict d, int n, SDL_Color c) {
     const uint32_t a = c.a, ia = 255 - a;
+    int i = 0;
+#ifdef __SSE2__
+    // Four pixels at a time, a channel in each 16-bit lane: d * ia + c * a + 128 (at most 65153),
+    // then div255's (x + (x >> 8)) >> 8; the alpha lane is set opaque after.
+    const __m128i zero = _mm_setzero_si128(), inverse = _mm_set1_epi16(short(ia)), opaque = _mm_set1_epi32(int(0xFF000000u));
+    const short cb = short(c.b * a + 128), cg = short(c.g * a + 128), cr = short(c.r * a + 128);
+    const __m128i add = _mm_setr_epi16(cb, cg, cr, 0, cb, cg, cr, 0);
+    auto blend = [&](__m128i x) {
+        x = _mm_add_epi16(_mm_mullo_epi16(x, inverse), add);
+        return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+    };
+    for (; i + 4 <= n; i += 4) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        const __m128i out = _mm_packus_epi16(blend(_mm_unpacklo_epi8(p, zero)), blend(_mm_unpackhi_epi8(p, zero)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_or_si128(out, opaque));
+    }
+#endif
     const uint32_t rb = (uint32_t(c.r) << 16 | c.b) * a + 0x00800080u, g = uint32_t(c.g) * a + 0x80u;
-    for (int i = 0; i < n; ++i) {
+    for (; i < n; ++i) {
         uint32_t dp = d[i];
         uint32_t x = (dp & 0x00FF00FFu) * ia + rb, y = ((dp >> 8) & 0xFFu) * ia + g;
         x = ((x + ((x >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;

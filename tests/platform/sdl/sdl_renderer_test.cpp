@@ -139,6 +139,28 @@ TEST_F(SdlRendererTest, AMeshOfUprightQuadsIsDrawnQuadByQuadAndASeeThroughFillBl
     EXPECT_EQ(at(150, 350), (Rgba{127, 127, 127, 255}));
 }
 
+TEST_F(SdlRendererTest, ASeeThroughFillRoundsEveryPixelAlike) {
+    // Under the fill, a row of 11 colours (groups of four and a tail): each pixel is
+    // (under * (255 - a) + colour * a) / 255, rounded to nearest.
+    Sprite under = solid(11, 1, {0, 0, 0, 255});
+    for (int i = 0; i < 11; ++i) {
+        uint8_t* p = &under->editPixels()[i * 4];
+        p[0] = uint8_t(i * 25), p[1] = uint8_t(255 - i * 23), p[2] = uint8_t(i * i * 2);
+    }
+    const Color fill{0.2f, 0.6f, 1, 0.4f};  // 51, 153, 255 at 102
+    DrawList list;
+    Vec2 c[4];
+    box(c, 101, 100, 11, 1);
+    list.quad(under, c, Color::white());
+    list.quad(nullptr, c, fill);
+    draw(list);
+    auto mix = [](int d, int colour) { return int(std::lround((d * 153 + colour * 102) / 255.0)); };
+    for (int i = 0; i < 11; ++i) {
+        const uint8_t* p = &under->pixels()[i * 4];
+        EXPECT_EQ(at(101 + i, 100), (Rgba{mix(p[0], 51), mix(p[1], 153), mix(p[2], 255), 255})) << "pixel " << i;
+    }
+}
+
 TEST_F(SdlRendererTest, TheOpaquePartOfARowIsCopiedAndTheRestStillBlends) {
     // Clear, half-transparent red, opaque green, opaque blue: the opaque run is the right half.
     Sprite row = solid(4, 1, {0, 0, 0, 0});
