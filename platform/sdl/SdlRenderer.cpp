@@ -162,7 +162,22 @@ template <bool Tinted>
 // Pixels tinted by c, exactly as blendPixel<true> tints them before it blends: drawn untinted, the
 // copy draws the same colours.
 void tintPixels(uint32_t* __restrict d, const uint32_t* __restrict s, size_t n, SDL_Color c) {
-    for (size_t i = 0; i < n; ++i) {
+    size_t i = 0;
+#ifdef __SSE2__
+    // Four pixels at a time, a channel in each 16-bit lane: x * tint + 128 (at most 65153), then
+    // div255's (x + (x >> 8)) >> 8.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i tint = _mm_setr_epi16(c.b, c.g, c.r, c.a, c.b, c.g, c.r, c.a), half = _mm_set1_epi16(128);
+    auto times = [&](__m128i x) {
+        x = _mm_add_epi16(_mm_mullo_epi16(x, tint), half);
+        return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+    };
+    for (; i + 4 <= n; i += 4) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(times(_mm_unpacklo_epi8(p, zero)), times(_mm_unpackhi_epi8(p, zero))));
+    }
+#endif
+    for (; i < n; ++i) {
         const uint32_t p = s[i];
         d[i] = div255((p >> 24) * c.a) << 24 | div255(((p >> 16) & 0xFF) * c.r) << 16 |
                div255(((p >> 8) & 0xFF) * c.g) << 8 | div255((p & 0xFF) * c.b);
@@ -411,7 +426,15 @@ struct SdlRenderer::Pass {
             const size_t n = size_t(src.pixels.w) * src.pixels.h;
             it->pixels.resize(n);
             tintPixels(it->pixels.data(), src.pixels.data, n, c);
-            it->rows = rowSpans(it->pixels.data(), src.pixels.w, src.pixels.h);
+            // The copy shows no more than the picture; it is opaque where the picture is only
+            // under an opaque tint.
+            if (src.pixels.rows) {
+                it->rows.assign(src.pixels.rows, src.pixels.rows + src.pixels.h);
+                if (c.a < 255)
+                    for (RowSpan& row : it->rows) row.from = row.to = 0;
+            } else {
+                it->rows = rowSpans(it->pixels.data(), src.pixels.w, src.pixels.h);
+            }
             s.rendererBytes = slot.bytes();
             ++r.stats_.picturesTinted;
         }
