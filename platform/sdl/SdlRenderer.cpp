@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -828,8 +829,50 @@ struct SdlRenderer::Pass {
         }
     }
 
-    void run(const DrawList& list) {
-        for (const DrawCommand& cmd : list.commands()) {
+    // The last command outside any clip or mask that covers the whole surface with opaque colour (a
+    // scene's backdrop, a curtain), if any: nothing drawn before it would show. Headless only, where
+    // the renderer reads the pictures' rows.
+    std::optional<size_t> lastCovering(const DrawList& list) {
+        if (!r.surface_) return std::nullopt;
+        std::optional<size_t> last;
+        int depth = 0;
+        const auto& commands = list.commands();
+        for (size_t k = 0; k < commands.size(); ++k) {
+            const DrawCommand& cmd = commands[k];
+            if (cmd.kind == DrawCommand::Kind::PushClip || cmd.kind == DrawCommand::Kind::PushMask) ++depth;
+            else if (cmd.kind == DrawCommand::Kind::Pop) depth = std::max(0, depth - 1);
+            else if (cmd.kind == DrawCommand::Kind::Triangles && depth == 0 && covers(cmd)) last = k;
+        }
+        return last;
+    }
+
+    // One upright quad in an opaque colour over the whole surface, of no picture or an opaque one.
+    bool covers(const DrawCommand& cmd) {
+        const auto& vs = cmd.vertices;
+        const auto& is = cmd.indices;
+        if (is.size() != 6 || is[3] != is[0] || is[4] != is[2] || std::max({is[0], is[1], is[2], is[5]}) >= vs.size()) return false;
+        const Vertex &bl = vs[is[0]], &tl = vs[is[1]], &tr = vs[is[2]], &br = vs[is[5]];
+        if (!upright(bl, tl, tr, br) || toSdl(bl.color).a != 255) return false;
+        const Vec2 a = toOutput(tl.position), b = toOutput(br.position);
+        if (std::lround(std::min(a.x, b.x)) > 0 || std::lround(std::min(a.y, b.y)) > 0 ||
+            std::lround(std::max(a.x, b.x)) < r.surface_->w || std::lround(std::max(a.y, b.y)) < r.surface_->h)
+            return false;
+        if (!cmd.texture) return true;
+        Source src;
+        if (!r.sourceOf(cmd.texture, src) || !src.pixels.rows) return false;
+        for (int y = 0; y < src.pixels.h; ++y)
+            if (src.pixels.rows[y].from != 0 || src.pixels.rows[y].to != src.pixels.w) return false;
+        return true;
+    }
+
+    // Draws the list from command `first` on; the pictures of those before it count as drawn.
+    void run(const DrawList& list, size_t first = 0) {
+        const auto& commands = list.commands();
+        for (size_t k = 0; k < first; ++k)
+            if (commands[k].texture) commands[k].texture->lastUsed.store(SpriteAsset::clock(), std::memory_order_relaxed);
+        r.stats_.commandsCovered = int(first);
+        for (size_t k = first; k < commands.size(); ++k) {
+            const DrawCommand& cmd = commands[k];
             switch (cmd.kind) {
                 case DrawCommand::Kind::Triangles:
                     if (!hidden()) {
@@ -1037,14 +1080,16 @@ void SdlRenderer::draw(const DrawList& list, Color background) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
     }
-    SDL_Color bg = toSdl(background);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-    SDL_RenderFillRect(renderer_, &canvas);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-
     Pass pass(*this, canvas);
-    pass.run(list);
+    const std::optional<size_t> covering = pass.lastCovering(list);
+    if (!covering) {
+        SDL_Color bg = toSdl(background);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+        SDL_RenderFillRect(renderer_, &canvas);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+    pass.run(list, covering.value_or(0));
     stats_.textsDrawn = texts_->drawnThisFrame();
     presented_ = false;
 }

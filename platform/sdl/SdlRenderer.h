@@ -8,7 +8,9 @@
 // The 1080 x 1920 canvas (y up) is letterboxed into the output (y down) at the output's resolution.
 // Headless, the software renderer draws into a 1080 x 1920 surface, so screenshots need no display;
 // the surface keeps the sprites' byte order, so most pictures are blitted from their own pixels and
-// never become textures (one copy of each picture in memory);
+// never become textures (one copy of each picture in memory); a picture drawn with one tint frame
+// after frame is tinted once into a copy, and what an opaque picture over the whole screen covers
+// is not drawn;
 // it draws a frame only when a capture reads it (unless told to draw every frame, or
 // TIDY_DRAW_EVERY_FRAME=1 is set), which keeps long headless runs fast.
 // In the end-of-frame stage the requested screen captures are written, then the frame is presented.
@@ -76,6 +78,7 @@ public:
         int textsDrawn = 0;       // texts rasterised (not served from the cache)
         int texturesUploaded = 0;
         int picturesTinted = 0;   // pictures tinted once into a copy drawn untinted from then on
+        int commandsCovered = 0;  // commands not drawn, under an opaque picture over the whole screen
         int masks = 0;
     };
     const Stats& stats() const { return stats_; }

@@ -364,6 +364,40 @@ TEST_F(SdlRendererTest, APictureDrawnWithOneTintIsTintedOnceAndDrawsTheSameColou
     EXPECT_EQ(renderer->stats().picturesTinted, 3);
 }
 
+TEST_F(SdlRendererTest, WhatAnOpaquePictureOverTheWholeScreenCoversIsNotDrawn) {
+    Sprite opaque = solid(2, 2, {0, 0, 255, 255}), seeThrough = solid(2, 2, {0, 0, 255, 255});
+    seeThrough->editPixels()[3] = 128;  // the top left texel half see-through
+    Vec2 screen[4], small[4];
+    box(screen, 0, 0, 1080, 1920);
+    box(small, 100, 100, 50, 50);
+    const Rgba blue{0, 0, 255, 255}, halfOverRed{127, 0, 128, 255};
+    struct Case {
+        const char* name;
+        Sprite cover;
+        Color tint;
+        bool clipped;
+        int covered;
+        Rgba topLeft, bottomRight;  // quarters of the screen
+    };
+    for (const Case& k : {Case{"opaque", opaque, Color::white(), false, 1, blue, blue},
+                          Case{"opaque, tinted", opaque, Color{1, 0, 1}, false, 1, blue, blue},
+                          Case{"see-through texel", seeThrough, Color::white(), false, 0, halfOverRed, blue},
+                          Case{"see-through tint", opaque, Color{1, 1, 1, 0.5f}, false, 0, halfOverRed, halfOverRed},
+                          Case{"inside a clip", opaque, Color::white(), true, 0, blue, blue}}) {
+        DrawList list;
+        list.quad(nullptr, screen, Color{1, 0, 0});  // red under everything
+        if (k.clipped) list.pushClip({0, 0, 1080, 1920});
+        list.quad(k.cover, screen, k.tint);
+        if (k.clipped) list.pop();
+        list.quad(nullptr, small, Color{0, 1, 0});  // green over it
+        draw(list);
+        EXPECT_EQ(renderer->stats().commandsCovered, k.covered) << k.name;
+        EXPECT_EQ(at(300, 1500), k.topLeft) << k.name;
+        EXPECT_EQ(at(800, 400), k.bottomRight) << k.name;
+        EXPECT_EQ(at(120, 120), (Rgba{0, 255, 0, 255})) << k.name;
+    }
+}
+
 TEST_F(SdlRendererTest, TextIsRasterisedOncePerChangeNotPerFrame) {
     TextStyle style;
     auto frame = [&](const std::string& text, const TextStyle& s, float scale = 1) {
