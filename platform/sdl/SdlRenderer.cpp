@@ -536,6 +536,8 @@ struct SdlRenderer::Pass {
         bool tinted = !untinted(c);
         // Drawn at its own size and not mirrored, a row of the picture is read straight through.
         bool contiguous = !mirrorX && std::fabs(du - 1) < 1e-3f && columns.back() - columns.front() == x1 - x0 - 1;
+        const uint32_t* copied = nullptr;  // the last output row copied from picture row copiedRow
+        int copiedRow = -1;
         for (int y = y0; y < y1; ++y) {
             float t = y + 0.5f - dst.y;
             if (mirrorY) t = dst.h - t;
@@ -551,7 +553,9 @@ struct SdlRenderer::Pass {
                 i0 = int(std::lower_bound(col, col + i1, span.begin) - col);
                 if (i0 >= i1) continue;
                 if (!tinted) {
-                    copyOpaque(d, s, i0, i1, contiguous, span, c);
+                    // Stretched taller, the rows that read one picture row copy the same pixels.
+                    copyOpaque(d, s, i0, i1, contiguous, span, c, sy == copiedRow ? copied : nullptr);
+                    copied = d, copiedRow = sy;
                     continue;
                 }
             }
@@ -566,8 +570,9 @@ struct SdlRenderer::Pass {
     }
 
     // Output pixels [i0, i1) of an untinted row, left to right: the part that reads the row's opaque
-    // run is copied, the rest blended. Columns only grow, so that part is one span of the output row.
-    void copyOpaque(uint32_t* d, const uint32_t* s, int i0, int i1, bool contiguous, RowSpan run, SDL_Color c) {
+    // run is copied (from `same`, an output row that copied it already, if given), the rest blended.
+    // Columns only grow, so that part is one span of the output row.
+    void copyOpaque(uint32_t* d, const uint32_t* s, int i0, int i1, bool contiguous, RowSpan run, SDL_Color c, const uint32_t* same) {
         const int* col = columns.data();
         const int a = int(std::lower_bound(col + i0, col + i1, run.from) - col);
         const int b = std::max(a, int(std::lower_bound(col + i0, col + i1, run.to) - col));
@@ -577,7 +582,8 @@ struct SdlRenderer::Pass {
             blendRow<false, true>(d + b, s + col[0] + b, nullptr, i1 - b, c);
         } else {
             blendRow<false, false>(d + i0, s, col + i0, a - i0, c);
-            for (int i = a; i < b; ++i) d[i] = s[col[i]];
+            if (same) std::memcpy(d + a, same + a, size_t(b - a) * 4);
+            else for (int i = a; i < b; ++i) d[i] = s[col[i]];
             blendRow<false, false>(d + b, s, col + b, i1 - b, c);
         }
     }
