@@ -185,10 +185,43 @@ void tintPixels(uint32_t* __restrict d, const uint32_t* __restrict s, size_t n, 
     }
 }
 
+#ifdef __SSE2__
+// x / 255 rounded in each 16-bit lane, as div255.
+inline __m128i div255x8(__m128i x) {
+    x = _mm_add_epi16(x, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+
+// blendPixel for four pixels, a channel in each 16-bit lane: (s * a + d * (255 - a)) / 255 rounded
+// gives d for a clear pixel and s for an opaque one, so no pixel needs a case of its own.
+template <bool Tinted>
+inline __m128i blend4(__m128i d, __m128i s, __m128i tint) {
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
+    auto two = [&](__m128i sp, __m128i dp) {
+        if constexpr (Tinted) sp = div255x8(_mm_mullo_epi16(sp, tint));
+        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sp, 0xFF), 0xFF);
+        return div255x8(_mm_add_epi16(_mm_mullo_epi16(sp, a), _mm_mullo_epi16(dp, _mm_sub_epi16(full, a))));
+    };
+    const __m128i out = _mm_packus_epi16(two(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
+                                         two(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
+    return _mm_or_si128(out, _mm_set1_epi32(int(0xFF000000u)));
+}
+#endif
+
 // A row of straight-alpha ARGB source pixels (picked by column) over opaque ARGB, tinted by c.
 template <bool Tinted, bool Contiguous>
 void blendRow(uint32_t* __restrict d, const uint32_t* __restrict s, const int* col, int n, SDL_Color c) {
-    for (int i = 0; i < n; ++i) blendPixel<Tinted>(d[i], Contiguous ? s[i] : s[col[i]], c);
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i tint = _mm_setr_epi16(c.b, c.g, c.r, c.a, c.b, c.g, c.r, c.a);
+    for (; i + 4 <= n; i += 4) {
+        const __m128i sp = Contiguous ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i))
+                                      : _mm_setr_epi32(int(s[col[i]]), int(s[col[i + 1]]), int(s[col[i + 2]]), int(s[col[i + 3]]));
+        __m128i* out = reinterpret_cast<__m128i*>(d + i);
+        _mm_storeu_si128(out, blend4<Tinted>(_mm_loadu_si128(out), sp, tint));
+    }
+#endif
+    for (; i < n; ++i) blendPixel<Tinted>(d[i], Contiguous ? s[i] : s[col[i]], c);
 }
 
 // A row of a turned picture: the source walks through the picture along (u, v) += (du, dv) per pixel.

@@ -161,6 +161,39 @@ TEST_F(SdlRendererTest, ASeeThroughFillRoundsEveryPixelAlike) {
     }
 }
 
+TEST_F(SdlRendererTest, EveryAlphaAndTintBlendsRoundedToNearest) {
+    // Every alpha over an opaque row of other colours: out = (s * a + d * (255 - a)) / 255 rounded,
+    // with s and a first tinted (s * t / 255 rounded); at its own size and stretched twice as wide.
+    Sprite ramp = solid(256, 1, {0, 0, 0, 0}), under = solid(256, 1, {0, 0, 0, 255});
+    for (int i = 0; i < 256; ++i) {
+        uint8_t* p = &ramp->editPixels()[i * 4];
+        p[0] = uint8_t(i * 7), p[1] = uint8_t(255 - i), p[2] = uint8_t(i * 13), p[3] = uint8_t(i);
+        uint8_t* q = &under->editPixels()[i * 4];
+        q[0] = uint8_t(i * 3), q[1] = uint8_t(i * 5), q[2] = uint8_t(200 - i);
+    }
+    auto round255 = [](int x) { return int(std::lround(x / 255.0)); };
+    struct Case { Color tint; int t[4]; };
+    for (const Case& k : {Case{Color::white(), {255, 255, 255, 255}}, Case{Color{0.8f, 0.4f, 1, 0.6f}, {204, 102, 255, 153}}}) {
+        for (int stretch : {1, 2}) {
+            DrawList list;
+            Vec2 c[4];
+            box(c, 101, 100, 256 * stretch, 1);
+            list.quad(under, c, Color::white());
+            list.quad(ramp, c, k.tint);
+            draw(list);
+            for (int x = 0; x < 256 * stretch; ++x) {
+                const uint8_t* p = &ramp->pixels()[x / stretch * 4];
+                const uint8_t* q = &under->pixels()[x / stretch * 4];
+                const int a = round255(p[3] * k.t[3]);
+                Rgba expected{0, 0, 0, 255};
+                int* channel[3] = {&expected.r, &expected.g, &expected.b};
+                for (int ch = 0; ch < 3; ++ch) *channel[ch] = round255(round255(p[ch] * k.t[ch]) * a + q[ch] * (255 - a));
+                ASSERT_EQ(at(101 + x, 100), expected) << "pixel " << x << ", stretched " << stretch << ", tint alpha " << k.t[3];
+            }
+        }
+    }
+}
+
 TEST_F(SdlRendererTest, TheOpaquePartOfARowIsCopiedAndTheRestStillBlends) {
     // Clear, half-transparent red, opaque green, opaque blue: the opaque run is the right half.
     Sprite row = solid(4, 1, {0, 0, 0, 0});
