@@ -7,7 +7,7 @@ set -euo pipefail
 PACKAGES=(
   g++ cmake ninja-build pkg-config ccache
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libbox2d-dev libsqlite3-dev nlohmann-json3-dev libpng-dev
+  libbox2d-dev libsqlite3-dev nlohmann-json3-dev libpng-dev libzstd-dev
   librsvg2-bin
   sox libsox-fmt-base
   fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji

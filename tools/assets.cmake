@@ -90,3 +90,16 @@ endforeach()
 add_custom_target(level_images ALL DEPENDS ${LEVEL_IMAGES})
 add_dependencies(tidyup level_images)
 add_dependencies(unit_tests level_images)
+
+# Every picture the steps above drew is baked into the form the game decodes fastest (name.pix
+# beside name.png; see platform/resources/BakedPicture.h). The step runs on every build and redoes
+# only pictures newer than their baked form; the game checks the dates too and reads the PNG when
+# its baked form is older.
+add_executable(bake_pictures tools/art/bake_pictures.cpp)
+target_link_libraries(bake_pictures PRIVATE engine PkgConfig::PNG)
+add_custom_target(baked_pictures ALL COMMAND bake_pictures ${ART_OUTPUT_DIR}
+  DEPENDS bake_pictures
+  COMMENT "Baking pictures" VERBATIM)
+add_dependencies(baked_pictures art level_images)
+add_dependencies(tidyup baked_pictures)
+add_dependencies(unit_tests baked_pictures)

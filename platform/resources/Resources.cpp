@@ -18,6 +18,7 @@
 #include <sstream>
 
 #include "platform/core/Log.h"
+#include "platform/resources/BakedPicture.h"
 
 namespace engine {
 
@@ -136,6 +137,16 @@ static bool pngSize(const std::string& file, int& width, int& height) {
 
 Sprite Resources::loadPictureFile(const std::string& file, const std::string& name) {
     int w = 0, h = 0;
+    // The build bakes its pictures into a form that decodes faster; the PNG stays the fallback.
+    if (std::string baked = BakedPicture::besidePng(file); !baked.empty() && BakedPicture::readSize(baked, w, h)) {
+        auto s = makeSprite(name, w, h, {});
+        s->decodeLater([baked, file, w, h](std::vector<uint8_t>& out) {
+            int dw = 0, dh = 0;
+            if (BakedPicture::decode(baked, dw, dh, out) && dw == w && dh == h) return true;
+            return decodePicture(file, dw, dh, out) && dw == w && dh == h;
+        });
+        return s;
+    }
     if (pngSize(file, w, h)) {
         auto s = makeSprite(name, w, h, {});
         s->decodeLater([file, w, h](std::vector<uint8_t>& out) {

@@ -76,6 +76,8 @@ void SpriteAsset::decodeNow() const {
         Log::warning("picture \"" + path + "\" could not be decoded; it shows as empty");
         pixels_.assign(size_t(width) * height * 4, 0);
     }
+    rows_ = rowSpans(reinterpret_cast<const uint32_t*>(pixels_.data()), width, height);
+    rowsVersion_ = version;
     lastUsed.store(clock(), std::memory_order_relaxed);
     undecoded_.store(false, std::memory_order_release);
 }
@@ -83,6 +85,16 @@ void SpriteAsset::decodeNow() const {
 const std::vector<uint8_t>& SpriteAsset::pixels() const {
     if (undecoded_.load(std::memory_order_acquire)) decodeNow();
     return pixels_;
+}
+
+const std::vector<RowSpan>& SpriteAsset::rows() const {
+    const auto& pixels = this->pixels();
+    if (rowsVersion_ != version || rows_.size() != size_t(std::max(height, 0))) {
+        if (pixels.size() >= size_t(width) * height * 4) rows_ = rowSpans(reinterpret_cast<const uint32_t*>(pixels.data()), width, height);
+        else rows_.assign(size_t(std::max(height, 0)), RowSpan{});
+        rowsVersion_ = version;
+    }
+    return rows_;
 }
 
 std::vector<uint8_t>& SpriteAsset::editPixels() {

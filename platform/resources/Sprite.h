@@ -3,7 +3,8 @@
 // Sprites are shared: copies of a Sprite point at one asset. A picture read from a file knows its
 // size at once and decodes its pixels when first asked for them, or ahead of that on a worker
 // thread (decodeAhead), so scenes load fast and no frame waits for a decoder; such a picture may let
-// its pixels go (releasePixels) and decodes them again when next asked.
+// its pixels go (releasePixels) and decodes them again when next asked. The spans of its rows are
+// worked out with the pixels, on the thread that decodes them.
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/resources/RowSpan.h"
 
 namespace engine {
 
@@ -36,6 +38,9 @@ struct SpriteAsset {
     // RGBA, rows top to bottom (width x height x 4 bytes once decoded). Safe to ask from any thread;
     // a picture a worker is decoding is waited for.
     const std::vector<uint8_t>& pixels() const;
+    // What each of its rows shows (height entries), for the pixels of the current version. Worked out
+    // when the picture is decoded; for pixels edited since, here on the asking thread.
+    const std::vector<RowSpan>& rows() const;
     // For code that draws into the picture; bump `version` afterwards. Edited pixels are never let go.
     std::vector<uint8_t>& editPixels();
     // Pixels come from `decode` when first asked for; it fills the vector, false on failure.
@@ -59,6 +64,8 @@ struct SpriteAsset {
 private:
     void decodeNow() const;
     mutable std::vector<uint8_t> pixels_;
+    mutable std::vector<RowSpan> rows_;
+    mutable uint64_t rowsVersion_ = 0;  // the version `rows_` were read from
     std::function<bool(std::vector<uint8_t>&)> decode_;
     mutable std::mutex decoding_;
     mutable std::atomic<bool> undecoded_{false};

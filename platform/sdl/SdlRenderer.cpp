@@ -23,46 +23,14 @@ namespace engine {
 
 namespace {
 
-// What a row of a picture shows: every pixel that is not clear lies in [begin, end), and [from, to)
-// is its longest run of fully opaque pixels. Outside [begin, end) nothing is drawn at all (a triangle
-// fills half its box, a round button three quarters); drawn untinted, the opaque run is copied rather
-// than blended (a background, the middle of a panel).
-struct RowSpan {
-    int begin = 0, end = 0;
-    int from = 0, to = 0;
-};
-
-std::vector<RowSpan> rowSpans(const uint32_t* pixels, int w, int h) {
-    std::vector<RowSpan> runs(static_cast<size_t>(h));
-    for (int y = 0; y < h; ++y) {
-        const uint32_t* row = pixels + size_t(y) * w;
-        int begin = 0, end = w;
-        while (begin < end && row[begin] >> 24 == 0) ++begin;
-        while (end > begin && row[end - 1] >> 24 == 0) --end;
-        runs[y].begin = begin, runs[y].end = end;
-        for (int x = begin; x < end;) {
-            if (row[x] >> 24 != 255) {
-                ++x;
-                continue;
-            }
-            int from = x;
-            while (x < w && row[x] >> 24 == 255) ++x;
-            if (x - from > runs[y].to - runs[y].from) runs[y].from = from, runs[y].to = x;
-        }
-    }
-    return runs;
-}
-
 // What a renderer keeps with a sprite: its texture (made when SDL draws the picture; the headless
-// renderer mostly blits the sprite's own pixels and makes none) and the spans of its rows.
+// renderer mostly blits the sprite's own pixels and makes none).
 // A renderer that is gone has freed the texture already.
 struct SpriteTexture {
     SDL_Texture* texture = nullptr;
     std::weak_ptr<int> owner;
     int w = 0, h = 0;
     uint64_t textureVersion = 0;  // the sprite's version the texture holds
-    uint64_t rowsVersion = 0;     // the sprite's version `rows` were read from
-    std::vector<RowSpan> rows;
     // A window's software renderer scales a picture into a scratch surface every time it draws it at
     // another size; a part of the picture drawn at one size frame after frame is scaled once instead.
     struct Scaled {
@@ -288,7 +256,7 @@ struct SdlRenderer::Source {
 static SpriteTexture& slotOf(const SpriteAsset& s, const std::shared_ptr<int>& alive) {
     auto* cached = static_cast<SpriteTexture*>(s.rendererTexture.get());
     if (cached && cached->owner.lock() == alive) return *cached;
-    auto slot = std::shared_ptr<SpriteTexture>(new SpriteTexture{nullptr, alive, 0, 0, 0, 0, {}, {}, {}}, [](SpriteTexture* st) {
+    auto slot = std::shared_ptr<SpriteTexture>(new SpriteTexture{nullptr, alive, 0, 0, 0, {}, {}}, [](SpriteTexture* st) {
         if (!st->owner.expired()) st->destroyTextures();
         delete st;
     });
@@ -1047,12 +1015,7 @@ bool SdlRenderer::sourceOf(const Sprite& sprite, Source& src) {
     const std::vector<uint8_t>& pixels = s.pixels();
     if (pixels.size() < size_t(s.width) * s.height * 4) return false;
     if (!surface_) return true;
-    const auto* words = reinterpret_cast<const uint32_t*>(pixels.data());
-    if (slot.rowsVersion != s.version || slot.rows.size() != size_t(s.height)) {
-        slot.rows = rowSpans(words, s.width, s.height);
-        slot.rowsVersion = s.version;
-    }
-    src.pixels = {words, s.width, s.height, slot.rows.data()};
+    src.pixels = {reinterpret_cast<const uint32_t*>(pixels.data()), s.width, s.height, s.rows().data()};
     return true;
 }
 

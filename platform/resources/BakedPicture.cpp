@@ -1,0 +1,90 @@
+#include "platform/resources/BakedPicture.h"
+
+#include <zstd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr char kMagic[4] = {'T', 'P', 'I', 'X'};
+constexpr size_t kHeaderBytes = 12;
+constexpr uint32_t kMostPixels = 16384;  // a side longer than this is a broken file
+
+uint32_t le32(const unsigned char* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+
+bool parseHeader(const unsigned char* h, int& width, int& height) {
+    if (std::memcmp(h, kMagic, 4) != 0) return false;
+    uint32_t w = le32(h + 4), hgt = le32(h + 8);
+    if (w == 0 || hgt == 0 || w > kMostPixels || hgt > kMostPixels) return false;
+    width = int(w);
+    height = int(hgt);
+    return true;
+}
+
+}  // namespace
+
+bool BakedPicture::readSize(const std::string& file, int& width, int& height) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char h[kHeaderBytes];
+    return in.read(reinterpret_cast<char*>(h), sizeof h) && parseHeader(h, width, height);
+}
+
+bool BakedPicture::decode(const std::string& file, int& width, int& height, std::vector<uint8_t>& rgba) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    std::string bytes(in ? size_t(in.tellg()) : 0, '\0');
+    if (!in || bytes.size() < kHeaderBytes || !in.seekg(0).read(bytes.data(), std::streamsize(bytes.size()))) {
+        Log::warning("picture \"" + file + "\" could not be read");
+        return false;
+    }
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    if (!parseHeader(data, width, height)) {
+        Log::warning("picture \"" + file + "\" is not a baked picture");
+        return false;
+    }
+    const size_t expected = size_t(width) * height * 4;
+    const void* frame = data + kHeaderBytes;
+    const size_t frameBytes = bytes.size() - kHeaderBytes;
+    if (ZSTD_getFrameContentSize(frame, frameBytes) != expected) {
+        Log::warning("picture \"" + file + "\" does not hold " + std::to_string(width) + " x " + std::to_string(height) + " pixels");
+        return false;
+    }
+    rgba.resize(expected);
+    size_t got = ZSTD_decompress(rgba.data(), expected, frame, frameBytes);
+    if (ZSTD_isError(got) || got != expected) {
+        Log::warning("picture \"" + file + "\" could not be decoded: " + (ZSTD_isError(got) ? ZSTD_getErrorName(got) : "short"));
+        return false;
+    }
+    return true;
+}
+
+std::string BakedPicture::encode(int width, int height, const uint8_t* rgba, int level) {
+    const size_t raw = size_t(width) * height * 4;
+    std::string out(kHeaderBytes + ZSTD_compressBound(raw), '\0');
+    std::memcpy(out.data(), kMagic, 4);
+    for (int i = 0; i < 4; ++i) {
+        out[4 + i] = char(uint32_t(width) >> (8 * i));
+        out[8 + i] = char(uint32_t(height) >> (8 * i));
+    }
+    size_t packed = ZSTD_compress(out.data() + kHeaderBytes, out.size() - kHeaderBytes, rgba, raw, level);
+    if (ZSTD_isError(packed)) return {};
+    out.resize(kHeaderBytes + packed);
+    return out;
+}
+
+std::string BakedPicture::besidePng(const std::string& pngFile) {
+    namespace fs = std::filesystem;
+    if (pngFile.size() < 4 || pngFile.compare(pngFile.size() - 4, 4, ".png") != 0) return {};
+    std::string baked = pngFile.substr(0, pngFile.size() - 4) + ".pix";
+    std::error_code e1, e2;
+    auto bakedTime = fs::last_write_time(baked, e1), pngTime = fs::last_write_time(pngFile, e2);
+    if (e1 || e2 || bakedTime < pngTime) return {};
+    return baked;
+}
+
+}  // namespace engine
