@@ -66,6 +66,10 @@ void TransitionEffect::awake() {
     instance = this;
     IsGameStart = false;
     CurPnl = RateUSPnl;
+    // The curtain is the first thing every play scene shows, before its own pictures are ready: its
+    // picture stays in memory rather than being decoded again on that frame.
+    if (auto* curtain = Panel ? Panel->child(0) : nullptr)
+        if (auto* image = curtain->get<engine::Image>(); image && image->sprite) image->sprite->keepDecoded = true;
 }
 
 void TransitionEffect::onDestroy() {

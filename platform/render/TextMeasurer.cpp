@@ -1,6 +1,7 @@
 #include "platform/render/TextMeasurer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Engine.h"
 
@@ -15,14 +16,24 @@ const TextMeasurer& TextMeasurer::current() {
 
 float TextMeasurer::fittedFontSize(std::string_view text, const TextStyle& style, Vec2 box) {
     const TextMeasurer& m = current();
-    float size = style.fontSize;
-    float minSize = std::min(style.minSize, style.fontSize);
-    while (size > minSize) {
-        Vec2 s = m.measure(text, style, size, box.x);
-        if (s.x <= box.x + 0.5f && s.y <= box.y + 0.5f) break;
-        size = std::max(minSize, size - 1);
+    const float minSize = std::min(style.minSize, style.fontSize);
+    // The sizes tried are fontSize, fontSize - 1, ... down to minSize: the largest that fits, else
+    // minSize. Text takes less room as it shrinks, so halving the range finds it in a few measures
+    // (each new size of a real font is laid out afresh: trying them one by one cost milliseconds).
+    auto sizeAt = [&](int k) { return std::max(minSize, style.fontSize - float(k)); };
+    auto fits = [&](int k) {
+        Vec2 s = m.measure(text, style, sizeAt(k), box.x);
+        return s.x <= box.x + 0.5f && s.y <= box.y + 0.5f;
+    };
+    const int last = int(std::ceil(style.fontSize - minSize));  // sizeAt(last) is minSize
+    if (last <= 0 || fits(0)) return style.fontSize;
+    int tooBig = 0, answer = last;
+    while (answer - tooBig > 1) {
+        int mid = (tooBig + answer) / 2;
+        if (fits(mid)) answer = mid;
+        else tooBig = mid;
     }
-    return size;
+    return sizeAt(answer);
 }
 
 static size_t codePoints(std::string_view s) {

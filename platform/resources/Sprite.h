@@ -32,6 +32,8 @@ struct SpriteAsset {
     // When the picture was last drawn or decoded, on the picture clock (Resources keeps the least
     // recently used ones within a budget).
     mutable std::atomic<uint64_t> lastUsed{0};
+    // Never let go to keep the cache within its budget (a picture every scene start shows at once).
+    bool keepDecoded = false;
     // Bytes the renderer holds for the picture (its texture), as it reports them.
     mutable size_t rendererBytes = 0;
 
