@@ -51,13 +51,13 @@ bool BakedPicture::decode(const std::string& file, int& width, int& height, std:
     const void* frame = data + kHeaderBytes;
     const size_t frameBytes = bytes.size() - kHeaderBytes;
     if (ZSTD_getFrameContentSize(frame, frameBytes) != expected) {
-        Log::warning("picture \"" + file + "\" does not hold " + std::to_string(width) + " x " + std::to_string(height) + " pixels");
+        Log::warning("picture \"" + file + "\" is broken: it does not hold " + std::to_string(width) + " x " + std::to_string(height) + " pixels");
         return false;
     }
     rgba.resize(expected);
     size_t got = ZSTD_decompress(rgba.data(), expected, frame, frameBytes);
     if (ZSTD_isError(got) || got != expected) {
-        Log::warning("picture \"" + file + "\" could not be decoded: " + (ZSTD_isError(got) ? ZSTD_getErrorName(got) : "short"));
+        Log::warning("picture \"" + file + "\" is broken: " + (ZSTD_isError(got) ? ZSTD_getErrorName(got) : "it is short"));
         return false;
     }
     return true;

@@ -137,17 +137,22 @@ static bool pngSize(const std::string& file, int& width, int& height) {
 
 Sprite Resources::loadPictureFile(const std::string& file, const std::string& name) {
     int w = 0, h = 0;
+    const bool sized = pngSize(file, w, h);
     // The build bakes its pictures into a form that decodes faster; the PNG stays the fallback.
-    if (std::string baked = BakedPicture::besidePng(file); !baked.empty() && BakedPicture::readSize(baked, w, h)) {
-        auto s = makeSprite(name, w, h, {});
-        s->decodeLater([baked, file, w, h](std::vector<uint8_t>& out) {
-            int dw = 0, dh = 0;
-            if (BakedPicture::decode(baked, dw, dh, out) && dw == w && dh == h) return true;
-            return decodePicture(file, dw, dh, out) && dw == w && dh == h;
-        });
-        return s;
+    if (std::string baked = BakedPicture::besidePng(file); sized && !baked.empty()) {
+        int bw = 0, bh = 0;
+        if (BakedPicture::readSize(baked, bw, bh) && bw == w && bh == h) {
+            auto s = makeSprite(name, w, h, {});
+            s->decodeLater([baked, file, w, h](std::vector<uint8_t>& out) {
+                int dw = 0, dh = 0;
+                if (BakedPicture::decode(baked, dw, dh, out) && dw == w && dh == h) return true;
+                return decodePicture(file, dw, dh, out) && dw == w && dh == h;
+            });
+            return s;
+        }
+        Log::warning("picture \"" + baked + "\" is not the baked form of its PNG; the PNG is read");
     }
-    if (pngSize(file, w, h)) {
+    if (sized) {
         auto s = makeSprite(name, w, h, {});
         s->decodeLater([file, w, h](std::vector<uint8_t>& out) {
             int dw = 0, dh = 0;

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "platform/core/BuildPaths.h"
 #include "platform/core/Log.h"
+#include "platform/resources/BakedPicture.h"
 #include "platform/resources/Resources.h"
 #include "support/TempAssets.h"
 
@@ -49,6 +51,79 @@ TEST(ResourcesTest, PicturesKnowTheirSizeAtOnceAndDecodeWhenFirstAskedFor) {
     ASSERT_EQ(pixels.size(), size_t(broken->width) * broken->height * 4);
     EXPECT_EQ(broken->alphaAt(0.5f, 0.5f), 0.0f);  // shown as empty, never as garbage
     EXPECT_TRUE(log.contains("could not be decoded"));
+}
+
+// The baked form beside a PNG is read in its place: the same pixels, and the spans of its rows with
+// them. A baked form older than its PNG, or broken, gives way to the PNG.
+TEST(ResourcesTest, TheBakedFormBesideAPictureIsReadInItsPlaceUnlessItIsOlderOrBroken) {
+    const std::string png = starPng();
+    testsupport::TempAssets assets;
+    assets.write("resources/Star.png", png);
+    const std::vector<uint8_t> truth = Resources::sprite("Star")->pixels();
+    const int w = Resources::sprite("Star")->width, h = Resources::sprite("Star")->height;
+    const std::string baked = BakedPicture::encode(w, h, truth.data(), 3);
+    ASSERT_FALSE(baked.empty());
+
+    // The baked form holds other pixels than the PNG here, to tell which one was read.
+    std::vector<uint8_t> clear(truth.size(), 0);
+    const std::string bakedClear = BakedPicture::encode(w, h, clear.data(), 3);
+    namespace fs = std::filesystem;
+    const fs::path pix = assets.root() / "resources/Star.pix";
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool older;
+        bool bakedRead;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"fresh", bakedClear, false, true, ""},
+        {"older than its PNG", bakedClear, true, false, ""},
+        {"cut short", bakedClear.substr(0, bakedClear.size() / 2), false, false, "is broken"},
+        {"of another size", BakedPicture::encode(w, h / 2, clear.data(), 3), false, false, "is not the baked form of its PNG"},
+        {"holding fewer pixels than it says", bakedClear.substr(0, 12) + BakedPicture::encode(w, h / 2, clear.data(), 3).substr(12),
+         false, false, "is broken"},
+        {"the same pixels", baked, false, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        assets.write("resources/Star.pix", c.bytes);
+        auto pngTime = fs::last_write_time(assets.root() / "resources/Star.png");
+        fs::last_write_time(pix, c.older ? pngTime - std::chrono::seconds(10) : pngTime + std::chrono::seconds(10));
+        Resources::clearCache();
+        Log::Capture log;
+        Log::setQuiet(true);
+        Sprite s = Resources::sprite("Star");
+        ASSERT_TRUE(s);
+        EXPECT_EQ(s->width, w);
+        const auto& pixels = s->pixels();
+        Log::setQuiet(false);
+        const bool readClear = pixels == clear;
+        EXPECT_EQ(readClear, c.bakedRead && c.bytes == bakedClear);
+        if (!c.bakedRead) EXPECT_EQ(pixels, truth);
+        if (*c.logged) EXPECT_TRUE(log.contains(c.logged) && log.contains("Star.pix"));
+        else EXPECT_TRUE(log.lines().empty());
+        // The row spans come with the pixels: the middle row of the star is opaque somewhere, a clear one nowhere.
+        ASSERT_EQ(s->rows().size(), size_t(h));
+        const RowSpan& middle = s->rows()[h / 2];
+        if (readClear) EXPECT_EQ(middle.end - middle.begin, 0);
+        else EXPECT_GT(middle.to - middle.from, 0);
+    }
+}
+
+// Beyond the budget, pictures not drawn lately let their pixels go, except one marked to stay.
+TEST(ResourcesTest, TheBudgetLetsIdlePicturesGoButNotOneKeptDecoded) {
+    testsupport::TempAssets assets;
+    assets.write("resources/A.png", starPng());
+    assets.write("resources/B.png", starPng());
+    Sprite a = Resources::sprite("A"), b = Resources::sprite("B");
+    a->pixels(), b->pixels();
+    b->keepDecoded = true;
+    for (int i = 0; i < 20; ++i) SpriteAsset::tick();
+    Resources::keepPicturesWithin(0, 10);
+    EXPECT_FALSE(a->decoded());
+    EXPECT_TRUE(b->decoded());
+    EXPECT_GT(a->pixels().size(), 0u);  // decoded again when asked
 }
 
 // A picture's settings file sets its nine-slice borders and scale; values a renderer cannot use
