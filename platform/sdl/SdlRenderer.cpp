@@ -32,10 +32,12 @@ struct SpriteTexture {
     int w = 0, h = 0;
     uint64_t textureVersion = 0;  // the sprite's version the texture holds
     // A window's software renderer scales a picture into a scratch surface every time it draws it at
-    // another size; a part of the picture drawn at one size frame after frame is scaled once instead.
+    // another size, and multiplies each pixel by a tint; a part of the picture drawn at one size and in
+    // one colour frame after frame is scaled and coloured once instead.
     struct Scaled {
         SDL_Rect from;
         int w, h;
+        SDL_Color colour;  // red, green and blue of the tint (its alpha is applied as it is drawn)
         SDL_Texture* texture;  // null until seen on two frames running
         uint64_t version, used;
     };
@@ -347,15 +349,17 @@ struct SdlRenderer::Pass {
                tl.uv.y == tr.uv.y && bl.color == tl.color && bl.color == tr.color && bl.color == br.color;
     }
 
-    // A window's picture part `from` of `full` scaled to w x h once, when it is drawn at that size on
-    // two frames running (SDL scales it linearly, as it does each time otherwise); null: draw as is.
-    SDL_Texture* scaledOnce(const Source& src, SDL_Texture* full, const SDL_Rect& from, int w, int h) {
+    // A window's picture part `from` of `full` scaled to w x h and multiplied by colour c (its red,
+    // green and blue) once, when it is drawn so on two frames running (SDL scales it linearly and
+    // multiplies it, as it does each time otherwise); null: draw as is.
+    SDL_Texture* scaledOnce(const Source& src, SDL_Texture* full, const SDL_Rect& from, int w, int h, SDL_Color c) {
         if (r.surface_ || !r.software_ || !src.sprite) return nullptr;
         const SpriteAsset& s = *src.sprite;
         SpriteTexture& slot = slotOf(s, r.alive_);
         const uint64_t now = SpriteAsset::clock();
         auto same = [&](const SpriteTexture::Scaled& sc) {
-            return sc.from.x == from.x && sc.from.y == from.y && sc.from.w == from.w && sc.from.h == from.h && sc.w == w && sc.h == h;
+            return sc.from.x == from.x && sc.from.y == from.y && sc.from.w == from.w && sc.from.h == from.h && sc.w == w && sc.h == h &&
+                   sc.colour.r == c.r && sc.colour.g == c.g && sc.colour.b == c.b;
         };
         auto it = std::find_if(slot.scaled.begin(), slot.scaled.end(), same);
         if (it == slot.scaled.end()) {
@@ -367,7 +371,7 @@ struct SdlRenderer::Pass {
                 slot.scaled.erase(oldest);
                 s.rendererBytes = slot.bytes();
             }
-            slot.scaled.push_back({from, w, h, nullptr, s.version, now});
+            slot.scaled.push_back({from, w, h, {c.r, c.g, c.b, 255}, nullptr, s.version, now});
             return nullptr;
         }
         const bool seenBefore = it->used + 1 >= now;
@@ -384,9 +388,11 @@ struct SdlRenderer::Pass {
         SDL_SetRenderTarget(r.renderer_, it->texture);
         SDL_RenderSetClipRect(r.renderer_, nullptr);
         SDL_SetTextureBlendMode(full, SDL_BLENDMODE_NONE);
-        SDL_SetTextureColorMod(full, 255, 255, 255);
+        if (c.r != 255 || c.g != 255 || c.b != 255) ++r.stats_.picturesTinted;
+        SDL_SetTextureColorMod(full, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(full, 255);
         SDL_RenderCopy(r.renderer_, full, &from, nullptr);
+        SDL_SetTextureColorMod(full, 255, 255, 255);
         SDL_SetTextureBlendMode(full, SDL_BLENDMODE_BLEND);
         SDL_SetRenderTarget(r.renderer_, layers.back().target);
         applyClip();
@@ -493,7 +499,14 @@ struct SdlRenderer::Pass {
             from.h = std::max(1, int(std::lround((uv.y + uv.h) * h)) - from.y);
             int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
             const int dw = int(dst.w), dh = int(dst.h);
-            if (SDL_Texture* once = flip == 0 && (dw != from.w || dh != from.h) ? scaledOnce(src, texture, from, dw, dh) : nullptr) {
+            // A colour that changes from frame to frame (a tween) is multiplied as drawn, over the
+            // picture scaled once.
+            const bool scaled = dw != from.w || dh != from.h, coloured = c.r != 255 || c.g != 255 || c.b != 255;
+            const SDL_Color white{255, 255, 255, 255};
+            SDL_Texture* once = flip != 0 ? nullptr : coloured ? scaledOnce(src, texture, from, dw, dh, c) : nullptr;
+            if (once) c.r = c.g = c.b = 255;
+            else if (flip == 0 && scaled) once = scaledOnce(src, texture, from, dw, dh, white);
+            if (once) {
                 texture = once;
                 from = {0, 0, dw, dh};
             }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <filesystem>
 
 #include "platform/core/Engine.h"
@@ -464,6 +466,43 @@ TEST_F(SdlRendererTest, LetterboxMapsOutputPixelsToTheCanvas) {
     Vec2 back = renderer->canvasToOutput({540, 960});
     EXPECT_NEAR(back.x, 540, 1e-3);
     EXPECT_NEAR(back.y, 960, 1e-3);
+}
+
+TEST(SdlRendererWindowTest, APictureScaledAndColouredOnceLooksAsWhenSdlColoursItEachTime) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("test", 0, 0, 270, 480, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    {
+        std::unique_ptr<SdlRenderer> renderer = SdlRenderer::createForWindow(window, false);
+        ASSERT_NE(renderer, nullptr);
+        Sprite ramp = solid(16, 8, {0, 0, 0, 0});
+        for (int i = 0; i < 16 * 8; ++i) {
+            uint8_t* p = &ramp->editPixels()[i * 4];
+            p[0] = uint8_t(i * 9), p[1] = uint8_t(255 - i), p[2] = uint8_t(i * 5), p[3] = uint8_t(i * 2);
+        }
+        DrawList list;
+        Vec2 c[4];
+        box(c, 100, 100, 640, 320);  // scaled (the window is a quarter of the canvas)
+        list.quad(ramp, c, Color{1, 0.8f, 0.6f});
+        box(c, 100, 1000, 64, 32);  // at the picture's own size in the window, faded too
+        list.quad(ramp, c, Color{0.5f, 1, 0.7f, 0.6f});
+        auto frame = [&] {
+            renderer->draw(list, Color{0.2f, 0.4f, 0.9f});
+            Sprite shot = renderer->readPixels();
+            renderer->present();
+            return shot->pixels();
+        };
+        const std::vector<uint8_t> asDrawn = frame();
+        frame();
+        EXPECT_EQ(renderer->stats().picturesTinted, 2);
+        const std::vector<uint8_t> once = frame();
+        ASSERT_EQ(once.size(), asDrawn.size());
+        int worst = 0;
+        for (size_t i = 0; i < once.size(); ++i) worst = std::max(worst, std::abs(int(once[i]) - int(asDrawn[i])));
+        // Uncoloured, SDL blends with its quicker blitter, which rounds differently.
+        EXPECT_LE(worst, 2) << "within rounding";
+    }
+    SDL_DestroyWindow(window);
 }
 
 TEST(SdlRendererFrameTest, DrawsTheSceneAndWritesCapturesAtTheEndOfTheFrame) {
