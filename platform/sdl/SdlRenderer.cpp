@@ -403,7 +403,7 @@ struct SdlRenderer::Pass {
     // The headless picture tinted by c once, when it is drawn with that tint on two frames running (or
     // twice in one) and its pixels stay the same; null: draw it tinted as it is.
     const Pixels* tintedOnce(const Source& src, SDL_Color c, Pixels& out) {
-        if (!src.sprite || !src.pixels.data || c.a == 0) return nullptr;
+        if (!src.sprite || !src.pixels.data || !src.pixels.rows || c.a == 0) return nullptr;
         const SpriteAsset& s = *src.sprite;
         SpriteTexture& slot = slotOf(s, r.alive_);
         const uint64_t now = SpriteAsset::clock();
@@ -436,13 +436,9 @@ struct SdlRenderer::Pass {
             tintPixels(it->pixels.data(), src.pixels.data, n, c);
             // The copy shows no more than the picture; it is opaque where the picture is only
             // under an opaque tint.
-            if (src.pixels.rows) {
-                it->rows.assign(src.pixels.rows, src.pixels.rows + src.pixels.h);
-                if (c.a < 255)
-                    for (RowSpan& row : it->rows) row.from = row.to = 0;
-            } else {
-                it->rows = rowSpans(it->pixels.data(), src.pixels.w, src.pixels.h);
-            }
+            it->rows.assign(src.pixels.rows, src.pixels.rows + src.pixels.h);
+            if (c.a < 255)
+                for (RowSpan& row : it->rows) row.from = row.to = 0;
             s.rendererBytes = slot.bytes();
             ++r.stats_.picturesTinted;
         }
