@@ -103,6 +103,18 @@ bool untinted(SDL_Color c) { return c.r == 255 && c.g == 255 && c.b == 255 && c.
 // x / 255 for x up to 255 * 255, rounded.
 inline uint32_t div255(uint32_t x) { return (x + 128 + ((x + 128) >> 8)) >> 8; }
 
+#ifdef __SSE2__
+// div255 in each 16-bit lane (x + 128 stays below 2^16). The SSE2 loops below hold four pixels in two
+// registers, a channel in each 16-bit lane.
+inline __m128i div255x8(__m128i x) {
+    x = _mm_add_epi16(x, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+
+// A colour's channels in the lanes of two pixels, in their order in a surface word.
+inline __m128i lanesOf(SDL_Color c) { return _mm_setr_epi16(c.b, c.g, c.r, c.a, c.b, c.g, c.r, c.a); }
+#endif
+
 // A straight-alpha ARGB source pixel over an opaque ARGB one, tinted by c.
 // Always inlined: called once per pixel of every picture drawn.
 template <bool Tinted>
@@ -135,14 +147,8 @@ template <bool Tinted>
 void tintPixels(uint32_t* __restrict d, const uint32_t* __restrict s, size_t n, SDL_Color c) {
     size_t i = 0;
 #ifdef __SSE2__
-    // Four pixels at a time, a channel in each 16-bit lane: x * tint + 128 (at most 65153), then
-    // div255's (x + (x >> 8)) >> 8.
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i tint = _mm_setr_epi16(c.b, c.g, c.r, c.a, c.b, c.g, c.r, c.a), half = _mm_set1_epi16(128);
-    auto times = [&](__m128i x) {
-        x = _mm_add_epi16(_mm_mullo_epi16(x, tint), half);
-        return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
-    };
+    const __m128i zero = _mm_setzero_si128(), tint = lanesOf(c);
+    auto times = [&](__m128i x) { return div255x8(_mm_mullo_epi16(x, tint)); };
     for (; i + 4 <= n; i += 4) {
         const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(times(_mm_unpacklo_epi8(p, zero)), times(_mm_unpackhi_epi8(p, zero))));
@@ -156,12 +162,6 @@ void tintPixels(uint32_t* __restrict d, const uint32_t* __restrict s, size_t n, 
 }
 
 #ifdef __SSE2__
-// x / 255 rounded in each 16-bit lane, as div255.
-inline __m128i div255x8(__m128i x) {
-    x = _mm_add_epi16(x, _mm_set1_epi16(128));
-    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
-}
-
 // blendPixel for four pixels, a channel in each 16-bit lane: (s * a + d * (255 - a)) / 255 rounded
 // gives d for a clear pixel and s for an opaque one, so no pixel needs a case of its own.
 template <bool Tinted>
@@ -183,7 +183,7 @@ template <bool Tinted, bool Contiguous>
 void blendRow(uint32_t* __restrict d, const uint32_t* __restrict s, const int* col, int n, SDL_Color c) {
     int i = 0;
 #ifdef __SSE2__
-    const __m128i tint = _mm_setr_epi16(c.b, c.g, c.r, c.a, c.b, c.g, c.r, c.a);
+    const __m128i tint = lanesOf(c);
     for (; i + 4 <= n; i += 4) {
         const __m128i sp = Contiguous ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i))
                                       : _mm_setr_epi32(int(s[col[i]]), int(s[col[i + 1]]), int(s[col[i + 2]]), int(s[col[i + 3]]));
@@ -210,15 +210,10 @@ void blendFillRow(uint32_t* __restrict d, int n, SDL_Color c) {
     const uint32_t a = c.a, ia = 255 - a;
     int i = 0;
 #ifdef __SSE2__
-    // Four pixels at a time, a channel in each 16-bit lane: d * ia + c * a + 128 (at most 65153),
-    // then div255's (x + (x >> 8)) >> 8; the alpha lane is set opaque after.
+    // d * ia + c * a in each lane; the alpha lane is set opaque after.
     const __m128i zero = _mm_setzero_si128(), inverse = _mm_set1_epi16(short(ia)), opaque = _mm_set1_epi32(int(0xFF000000u));
-    const short cb = short(c.b * a + 128), cg = short(c.g * a + 128), cr = short(c.r * a + 128);
-    const __m128i add = _mm_setr_epi16(cb, cg, cr, 0, cb, cg, cr, 0);
-    auto blend = [&](__m128i x) {
-        x = _mm_add_epi16(_mm_mullo_epi16(x, inverse), add);
-        return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
-    };
+    const __m128i add = _mm_mullo_epi16(lanesOf({c.r, c.g, c.b, 0}), _mm_set1_epi16(short(a)));
+    auto blend = [&](__m128i x) { return div255x8(_mm_add_epi16(_mm_mullo_epi16(x, inverse), add)); };
     for (; i + 4 <= n; i += 4) {
         const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
         const __m128i out = _mm_packus_epi16(blend(_mm_unpacklo_epi8(p, zero)), blend(_mm_unpackhi_epi8(p, zero)));
