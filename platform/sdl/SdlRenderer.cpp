@@ -1032,9 +1032,9 @@ SDL_Texture* SdlRenderer::textureFor(const Source& src) {
     if (!slot.texture || slot.w != s.width || slot.h != s.height) {
         if (slot.texture) SDL_DestroyTexture(slot.texture);
         // Headless, textures keep the surface's byte order (the sprite's own); a window's take the
-        // output's usual order, which the software renderer blends fastest.
+        // output's usual order, which the software renderer blends fastest, and are written in place.
         slot.texture = SDL_CreateTexture(renderer_, surface_ ? kHeadlessFormat : SDL_PIXELFORMAT_ARGB8888,
-                                         SDL_TEXTUREACCESS_STATIC, s.width, s.height);
+                                         surface_ ? SDL_TEXTUREACCESS_STATIC : SDL_TEXTUREACCESS_STREAMING, s.width, s.height);
         if (!slot.texture) {
             Log::warning("renderer: picture \"" + s.path + "\" could not become a texture: " + SDL_GetError());
             return nullptr;
@@ -1046,10 +1046,17 @@ SDL_Texture* SdlRenderer::textureFor(const Source& src) {
     if (surface_) {
         SDL_UpdateTexture(slot.texture, nullptr, s.pixels().data(), s.width * 4);
     } else {
-        std::vector<uint32_t> argb(size_t(s.width) * s.height);
+        // Converted straight into the texture: a copy of a full-screen picture on the way cost 3 ms
+        // of fresh pages on the frame that first shows it.
+        void* texels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(slot.texture, nullptr, &texels, &pitch) != 0) {
+            Log::warning("renderer: picture \"" + s.path + "\" could not be written to its texture: " + SDL_GetError());
+            return nullptr;
+        }
         SDL_ConvertPixels(s.width, s.height, SDL_PIXELFORMAT_RGBA32, s.pixels().data(), s.width * 4,
-                          SDL_PIXELFORMAT_ARGB8888, argb.data(), s.width * 4);
-        SDL_UpdateTexture(slot.texture, nullptr, argb.data(), s.width * 4);
+                          SDL_PIXELFORMAT_ARGB8888, texels, pitch);
+        SDL_UnlockTexture(slot.texture);
     }
     slot.textureVersion = s.version;
     s.rendererBytes = slot.bytes();
