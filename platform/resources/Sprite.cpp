@@ -76,8 +76,7 @@ void SpriteAsset::decodeNow() const {
         Log::warning("picture \"" + path + "\" could not be decoded; it shows as empty");
         pixels_.assign(size_t(width) * height * 4, 0);
     }
-    rows_ = rowSpans(reinterpret_cast<const uint32_t*>(pixels_.data()), width, height);
-    rowsVersion_ = version;
+    readRows();
     lastUsed.store(clock(), std::memory_order_relaxed);
     undecoded_.store(false, std::memory_order_release);
 }
@@ -87,14 +86,25 @@ const std::vector<uint8_t>& SpriteAsset::pixels() const {
     return pixels_;
 }
 
+void SpriteAsset::readRows() const {
+    const size_t h = size_t(std::max(height, 0));
+    if (pixels_.size() >= size_t(std::max(width, 0)) * h * 4) rows_ = rowSpans(reinterpret_cast<const uint32_t*>(pixels_.data()), width, height);
+    else rows_.assign(h, RowSpan{});
+    rowsVersion_ = version;
+    const bool opaque = width > 0 && std::all_of(rows_.begin(), rows_.end(), [&](const RowSpan& r) { return r.from == 0 && r.to == width; });
+    opaque_.store(opaque ? kOpaque : kClear, std::memory_order_relaxed);
+}
+
 const std::vector<RowSpan>& SpriteAsset::rows() const {
-    const auto& pixels = this->pixels();
-    if (rowsVersion_ != version || rows_.size() != size_t(std::max(height, 0))) {
-        if (pixels.size() >= size_t(width) * height * 4) rows_ = rowSpans(reinterpret_cast<const uint32_t*>(pixels.data()), width, height);
-        else rows_.assign(size_t(std::max(height, 0)), RowSpan{});
-        rowsVersion_ = version;
-    }
+    pixels();
+    if (rowsVersion_ != version || rows_.size() != size_t(std::max(height, 0))) readRows();
     return rows_;
+}
+
+bool SpriteAsset::opaque() const {
+    // In memory, edited or never seen: from the pixels of this version.
+    if (!decode_ || decoded() || opaque_.load(std::memory_order_relaxed) == kUnknown) rows();
+    return opaque_.load(std::memory_order_relaxed) == kOpaque;
 }
 
 std::vector<uint8_t>& SpriteAsset::editPixels() {

@@ -43,6 +43,9 @@ struct SpriteAsset {
     // What each of its rows shows (height entries), for the pixels of the current version. Worked out
     // when the picture is decoded; for pixels edited since, here on the asking thread.
     const std::vector<RowSpan>& rows() const;
+    // Every pixel fully opaque. Known from the last decode after the pixels were let go; a picture
+    // never decoded is decoded to tell.
+    bool opaque() const;
     // For code that draws into the picture; bump `version` afterwards. Edited pixels are never let go.
     std::vector<uint8_t>& editPixels();
     // Pixels come from `decode` when first asked for; it fills the vector, false on failure.
@@ -68,6 +71,9 @@ private:
     mutable std::vector<uint8_t> pixels_;
     mutable std::vector<RowSpan> rows_;
     mutable uint64_t rowsVersion_ = 0;  // the version `rows_` were read from
+    enum : uint8_t { kClear, kOpaque, kUnknown };
+    mutable std::atomic<uint8_t> opaque_{kUnknown};
+    void readRows() const;
     std::function<bool(std::vector<uint8_t>&)> decode_;
     mutable std::mutex decoding_;
     mutable std::atomic<bool> undecoded_{false};

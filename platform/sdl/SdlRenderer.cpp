@@ -501,11 +501,15 @@ struct SdlRenderer::Pass {
                 texture = once;
                 from = {0, 0, dw, dh};
             }
+            // An opaque picture at full alpha (a backdrop) is copied: SDL blends every pixel otherwise.
+            const bool copied = c.a == 255 && src.sprite && src.sprite->opaque();
+            if (copied) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
             SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(texture, c.a);
             SDL_RenderCopyExF(r.renderer_, texture, &from, &dst, 0, nullptr, SDL_RendererFlip(flip));
             SDL_SetTextureColorMod(texture, 255, 255, 255);
             SDL_SetTextureAlphaMod(texture, 255);
+            if (copied) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         }
     }
 
@@ -840,11 +844,9 @@ struct SdlRenderer::Pass {
         }
     }
 
-    // The last command outside any clip or mask that covers the whole surface with opaque colour (a
-    // scene's backdrop, a curtain), if any: nothing drawn before it would show. Headless only, where
-    // the renderer reads the pictures' rows.
+    // The last command outside any clip or mask that covers the whole canvas with opaque colour (a
+    // scene's backdrop, a curtain), if any: nothing drawn before it would show.
     std::optional<size_t> lastCovering(const DrawList& list) {
-        if (!r.surface_) return std::nullopt;
         std::optional<size_t> last;
         int depth = 0;
         const auto& commands = list.commands();
@@ -857,7 +859,7 @@ struct SdlRenderer::Pass {
         return last;
     }
 
-    // One upright quad in an opaque colour over the whole surface, of no picture or an opaque one.
+    // One upright quad in an opaque colour over the whole canvas, of no picture or an opaque one.
     bool covers(const DrawCommand& cmd) {
         const auto& vs = cmd.vertices;
         const auto& is = cmd.indices;
@@ -865,15 +867,12 @@ struct SdlRenderer::Pass {
         const Vertex &bl = vs[is[0]], &tl = vs[is[1]], &tr = vs[is[2]], &br = vs[is[5]];
         if (!upright(bl, tl, tr, br) || toSdl(bl.color).a != 255) return false;
         const Vec2 a = toOutput(tl.position), b = toOutput(br.position);
-        if (std::lround(std::min(a.x, b.x)) > 0 || std::lround(std::min(a.y, b.y)) > 0 ||
-            std::lround(std::max(a.x, b.x)) < r.surface_->w || std::lround(std::max(a.y, b.y)) < r.surface_->h)
+        const SDL_Rect& canvas = layers.front().clips.front();
+        if (std::lround(std::min(a.x, b.x)) > canvas.x || std::lround(std::min(a.y, b.y)) > canvas.y ||
+            std::lround(std::max(a.x, b.x)) < canvas.x + canvas.w || std::lround(std::max(a.y, b.y)) < canvas.y + canvas.h)
             return false;
-        if (!cmd.texture) return true;
-        Source src;
-        if (!r.sourceOf(cmd.texture, src) || !src.pixels.rows) return false;
-        for (int y = 0; y < src.pixels.h; ++y)
-            if (src.pixels.rows[y].from != 0 || src.pixels.rows[y].to != src.pixels.w) return false;
-        return true;
+        // A window knows it from the picture's last decode: its pixels may be gone, held as a texture.
+        return !cmd.texture || cmd.texture->opaque();
     }
 
     // Draws the list from command `first` on; the pictures of those before it count as drawn.
