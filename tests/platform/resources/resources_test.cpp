@@ -123,6 +123,8 @@ TEST(ResourcesTest, TheBudgetLetsIdlePicturesGoButNotOneKeptDecoded) {
     Resources::keepPicturesWithin(0, 10);
     EXPECT_FALSE(a->decoded());
     EXPECT_TRUE(b->decoded());
+    EXPECT_FALSE(a->opaque());  // the star has clear corners: remembered, not decoded again to tell
+    EXPECT_FALSE(a->decoded());
     EXPECT_GT(a->pixels().size(), 0u);  // decoded again when asked
 }
 
