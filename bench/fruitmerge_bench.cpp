@@ -33,7 +33,8 @@ struct Pose {
     Vec3 angles;
 };
 
-// The scene with 100 fruits dropped into it and settled, kept for every benchmark of this file.
+// The scene with 100 fruits dropped into it and settled. Each benchmark makes its own and lets it go
+// at its end, so the scene's main camera does not outlive it into the next file's benchmarks.
 struct Pile {
     std::filesystem::path dataDir = std::filesystem::temp_directory_path() / "tidy-bench-fruitmerge";
     std::unique_ptr<Engine> engine = headlessGame(dataDir);
@@ -95,11 +96,6 @@ struct Pile {
     }
 };
 
-Pile& pile() {
-    static Pile p;
-    return p;
-}
-
 // A copy of every body of the game's world (type, pose, damping, gravity scale, fixtures), in a
 // world of its own with the same gravity.
 struct BareWorld {
@@ -140,26 +136,26 @@ struct BareWorld {
     }
 };
 
-void stepCounter(benchmark::State& state) {
+void stepCounter(benchmark::State& state, const Pile& p) {
     state.counters["step"] = benchmark::Counter(kSteps, benchmark::Counter::kIsIterationInvariantRate |
                                                             benchmark::Counter::kInvert);
-    state.counters["fruits"] = double(pile().poses.size());
+    state.counters["fruits"] = double(p.poses.size());
 }
 
 void BM_FruitPileStep(benchmark::State& state) {
-    Pile& p = pile();
+    Pile p;
     for (auto _ : state) {
         state.PauseTiming();
         p.restore();
         state.ResumeTiming();
         for (int i = 0; i < kSteps; ++i) p.physics->fixedStep(*p.engine, kDt);
     }
-    stepCounter(state);
+    stepCounter(state, p);
 }
 BENCHMARK(BM_FruitPileStep)->Unit(benchmark::kMillisecond);
 
 void BM_FruitPileStepBareBox2D(benchmark::State& state) {
-    Pile& p = pile();
+    Pile p;
     p.restore();
     BareWorld bare(p.physics->simulation());
     for (auto _ : state) {
@@ -169,14 +165,14 @@ void BM_FruitPileStepBareBox2D(benchmark::State& state) {
         for (int i = 0; i < kSteps; ++i) bare.world.Step(kDt, 8, 3);
     }
     benchmark::DoNotOptimize(bare.world.GetBodyList()->GetPosition());
-    stepCounter(state);
+    stepCounter(state, p);
 }
 BENCHMARK(BM_FruitPileStepBareBox2D)->Unit(benchmark::kMillisecond);
 
 // The full container drawn every frame with the whole pile awake: each iteration puts the pile back
 // at rest and runs the 30 frames in which it settles again.
 void BM_FullContainerFrameSoftware(benchmark::State& state) {
-    Pile& p = pile();
+    Pile p;
     auto* renderer = p.engine->find<SdlRenderer>();
     renderer->setDrawEveryFrame(true);
     constexpr int kFrames = 30;
