@@ -17,11 +17,14 @@
 
 int main(int argc, char** argv) {
     using namespace engine;
-    // Decoded pictures (a full-screen one is 8 MB) come and go as scenes change. A fixed threshold
-    // keeps every block of 1 MB or more in its own mapping, handed back when freed; glibc's moving
-    // threshold otherwise rises after the first such free and keeps them in the heap (window peak
-    // 133 -> 111 MB over the play-through).
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    // Decoded pictures (a full-screen one is 8 MB) come and go as scenes change. Fixed thresholds keep
+    // every block of 2 MB or more in its own mapping, handed back when freed; glibc's moving threshold
+    // otherwise rises after the first such free and keeps them in the heap (window peak 121-125 MB
+    // against 102-112 over the play-through). Below 2 MB the heap keeps up to 4 MB free for reuse:
+    // the scratch picture SDL scales a growing button into each frame (1.2 MB) then costs no fresh
+    // pages (idle home: 82,000 page faults in 5 s with a 1 MB threshold, 800 with these).
+    mallopt(M_MMAP_THRESHOLD, 2 << 20);
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);
     const std::string program = argc > 0 ? argv[0] : "tidyup";
     std::string error;
     auto options = LaunchOptions::parse(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc), error);
