@@ -2,26 +2,13 @@
 // Usage: compare_pictures [--tolerance N] A.png B.png [A2.png B2.png ...]
 // For each pair it prints the pixels that differ by more than N (default 2, rounding) in any channel,
 // and the largest difference; it exits 1 if any pair differs beyond N or does not match in size.
-#include <png.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-namespace {
-
-bool read(const char* file, png_image& image, std::vector<unsigned char>& rgba) {
-    image = {};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, file)) return false;
-    image.format = PNG_FORMAT_RGBA;
-    rgba.resize(PNG_IMAGE_SIZE(image));
-    return png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr) != 0;
-}
-
-}  // namespace
+#include "platform/resources/PngFile.h"
 
 int main(int argc, char** argv) {
     int tolerance = 2, first = 1;
@@ -32,15 +19,15 @@ int main(int argc, char** argv) {
     }
     bool same = true;
     for (int i = first; i + 1 < argc; i += 2) {
-        png_image a, b;
-        std::vector<unsigned char> pa, pb;
-        if (!read(argv[i], a, pa) || !read(argv[i + 1], b, pb)) {
+        int aw = 0, ah = 0, bw = 0, bh = 0;
+        std::vector<uint8_t> pa, pb;
+        if (!engine::PngFile::decode(argv[i], aw, ah, pa) || !engine::PngFile::decode(argv[i + 1], bw, bh, pb)) {
             std::printf("%s: could not read both pictures\n", argv[i]);
             same = false;
             continue;
         }
-        if (a.width != b.width || a.height != b.height) {
-            std::printf("%s: %ux%u against %ux%u\n", argv[i], a.width, a.height, b.width, b.height);
+        if (aw != bw || ah != bh) {
+            std::printf("%s: %dx%d against %dx%d\n", argv[i], aw, ah, bw, bh);
             same = false;
             continue;
         }
@@ -52,8 +39,8 @@ int main(int argc, char** argv) {
             largest = std::max(largest, d);
             if (d > tolerance) ++differing;
         }
-        std::printf("%s: %zu of %u pixels differ by more than %d (largest difference %d)\n", argv[i], differing,
-                    a.width * a.height, tolerance, largest);
+        std::printf("%s: %zu of %d pixels differ by more than %d (largest difference %d)\n", argv[i], differing,
+                    aw * ah, tolerance, largest);
         if (differing) same = false;
     }
     return same ? 0 : 1;

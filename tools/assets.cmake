@@ -96,7 +96,7 @@ add_dependencies(unit_tests level_images)
 # only pictures newer than their baked form; the game checks the dates too and reads the PNG when
 # its baked form is older.
 add_executable(bake_pictures tools/art/bake_pictures.cpp)
-target_link_libraries(bake_pictures PRIVATE engine PkgConfig::PNG)
+target_link_libraries(bake_pictures PRIVATE engine)
 add_custom_target(baked_pictures ALL COMMAND bake_pictures ${ART_OUTPUT_DIR}
   DEPENDS bake_pictures
   COMMENT "Baking pictures" VERBATIM)

@@ -7,7 +7,6 @@
 #include <malloc.h>
 #endif
 #include <SDL_image.h>
-#include <png.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -19,6 +18,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/resources/BakedPicture.h"
+#include "platform/resources/PngFile.h"
 
 namespace engine {
 
@@ -76,29 +76,9 @@ std::string Resources::locate(const std::string& path, std::initializer_list<con
     return {};
 }
 
-// Decodes a PNG straight into RGBA rows, top to bottom: no picture-sized copy on the way.
-static bool decodePng(const std::string& file, int& width, int& height, std::vector<uint8_t>& out) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, file.c_str())) {
-        Log::warning("picture \"" + file + "\" could not be read: " + image.message);
-        return false;
-    }
-    image.format = PNG_FORMAT_RGBA;
-    out.resize(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, out.data(), 0, nullptr)) {
-        Log::warning("picture \"" + file + "\" could not be decoded: " + image.message);
-        png_image_free(&image);
-        return false;
-    }
-    width = int(image.width);
-    height = int(image.height);
-    return true;
-}
-
 // Decodes a picture file into RGBA rows, top to bottom.
 static bool decodePicture(const std::string& file, int& width, int& height, std::vector<uint8_t>& out) {
-    if (file.size() > 4 && file.compare(file.size() - 4, 4, ".png") == 0) return decodePng(file, width, height, out);
+    if (file.size() > 4 && file.compare(file.size() - 4, 4, ".png") == 0) return PngFile::decode(file, width, height, out);
     SDL_Surface* loaded = IMG_Load(file.c_str());
     if (!loaded) {
         Log::warning("picture \"" + file + "\" could not be read: " + IMG_GetError());
@@ -120,49 +100,26 @@ static bool decodePicture(const std::string& file, int& width, int& height, std:
     return true;
 }
 
-// The size of a PNG from its header (signature, then the IHDR chunk), without decoding it.
-static bool pngSize(const std::string& file, int& width, int& height) {
-    std::ifstream in(file, std::ios::binary);
-    unsigned char h[24];
-    if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return false;
-    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (std::memcmp(h, signature, 8) != 0 || std::memcmp(h + 12, "IHDR", 4) != 0) return false;
-    auto be32 = [&](int at) { return (uint32_t(h[at]) << 24) | (uint32_t(h[at + 1]) << 16) | (uint32_t(h[at + 2]) << 8) | h[at + 3]; };
-    uint32_t w = be32(16), hgt = be32(20);
-    if (w == 0 || hgt == 0 || w > 16384 || hgt > 16384) return false;
-    width = int(w);
-    height = int(hgt);
-    return true;
-}
-
 Sprite Resources::loadPictureFile(const std::string& file, const std::string& name) {
     int w = 0, h = 0;
-    const bool sized = pngSize(file, w, h);
+    if (!PngFile::readSize(file, w, h)) {
+        std::vector<uint8_t> pixels;
+        if (!decodePicture(file, w, h, pixels)) return nullptr;
+        return makeSprite(name, w, h, std::move(pixels));
+    }
     // The build bakes its pictures into a form that decodes faster; the PNG stays the fallback.
-    if (std::string baked = BakedPicture::besidePng(file); sized && !baked.empty()) {
-        int bw = 0, bh = 0;
-        if (BakedPicture::readSize(baked, bw, bh) && bw == w && bh == h) {
-            auto s = makeSprite(name, w, h, {});
-            s->decodeLater([baked, file, w, h](std::vector<uint8_t>& out) {
-                int dw = 0, dh = 0;
-                if (BakedPicture::decode(baked, dw, dh, out) && dw == w && dh == h) return true;
-                return decodePicture(file, dw, dh, out) && dw == w && dh == h;
-            });
-            return s;
-        }
+    std::string baked = BakedPicture::besidePng(file);
+    if (int bw = 0, bh = 0; !baked.empty() && (!BakedPicture::readSize(baked, bw, bh) || bw != w || bh != h)) {
         Log::warning("picture \"" + baked + "\" is not the baked form of its PNG; the PNG is read");
+        baked.clear();
     }
-    if (sized) {
-        auto s = makeSprite(name, w, h, {});
-        s->decodeLater([file, w, h](std::vector<uint8_t>& out) {
-            int dw = 0, dh = 0;
-            return decodePicture(file, dw, dh, out) && dw == w && dh == h;
-        });
-        return s;
-    }
-    std::vector<uint8_t> pixels;
-    if (!decodePicture(file, w, h, pixels)) return nullptr;
-    return makeSprite(name, w, h, std::move(pixels));
+    auto s = makeSprite(name, w, h, {});
+    s->decodeLater([baked, file, w, h](std::vector<uint8_t>& out) {
+        int dw = 0, dh = 0;
+        if (!baked.empty() && BakedPicture::decode(baked, dw, dh, out) && dw == w && dh == h) return true;
+        return decodePicture(file, dw, dh, out) && dw == w && dh == h;
+    });
+    return s;
 }
 
 Sprite Resources::sprite(const std::string& path) {

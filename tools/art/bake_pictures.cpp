@@ -2,8 +2,6 @@
 // "name.pix" beside it (platform/resources/BakedPicture.h). Only pictures whose PNG is newer than
 // their baked form are redone, several side by side; a baked form whose PNG is gone is removed.
 // Usage: bake_pictures RESOURCES_DIR
-#include <png.h>
-
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +11,7 @@
 #include <vector>
 
 #include "platform/resources/BakedPicture.h"
+#include "platform/resources/PngFile.h"
 
 namespace fs = std::filesystem;
 
@@ -21,20 +20,10 @@ namespace {
 constexpr int kLevel = 9;  // decodes as fast as the lowest level, and the files are a third smaller
 
 bool bake(const fs::path& png, const fs::path& baked) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, png.c_str())) {
-        std::fprintf(stderr, "bake_pictures: %s: %s\n", png.c_str(), image.message);
-        return false;
-    }
-    image.format = PNG_FORMAT_RGBA;
-    std::vector<uint8_t> rgba(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) {
-        std::fprintf(stderr, "bake_pictures: %s: %s\n", png.c_str(), image.message);
-        png_image_free(&image);
-        return false;
-    }
-    std::string bytes = engine::BakedPicture::encode(int(image.width), int(image.height), rgba.data(), kLevel);
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+    if (!engine::PngFile::decode(png.string(), width, height, rgba)) return false;
+    std::string bytes = engine::BakedPicture::encode(width, height, rgba.data(), kLevel);
     // Written aside and moved into place, so a game running meanwhile never reads half a file.
     fs::path part = baked;
     part += ".part";

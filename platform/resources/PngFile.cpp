@@ -1,0 +1,45 @@
+#include "platform/resources/PngFile.h"
+
+#include <png.h>
+
+#include <cstring>
+#include <fstream>
+
+#include "platform/core/Log.h"
+
+namespace engine {
+
+bool PngFile::readSize(const std::string& file, int& width, int& height) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char h[24];
+    if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return false;
+    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (std::memcmp(h, signature, 8) != 0 || std::memcmp(h + 12, "IHDR", 4) != 0) return false;
+    auto be32 = [&](int at) { return (uint32_t(h[at]) << 24) | (uint32_t(h[at + 1]) << 16) | (uint32_t(h[at + 2]) << 8) | h[at + 3]; };
+    uint32_t w = be32(16), hgt = be32(20);
+    if (w == 0 || hgt == 0 || w > 16384 || hgt > 16384) return false;
+    width = int(w);
+    height = int(hgt);
+    return true;
+}
+
+bool PngFile::decode(const std::string& file, int& width, int& height, std::vector<uint8_t>& rgba) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, file.c_str())) {
+        Log::warning("picture \"" + file + "\" could not be read: " + image.message);
+        return false;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    rgba.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) {
+        Log::warning("picture \"" + file + "\" could not be decoded: " + image.message);
+        png_image_free(&image);
+        return false;
+    }
+    width = int(image.width);
+    height = int(image.height);
+    return true;
+}
+
+}  // namespace engine
