@@ -43,7 +43,7 @@ bool AwayPause::holdsPlay() const {
 
 void AwayPause::Resume() {
     if (!ModalPanel::showing(PausePnl.get()) || !TransitionEffect::instance) return;
-    if (SoundsManager::controller) SoundsManager::controller->click();
+    SoundsManager::play(Sound::Click);
     TransitionEffect::instance->closepanel(PausePnl.get());
 }
 

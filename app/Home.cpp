@@ -23,11 +23,11 @@ using engine::Vec3;
 namespace {
 
 void click() {
-    if (SoundsManager::controller) SoundsManager::controller->click();
+    SoundsManager::play(Sound::Click);
 }
 
 void panelSound() {
-    if (SoundsManager::controller) SoundsManager::controller->panelSound();
+    SoundsManager::play(Sound::Panel);
 }
 
 bool isActive(const engine::Weak<Node>& node) { return node && node->activeInHierarchy(); }

@@ -158,7 +158,7 @@ void LevelSelection::CheckMiniGames() {
 }
 
 void LevelSelection::Selection(Node* pressed) {
-    if (SoundsManager::controller) SoundsManager::controller->click();
+    SoundsManager::play(Sound::Click);
     CurLvl_Selected = pressed;
     if (pressed) engine::Tween::punchScale(pressed, Vec3{0.2f, 0.2f, 0.2f}, 1);
     invoke("function", 0.2f, [this] { function(); });

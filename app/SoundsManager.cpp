@@ -58,6 +58,23 @@ void SoundsManager::ThrowSound() { playOn(ThrowSource.get()); }
 void SoundsManager::TapSound() { playOn(TapSource.get()); }
 void SoundsManager::CueSound() { playOn(CueSource.get()); }
 
+void SoundsManager::play(Sound sound) {
+    if (!controller) return;
+    switch (sound) {
+    case Sound::Click: controller->click(); break;
+    case Sound::Panel: controller->panelSound(); break;
+    case Sound::Completion: controller->completionSound(); break;
+    case Sound::Failed: controller->LevelFailed(); break;
+    case Sound::Star: controller->StarSound(); break;
+    case Sound::Pick: controller->PickSound(); break;
+    case Sound::Drop: controller->DropSound(); break;
+    case Sound::Wipe: controller->WipeSound(); break;
+    case Sound::Throw: controller->ThrowSound(); break;
+    case Sound::Tap: controller->TapSound(); break;
+    case Sound::Cue: controller->CueSound(); break;
+    }
+}
+
 void SoundsManager::effect(const engine::AudioClip& clip, float volume) {
     if (clip && controller && controller->clickSource) controller->clickSource->playOneShot(clip, volume);
 }

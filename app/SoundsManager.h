@@ -1,8 +1,9 @@
 #pragma once
-// Background music and the short effects, on the persistent sound object. Any component plays a
-// sound through `SoundsManager::controller`.
+// Background music and the short effects, on the persistent sound object. Any component plays an
+// effect with `SoundsManager::play(Sound::Pick)`, which does nothing while there is no sound object.
 #include <vector>
 
+#include "app/Sound.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
@@ -40,6 +41,7 @@ public:
     void ThrowSound();
     void TapSound();
     void CueSound();
+    static void play(Sound sound);
     // A game's own effect, on the click source, so that the sound setting mutes it with the rest.
     static void effect(const engine::AudioClip& clip, float volume = 1);
     void music(bool value);  // true silences the music

@@ -27,7 +27,7 @@ void TimedPlayController::Back() {
         TransitionEffect::instance->GoHome();  // plays the click itself
         return;
     }
-    if (SoundsManager::controller) SoundsManager::controller->click();
+    SoundsManager::play(Sound::Click);
     engine::scenes().load("Home");
 }
 

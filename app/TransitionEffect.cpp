@@ -38,11 +38,11 @@ int wrapLevel(int level) { return wrapIndex(level, GlobalValues::PlimsyPuzzleMod
 bool levelCompleted(int level) { return engine::Prefs::getInt(SaveKeys::LevelCount(level), 0) == 1; }
 
 void click() {
-    if (SoundsManager::controller) SoundsManager::controller->click();
+    SoundsManager::play(Sound::Click);
 }
 
 void panelSound() {
-    if (SoundsManager::controller) SoundsManager::controller->panelSound();
+    SoundsManager::play(Sound::Panel);
 }
 
 engine::Image* imageOf(Node* node) { return node ? node->get<engine::Image>() : nullptr; }
@@ -196,7 +196,7 @@ void TransitionEffect::starAnim() {
 }
 
 void TransitionEffect::StarSound() {
-    if (SoundsManager::controller) SoundsManager::controller->StarSound();
+    SoundsManager::play(Sound::Star);
 }
 
 void TransitionEffect::emojiAnimationandAppreciationText() {
@@ -301,7 +301,7 @@ void TransitionEffect::update() {
         isGameOver = true;
         if (Timetxt) Timetxt->text = "00.00";
         openPanel(GameOverPnl.get());
-        if (SoundsManager::controller) SoundsManager::controller->LevelFailed();
+        SoundsManager::play(Sound::Failed);
     }
 }
 

@@ -34,10 +34,10 @@ void ButtonScript::onPointerEnter(PointerEventData& eventData) {
     if (index < int(looks.size())) {
         if (img) img->sprite = looks[size_t(index)];
         index += 1;
-        if (SoundsManager::controller) SoundsManager::controller->WipeSound();
+        SoundsManager::play(Sound::Wipe);
     } else if (!isCompleted) {
         isCompleted = true;
-        if (SoundsManager::controller) SoundsManager::controller->WipeSound();
+        SoundsManager::play(Sound::Wipe);
         GameController& gc = *gameController;
         gc.SetObjs(gc.SetObjs() + 1);
     }

@@ -25,7 +25,7 @@ void ClickRotate::start() {
 
 void ClickRotate::onPointerClick(PointerEventData&) {
     if (isCompleted) return;
-    if (SoundsManager::controller) SoundsManager::controller->TapSound();
+    SoundsManager::play(Sound::Tap);
     Angle = node().localEulerAngles().z + 30;
     if (Angle > 180) Angle -= 360;
     // The same turn, kept within one revolution as the engine would report it.

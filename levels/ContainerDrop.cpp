@@ -36,7 +36,7 @@ void ContainerDrop::onDrop(PointerEventData& eventData) {
 }
 
 void ContainerDrop::take(Node& dropped, ItemDrag& drag) {
-    if (SoundsManager::controller) SoundsManager::controller->DropSound();
+    SoundsManager::play(Sound::Drop);
     drag.itemPlaced = true;
     dropped.setParent(&node(), true);
     // Counted once, on the drop that makes it hold exactly its number of children.

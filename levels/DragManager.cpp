@@ -47,7 +47,7 @@ bool DragManager::isSequence() const {
 
 void DragManager::onPointerDown(PointerEventData& eventData) {
     if (!playing()) return;
-    if (SoundsManager::controller) SoundsManager::controller->PickSound();
+    SoundsManager::play(Sound::Pick);
     pointerOffset = objectRect->inverseTransformPoint(eventData.position);
 
     GameController& gc = *gameController;

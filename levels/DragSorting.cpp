@@ -27,7 +27,7 @@ bool DragSorting::playing() const { return gameController && gameController->isl
 
 void DragSorting::onPointerDown(PointerEventData& eventData) {
     if (!playing()) return;
-    if (SoundsManager::controller) SoundsManager::controller->PickSound();
+    SoundsManager::play(Sound::Pick);
     grip.grab(eventData.position);
     grip.lift();
     if (canvasGroup) {

@@ -28,7 +28,7 @@ void DropSorting::onDrop(PointerEventData& eventData) {
 
 void DropSorting::sort(Node& item) {
     if (!gameController) return;
-    if (SoundsManager::controller) SoundsManager::controller->DropSound();
+    SoundsManager::play(Sound::Drop);
     item.setEulerAngles(node().eulerAngles());
     item.setAsFirstSibling();
     if (auto* group = item.get<CanvasGroup>()) group->alpha = 1;

@@ -42,7 +42,7 @@ void Dropitem::onDrop(PointerEventData& eventData) {
 }
 
 void Dropitem::CollectingObj(Node* CurObj) {
-    if (SoundsManager::controller) SoundsManager::controller->DropSound();
+    SoundsManager::play(Sound::Drop);
     if (auto* drag = CurObj->get<DragManager>()) {
         CurObj->setSiblingIndex(drag->SiblingIndex);
         drag->settledOn(this);

@@ -174,7 +174,7 @@ void GameController::update() {
 }
 
 void GameController::Completed() {
-    if (SoundsManager::controller) SoundsManager::controller->completionSound();
+    SoundsManager::play(Sound::Completion);
     if (Effect) Effect->EffectType("OnComplete");
     Analytics::progression(ProgressionStatus::Complete, levelName(Cur_level), 1);
     Analytics::design(":PlimsyLevel:Level Complete:" + std::to_string(Cur_level));
@@ -220,7 +220,7 @@ void GameController::ResetHint() {
 }
 
 void GameController::Back() {
-    if (SoundsManager::controller) SoundsManager::controller->click();
+    SoundsManager::play(Sound::Click);
     Analytics::progression(ProgressionStatus::Fail, levelName(Cur_level), 0);
     ReturnHome();
 }

@@ -36,7 +36,7 @@ void GarbageDrag::thrown() {
 
 void GarbageDrag::onPointerDown(PointerEventData& eventData) {
     if (!playing()) return;
-    if (SoundsManager::controller) SoundsManager::controller->PickSound();
+    SoundsManager::play(Sound::Pick);
     grip.grab(eventData.position);
     grip.lift();
     lift();

@@ -24,7 +24,7 @@ void GarbageDrop::onDrop(PointerEventData& eventData) {
     }
     // An item already in this bin (still shrinking into it) is not counted twice.
     if (item->parent() == &node()) return;
-    if (SoundsManager::controller) SoundsManager::controller->ThrowSound();
+    SoundsManager::play(Sound::Throw);
     drag->thrown();
     Tween::scale(item, Vec3{0, 0, 0}, 0.5f).ease(Ease::Linear);
     item->setParent(&node(), true);

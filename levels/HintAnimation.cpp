@@ -11,7 +11,7 @@ void HintAnimation::onEnable() {
     float dy = node().name() == "AddSec" ? 75.0f : -75.0f;
     Tween::moveFrom(&node(), Vec3{p.x - 75, p.y + dy, 0}, 0.5f).ease(Ease::Linear).ignoreTimeScale();
     Tween::scaleFrom(&node(), Vec3{2.5f, 2.5f, 2.5f}, 0.5f).ease(Ease::Linear).ignoreTimeScale();
-    if (SoundsManager::controller) SoundsManager::controller->CueSound();
+    SoundsManager::play(Sound::Cue);
     startRoutine(hideLater());
 }
 

@@ -25,7 +25,7 @@ bool ItemDrag::playing() const { return gameController && gameController->islvlP
 
 void ItemDrag::onBeginDrag(PointerEventData&) {
     if (!playing()) return;
-    if (SoundsManager::controller) SoundsManager::controller->PickSound();
+    SoundsManager::play(Sound::Pick);
     node().setLocalScale(Vec3{1.1f, 1.1f, 0});
     if (canvasGroup) {
         canvasGroup->alpha = 0.5f;

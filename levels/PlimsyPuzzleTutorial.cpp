@@ -31,7 +31,7 @@ void PlimsyPuzzleTutorial::SetInstruction(const std::string& Msg) {
     if (!Instructions) return;
     Instructions->text = Msg;
     Tween::punchScale(&Instructions->node(), Vec3{0.2f, 0.2f, 0.2f}, 1).delay(1);
-    if (SoundsManager::controller) SoundsManager::controller->CueSound();
+    SoundsManager::play(Sound::Cue);
 }
 
 void PlimsyPuzzleTutorial::ObjAnim() {
@@ -71,7 +71,7 @@ void PlimsyPuzzleTutorial::SetObjs(int value) {
 
 void PlimsyPuzzleTutorial::onComplete() {
     if (Hand) Hand->setActive(false);
-    if (SoundsManager::controller) SoundsManager::controller->completionSound();
+    SoundsManager::play(Sound::Completion);
     if (SkipBtn) Tween::scale(SkipBtn.get(), Vec3{0, 0, 0}, 1).ease(Ease::Spring);
     if (DoneCue) DoneCue->setActive(true);
     SetInstruction("Let Play The Game");

@@ -24,7 +24,7 @@ void Testingtrigger::look(float alpha, bool blocks) {
 
 void Testingtrigger::onPointerDown(PointerEventData&) {
     if (isTriggered) return;
-    if (SoundsManager::controller) SoundsManager::controller->PickSound();
+    SoundsManager::play(Sound::Pick);
     look(0.55f, false);
     node().setLocalScale(Vec3{1.1f, 1.1f, 1.1f});
     SiblingIndex = node().siblingIndex();
@@ -57,7 +57,7 @@ void Testingtrigger::onTriggerEnter2D(Collider2D& other) {
     const std::string& side = other.node().name();
     if (isTriggered || (side != "Right" && side != "Left") || !gameController) return;
     isTriggered = true;
-    if (SoundsManager::controller) SoundsManager::controller->DropSound();
+    SoundsManager::play(Sound::Drop);
     GameController& gc = *gameController;
     gc.Taken.push_back(node().name());
     gc.SetObjs(int(gc.Taken.size()));

@@ -18,7 +18,7 @@ void TutorialDrag::look(float alpha, bool blocks) {
 
 void TutorialDrag::onPointerDown(PointerEventData&) {
     if (!live()) return;
-    if (SoundsManager::controller) SoundsManager::controller->PickSound();
+    SoundsManager::play(Sound::Pick);
     look(0.75f, false);
     node().setLocalScale(Vec3{1.1f, 1.1f, 1.1f});
     node().setLocalEulerAngles(Vec3{0, 0, 0});
@@ -53,7 +53,7 @@ void TutorialDrag::onDrop(PointerEventData& eventData) {
     PlimsyPuzzleTutorial* tutorial = PlimsyPuzzleTutorial::instance;
     if (isDragable || !drag || !drag->isDragable || !PlimsyPuzzleTutorial::isStart || !tutorial) return;
     if (item->name() != node().name()) return;
-    if (SoundsManager::controller) SoundsManager::controller->DropSound();
+    SoundsManager::play(Sound::Drop);
     drag->isDragable = false;
     Tween::move(item, node().position(), 0.5f).ease(Ease::Spring);
     tutorial->SetObjs(tutorial->SetObjs() + 1);

@@ -22,7 +22,7 @@ void CleaningStains::onPointerEnter(PointerEventData&) {
     if (!ClothDrag::isDragging || !(imgColor.a > 0) || !gameController) return;
     imgColor.a -= 0.1f;
     if (img) img->color = imgColor;
-    if (SoundsManager::controller) SoundsManager::controller->WipeSound();
+    SoundsManager::play(Sound::Wipe);
     if (imgColor.a <= 0) {
         GameController& gc = *gameController;
         gc.SetObjs(gc.SetObjs() + 1);

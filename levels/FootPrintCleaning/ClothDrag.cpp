@@ -17,7 +17,7 @@ void ClothDrag::catchesPointer(bool on) {
 
 void ClothDrag::onBeginDrag(PointerEventData&) {
     pos = node().position().xy();
-    if (SoundsManager::controller) SoundsManager::controller->PickSound();
+    SoundsManager::play(Sound::Pick);
 }
 
 void ClothDrag::onDrag(PointerEventData& eventData) {

@@ -8,7 +8,7 @@ using namespace engine;
 namespace FootPrintCleaning {
 
 void ItemDrag::onDrag(PointerEventData& eventData) {
-    if (SoundsManager::controller) SoundsManager::controller->PickSound();
+    SoundsManager::play(Sound::Pick);
     // Wholly inside the play area, so it can always be picked up again.
     ItemGrip::centreUnder(node(), eventData.position);
 }

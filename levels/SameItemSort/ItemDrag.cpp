@@ -38,7 +38,7 @@ void ItemDrag::onPointerDown(PointerEventData& eventData) {
 
 void ItemDrag::onBeginDrag(PointerEventData&) {
     if (!playing()) return;
-    if (SoundsManager::controller) SoundsManager::controller->PickSound();
+    SoundsManager::play(Sound::Pick);
     node().setLocalScale(Vec3{1.1f, 1.1f, 0});
     if (canvasGroup) {
         canvasGroup->alpha = 0.75f;

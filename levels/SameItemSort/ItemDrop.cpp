@@ -34,7 +34,7 @@ void ItemDrop::onDrop(PointerEventData& eventData) {
     Node* row = node().parent();
     // Once the level is over (or before it is live) rows take nothing.
     if (!drag || !row || !gameController || !gameController->islvlPlaying || isDrop) return;
-    if (SoundsManager::controller) SoundsManager::controller->DropSound();
+    SoundsManager::play(Sound::Drop);
     isDrop = true;
     item->setParent(row, true);
     item->setAsLastSibling();

@@ -85,7 +85,7 @@ void RotateTest::release() {
     node().setEulerAngles({0, 0, deltaDegrees(0, finalAngle)});
     Tween::rotate(&node(), Vec3::zero(), 0.2f).ease(Ease::OutCubic).owner(this);
     Tween::punchScale(&node(), Vec3::one() * 0.1f, 1).owner(this);
-    if (SoundsManager::controller) SoundsManager::controller->DropSound();
+    SoundsManager::play(Sound::Drop);
     invoke("SetFrame", 0.5f, [this] { SetFrame(); });
 }
 

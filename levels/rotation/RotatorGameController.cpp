@@ -136,7 +136,7 @@ void RotatorGameController::OnComplete() {
     // The needle and the last piece could both report in one frame: a level completes once.
     if (isCompleted) return;
     isCompleted = true;
-    if (SoundsManager::controller) SoundsManager::controller->completionSound();
+    SoundsManager::play(Sound::Completion);
     if (FrameRef) FrameRef->setActive(false);
     Analytics::progression(ProgressionStatus::Complete, levelName(Cur_level), 1);
     Analytics::design(":RotationLevel:Complete:");
@@ -150,7 +150,7 @@ void RotatorGameController::update() {
 }
 
 void RotatorGameController::Back() {
-    if (SoundsManager::controller) SoundsManager::controller->click();
+    SoundsManager::play(Sound::Click);
     Analytics::progression(ProgressionStatus::Fail, levelName(Cur_level), 0);
     Analytics::design(":RotationLevel:Fail:");
     ReturnHome();

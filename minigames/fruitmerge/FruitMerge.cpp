@@ -244,7 +244,7 @@ engine::Routine FruitMerge::GameOver(engine::Weak<Fruit> checked) {
         co_return;
     }
     isGameOver = true;
-    if (SoundsManager::controller) SoundsManager::controller->LevelFailed();
+    SoundsManager::play(Sound::Failed);
     gameState = GameState::GameOver;
     // Handles taken now: whatever goes while the fruits pop is skipped, never indexed past the end.
     auto fruits = childrenOf(fruitsParent.get());
@@ -301,14 +301,14 @@ void FruitMerge::Back() {
         effects->GoHome();  // plays the click itself
         return;
     }
-    if (SoundsManager::controller) SoundsManager::controller->click();
+    SoundsManager::play(Sound::Click);
     engine::scenes().load("Home");
 }
 
 // --- removal tools
 
 void FruitMerge::DropDownDestoryIcons() {
-    if (SoundsManager::controller) SoundsManager::controller->click();
+    SoundsManager::play(Sound::Click);
     Node* menu = destroyButton.get();
     if (!menu) return;
     const bool wasOpen = menu->activeInHierarchy();

@@ -28,7 +28,7 @@ DropObject* DragObject::shelf() const {
 void DragObject::onPointerDown(PointerEventData&) {
     if (!TransitionEffect::IsGameStart) return;
     pressed = true;
-    if (SoundsManager::controller) SoundsManager::controller->PickSound();
+    SoundsManager::play(Sound::Pick);
     Tween::scale(&node(), Vec3{1.3f, 1.3f, 0}, 1);
     if (image) image->color = Color{1, 1, 1, 0.8f};
 }
@@ -93,7 +93,7 @@ void DragObject::onEndDrag(PointerEventData&) {
     } else if (!dropHandled) {
         // Released over something that takes no drops (the back button): as off the shelves.
         returnHome();
-        if (SoundsManager::controller) SoundsManager::controller->DropSound();
+        SoundsManager::play(Sound::Drop);
     }
 }
 

@@ -16,7 +16,7 @@ void DropBackground::onDrop(PointerEventData& eventData) {
     drag->markDropHandled();
     item->setAsLastSibling();
     drag->returnHome();
-    if (SoundsManager::controller) SoundsManager::controller->DropSound();
+    SoundsManager::play(Sound::Drop);
 }
 
 void DropBackground::describe(TypeBuilder<DropBackground>&) {}

@@ -13,7 +13,7 @@ using namespace engine;
 namespace {
 
 void dropSound() {
-    if (SoundsManager::controller) SoundsManager::controller->DropSound();
+    SoundsManager::play(Sound::Drop);
 }
 
 // How long a dropped item glides onto its place.

@@ -280,7 +280,7 @@ Routine GoodsSort::DelayForSoltDrop() {
         if (body) body->addForce(Vec2{float(Random::range(-20, 20)), 300} * ppu);
     }
     co_await wait(1);
-    if (SoundsManager::controller) SoundsManager::controller->completionSound();
+    SoundsManager::play(Sound::Completion);
     if (!Effects) co_return;
     Effects->EffectType("OnComplete");
     // The result panel would show the picture of a tidy level; a won shelf game shows its own.
@@ -291,7 +291,7 @@ Routine GoodsSort::DelayForSoltDrop() {
 }
 
 void GoodsSort::Back() {
-    if (SoundsManager::controller) SoundsManager::controller->click();
+    SoundsManager::play(Sound::Click);
     if (Effects) Effects->GoHome();
     else engine::scenes().load("Home");
 }

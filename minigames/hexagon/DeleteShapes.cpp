@@ -23,7 +23,7 @@ namespace {
 const char* const kLevelName = "HexagonPuzzleLevel";
 
 void click() {
-    if (SoundsManager::controller) SoundsManager::controller->click();
+    SoundsManager::play(Sound::Click);
 }
 
 }  // namespace
@@ -182,7 +182,7 @@ void DeleteShapes::DeleteTriangle() {
 
 void DeleteShapes::OnComplete() {
     TransitionEffect::IsGameStart = false;
-    if (SoundsManager::controller) SoundsManager::controller->completionSound();
+    SoundsManager::play(Sound::Completion);
     Analytics::progression(ProgressionStatus::Complete, kLevelName, 1);
     Analytics::design(":Hexagon:Complete:");
     if (Effect) Effect->EffectType("OnComplete");

@@ -47,7 +47,7 @@ void ShapesDrag::BeginDrag() {
     isDragging = true;
     isInHand = true;
     tempPos = node().position();
-    if (SoundsManager::controller) SoundsManager::controller->PickSound();
+    SoundsManager::play(Sound::Pick);
     if (DeleteShapes::isSelectable) {
         node().setLocalScale(Vec3{1, 1, 0});
         // Held, it lets the cells it would fill shine through.
@@ -78,7 +78,7 @@ void ShapesDrag::previewFit() {
 }
 
 void ShapesDrag::EndDrag() {
-    if (SoundsManager::controller) SoundsManager::controller->DropSound();
+    SoundsManager::play(Sound::Drop);
     isDragging = false;
     if (auto* group = get<CanvasGroup>()) group->alpha = 1;
     DeleteShapes* controller = DeleteShapes::instance;
@@ -114,7 +114,7 @@ void ShapesDrag::flyBack() {
 }
 
 void ShapesDrag::OnClickRotation() {
-    if (SoundsManager::controller) SoundsManager::controller->click();
+    SoundsManager::play(Sound::Click);
     // The release at the end of a drag is no tap.
     if (isDragging) return;
     if (DeleteShapes::isSelectable) {

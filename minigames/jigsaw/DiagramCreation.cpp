@@ -394,7 +394,7 @@ void DiagramCreation::HomeScene() {
 }
 
 void DiagramCreation::ImageComplete() {
-    if (SoundsManager::controller) SoundsManager::controller->completionSound();
+    SoundsManager::play(Sound::Completion);
     Analytics::progression(ProgressionStatus::Complete, levelName(), 1);
     Analytics::design(":Hexa Jigsaw:Completed:");
     if (!Effect) return;

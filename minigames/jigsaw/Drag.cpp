@@ -8,7 +8,7 @@ using namespace engine;
 
 void Drag::Pointer_Down() {
     isdragging = false;
-    if (SoundsManager::controller) SoundsManager::controller->PickSound();
+    SoundsManager::play(Sound::Pick);
 }
 
 void Drag::dragObjects() {
@@ -25,7 +25,7 @@ void Drag::dragObjects() {
 }
 
 void Drag::Pointer_Up() {
-    if (SoundsManager::controller) SoundsManager::controller->DropSound();
+    SoundsManager::play(Sound::Drop);
     if (!isdragging && input().pointerPosition().y < 100) node().setLocalScale({0.5f, 0.5f, 0.5f});
 }
 

@@ -308,7 +308,7 @@ void OddOneOut::tapClick() {
 }
 
 void OddOneOut::OddIdentification(Node* cell) {
-    if (SoundsManager::controller) SoundsManager::controller->click();
+    SoundsManager::play(Sound::Click);
     if (!cell || !cell->compareTag("Odd") || isgameOver) return;
     playEffect(foundClip);
 
@@ -360,7 +360,7 @@ void OddOneOut::levelCompleteDeeds() {
 void OddOneOut::scoreClearedGrid() {
     levelCoplete = true;
     setActive(nodeOf(remainintToFindText.get()), false);
-    if (SoundsManager::controller) SoundsManager::controller->completionSound();
+    SoundsManager::play(Sound::Completion);
 
     completionTime = TimeCount - TotalTime + 5;
     int bonus = std::clamp(completionTime, 1, 4) * totalOddCount;
@@ -410,7 +410,7 @@ Routine OddOneOut::reloadRoutine() {
 
 void OddOneOut::Hint() {
     if (levelCoplete || !isHintActive || oddToFind.empty()) return;
-    if (SoundsManager::controller) SoundsManager::controller->click();
+    SoundsManager::play(Sound::Click);
     isHintActive = false;
     Node* target = cellContent(oddToFind[0]);
     hint_animation.reset(target);
@@ -480,7 +480,7 @@ void OddOneOut::openPanel(Node* panel) {
     if (Effects && Effects->SkipBtn) Effects->SkipBtn->setActive(false);
     hideCheerText();
     isGameRunning = false;
-    if (SoundsManager::controller) SoundsManager::controller->panelSound();
+    SoundsManager::play(Sound::Panel);
     if (auto* animator = panel->get<Animator>()) animator->setBool("ClosePanel", false);
     ModalPanel::open(panel, 2);
 }
@@ -488,7 +488,7 @@ void OddOneOut::openPanel(Node* panel) {
 void OddOneOut::closepanel(Node* panel) {
     if (!panel) return;
     if (Effects && Effects->SkipBtn) Effects->SkipBtn->setActive(true);
-    if (SoundsManager::controller) SoundsManager::controller->panelSound();
+    SoundsManager::play(Sound::Panel);
     if (auto* animator = panel->get<Animator>()) animator->setBool("ClosePanel", true);
     Weak<OddOneOut> self(this);
     ModalPanel::close(panel, 1, [self] {
