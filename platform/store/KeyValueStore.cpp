@@ -1,10 +1,14 @@
 #include "platform/store/KeyValueStore.h"
 
+#include <cctype>
 #include <charconv>
 #include <climits>
 #include <ctime>
 #include <filesystem>
 #include <optional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
@@ -18,13 +22,15 @@ namespace fs = std::filesystem;
 namespace {
 
 // The value column has no declared type, so SQLite keeps each value's own kind (integer, real, text):
-// that kind is the value's type in the store. A save holds this one table and nothing else; SQLite
-// keeps the statement in its schema exactly as written here.
+// that kind is the value's type in the store. A save holds this one table (and perhaps indexes on
+// it) and nothing else.
 constexpr const char* tableSql = "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+// name, declared type, primary-key position of each column of prefs
+constexpr const char* columnsSql = "SELECT name, type, pk FROM pragma_table_info('prefs') ORDER BY cid";
 constexpr const char* readSql = "SELECT value FROM prefs WHERE key = ?1";
 constexpr const char* writeSql = "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)";
 constexpr const char* listSql = "SELECT key, value FROM prefs ORDER BY key";
-constexpr const char* schemaSql = "SELECT type, name, sql FROM sqlite_schema";
+constexpr const char* schemaSql = "SELECT type, name, tbl_name FROM sqlite_schema";
 
 enum class OpenResult { Ok, Damaged, Foreign, Unusable };
 
@@ -64,15 +70,20 @@ std::string immutableUri(const std::string& file) {
 }
 
 // Renames the damaged file and its journal files to <file>.broken-<unix time>[-n]; empty on failure.
+bool present(const std::string& path) {
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
 std::string moveAside(const std::string& file, std::string& error) {
     std::string base = file + ".broken-" + std::to_string(std::time(nullptr));
     std::string target = base;
-    for (int n = 2; fs::exists(target) || fs::exists(target + "-wal"); ++n) target = base + "-" + std::to_string(n);
+    for (int n = 2; present(target) || present(target + "-wal"); ++n) target = base + "-" + std::to_string(n);
     std::error_code ec;
     fs::rename(file, target, ec);
     // A journal left beside a fresh file would be replayed into it, so it must go with the file.
     for (const char* suffix : {"-wal", "-shm"})
-        if (!ec && fs::exists(file + suffix)) fs::rename(file + suffix, target + suffix, ec);
+        if (!ec && present(file + suffix)) fs::rename(file + suffix, target + suffix, ec);
     if (ec) {
         error = ec.message();
         return {};
@@ -111,6 +122,8 @@ struct KeyValueStore::Impl {
     StoredValues pending;
     // The last write failed; said once, until a write succeeds again.
     bool failing = false;
+    // Where a read-only save with a journal is read from a private copy (removed on closing).
+    std::string copyFolder;
 
     ~Impl() {
         if (mode == Mode::Saving && !pending.empty()) {
@@ -119,6 +132,8 @@ struct KeyValueStore::Impl {
                 Log::error("store: " + std::to_string(pending.size()) + " values could not be saved before closing (" + reason + ")");
         }
         close(false);
+        std::error_code ec;
+        if (!copyFolder.empty()) fs::remove_all(copyFolder, ec);
     }
 
     // keepAsFound: close without checkpointing, so a file set aside is left exactly as it was.
@@ -139,32 +154,50 @@ struct KeyValueStore::Impl {
         return result;
     }
 
-    // The file holds exactly our table, or nothing yet (`empty`).
+    // The file holds our table (with any indexes on it), or nothing yet (`empty`). The table is
+    // judged by its columns and key, not by how its statement was written.
     OpenResult checkSchema(bool& empty, std::string& reason) {
         sqlite3_stmt* list = nullptr;
         int rc = sqlite3_prepare_v2(db, schemaSql, -1, &list, nullptr);
-        int rows = 0;
-        bool ours = true;
+        bool table = false, ours = true;
         while (rc == SQLITE_OK || rc == SQLITE_ROW) {
             if ((rc = sqlite3_step(list)) != SQLITE_ROW) break;
-            ++rows;
-            if (columnText(list, 0) != "table" || columnText(list, 1) != "prefs" || columnText(list, 2) != tableSql) {
+            const std::string type = columnText(list, 0), name = columnText(list, 1);
+            if (type == "table" && name == "prefs") table = true;
+            else if (type != "index" || columnText(list, 2) != "prefs") {
                 ours = false;
-                reason = "not a save of this game: it holds " + columnText(list, 0) + " \"" + columnText(list, 1) + "\"";
+                reason = "not a save of this game: it holds " + type + " \"" + name + "\"";
             }
         }
         sqlite3_finalize(list);
         if (rc != SQLITE_DONE) return fail(rc, reason);
-        empty = rows == 0;
-        if (ours && rows <= 1) return OpenResult::Ok;
-        if (ours) reason = "not a save of this game: it holds " + std::to_string(rows) + " tables";
+        empty = !table && ours;
+        if (ours && table && !hasOurColumns(reason)) ours = false;
+        if (ours) return OpenResult::Ok;
         close(true);
         return OpenResult::Foreign;
     }
 
+    // prefs is (key TEXT, the primary key; value of no declared type, so each value keeps its kind).
+    bool hasOurColumns(std::string& reason) {
+        sqlite3_stmt* columns = nullptr;
+        std::string found;
+        if (sqlite3_prepare_v2(db, columnsSql, -1, &columns, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(columns) == SQLITE_ROW) {
+                std::string type = columnText(columns, 1);
+                for (char& c : type) c = char(std::toupper(static_cast<unsigned char>(c)));
+                found += columnText(columns, 0) + " " + type + " " + std::to_string(sqlite3_column_int(columns, 2)) + ";";
+            }
+        }
+        sqlite3_finalize(columns);
+        if (found == "key TEXT 1;value  0;") return true;
+        reason = "not a save of this game: its table prefs has other columns";
+        return false;
+    }
+
     OpenResult open(const std::string& name, bool writable, std::string& reason) {
         int flags = writable ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
-        int rc = sqlite3_open_v2(name.c_str(), &db, flags | SQLITE_OPEN_URI, nullptr);
+        int rc = sqlite3_open_v2(name.c_str(), &db, flags | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW, nullptr);
         if (rc != SQLITE_OK) return fail(rc, reason);
         sqlite3_busy_timeout(db, 2000);
 
@@ -206,26 +239,59 @@ struct KeyValueStore::Impl {
         Log::error("store: " + why + "; saved progress is kept in memory for this session");
     }
 
-    // The file can be read but not written: play from it.
+    // The file can be read but not written: play from it. A journal left by a killed session holds
+    // its last writes, and a read-only folder without the journal's shared-memory file cannot replay
+    // it in place: a private copy of the file and its journal can.
     void openReadOnly(const std::string& file, const std::string& whyNotWritable) {
         std::string reason;
         OpenResult result = open(file, false, reason);
+        bool stale = false;
+        if (result == OpenResult::Unusable && present(file + "-wal")) {
+            std::string copy = privateCopy(file, reason);
+            if (!copy.empty()) result = open(copy, false, reason);
+            stale = copy.empty();
+        }
         if (result == OpenResult::Unusable) result = open(immutableUri(file), false, reason);
         if (result != OpenResult::Ok)
             return keepInMemory("cannot write " + file + " (" + whyNotWritable + ") nor read it (" + reason + ")");
         path = file;
-        Log::error("store: cannot write " + file + " (" + whyNotWritable +
-                   "); playing from it as it is, new progress is kept in memory for this session");
+        Log::error("store: cannot write " + file + " (" + whyNotWritable + "); playing from it as it is" +
+                   (stale ? " (its last writes, left in " + file + "-wal, could not be read: " + reason + ")" : "") +
+                   ", new progress is kept in memory for this session");
+    }
+
+    // Copies file and its journal into a new folder only this process uses; the copy's path, or
+    // empty (with the reason).
+    std::string privateCopy(const std::string& file, std::string& reason) {
+        std::error_code ec;
+        std::string pattern = (fs::temp_directory_path(ec) / "tidyup-save-XXXXXX").string();
+        if (ec || !::mkdtemp(pattern.data())) {
+            reason = "no private folder to read it in";
+            return {};
+        }
+        copyFolder = pattern;
+        std::string copy = (fs::path(copyFolder) / fileName).string();
+        for (const char* suffix : {"", "-wal"}) {
+            fs::copy_file(file + suffix, copy + suffix, ec);
+            if (ec) {
+                reason = "cannot copy " + file + suffix + ": " + ec.message();
+                return {};
+            }
+        }
+        return copy;
     }
 
     void start(const std::string& dataFolder) {
         std::error_code ec;
         if (dataFolder.empty()) return keepInMemory("no data folder was given");
         fs::create_directories(dataFolder, ec);
-        if (!fs::is_directory(dataFolder))
+        if (!fs::is_directory(dataFolder, ec))
             return keepInMemory("cannot use the data folder \"" + dataFolder + "\" (" + (ec ? ec.message() : "not a folder") + ")");
 
         std::string file = (fs::path(dataFolder) / fileName).string();
+        // Only a file of our own is opened: a link, a pipe or a device in its place is left alone.
+        if (struct stat st; ::lstat(file.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+            return keepInMemory(file + " is not a regular file");
         std::string reason;
         OpenResult result = open(file, true, reason);
         if (result == OpenResult::Damaged || result == OpenResult::Foreign) {
@@ -243,7 +309,7 @@ struct KeyValueStore::Impl {
                 Log::error("store: " + file + " is read-only; playing from it as it is, new progress is kept in memory for this session");
             return;
         }
-        if (result == OpenResult::Unusable && fs::exists(file)) return openReadOnly(file, reason);
+        if (result == OpenResult::Unusable && present(file)) return openReadOnly(file, reason);
         keepInMemory("cannot open " + file + " (" + reason + ")");
     }
 

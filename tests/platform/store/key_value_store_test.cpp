@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -166,20 +167,58 @@ TEST(KeyValueStore, DamagedOrForeignFileIsMovedAsideWhole) {
     }
 }
 
+// A data folder or save file the game cannot use never stops it (nor blocks it: a pipe is never
+// opened): values are kept in memory and the log says so once.
 TEST(KeyValueStore, UnusableDataFolderKeepsValuesInMemoryForTheSession) {
-    TempFolder folder;
-    ASSERT_TRUE(Files::writeText(folder / "file", "a file where the folder should be"));
-    QuietLog log;
-    KeyValueStore store(folder / "file/data");
-    ASSERT_EQ(log.capture.lines().size(), 1u);
-    EXPECT_TRUE(log.capture.contains("kept in memory")) << log.capture.lines()[0];
-    EXPECT_FALSE(store.persistent());
+    struct Case {
+        const char* name;
+        std::function<std::string(const TempFolder&)> make;  // gives the data folder to open
+    };
+    const Case cases[] = {
+        {"a file where the folder should be",
+         [](const TempFolder& t) { return Files::writeText(t / "file", "not a folder"), t / "file/data"; }},
+        {"the data folder a link to itself",
+         [](const TempFolder& t) { return fs::create_directory_symlink(t / "loop", t / "loop"), t / "loop"; }},
+        {"below a link loop", [](const TempFolder& t) { return fs::create_directory_symlink(t / "loop", t / "loop"), t / "loop/data"; }},
+        {"save.db a link to itself",
+         [](const TempFolder& t) { return fs::create_symlink(t / "save.db", t / "save.db"), t.path(); }},
+        {"save.db a pipe", [](const TempFolder& t) { return ::mkfifo((t / "save.db").c_str(), 0644), t.path(); }},
+        {"save.db a folder", [](const TempFolder& t) { return fs::create_directory(t / "save.db"), t.path(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const std::string data = c.make(folder);
+        QuietLog log;
+        KeyValueStore store(data);
+        ASSERT_EQ(log.capture.lines().size(), 1u);
+        EXPECT_TRUE(log.capture.contains("kept in memory")) << log.capture.lines()[0];
+        EXPECT_FALSE(store.persistent());
 
-    store.setInt("IsMusicOn", 0);
-    store.setFloat("ScrollPosition", 0.5f);
-    EXPECT_EQ(store.getInt("IsMusicOn", 1), 0);
-    EXPECT_EQ(store.all(), nlohmann::json::parse(R"({"IsMusicOn":0,"ScrollPosition":0.5})"));
-    EXPECT_EQ(log.capture.lines().size(), 1u) << "the game goes on quietly";
+        store.setInt("IsMusicOn", 0);
+        store.setFloat("ScrollPosition", 0.5f);
+        EXPECT_EQ(store.getInt("IsMusicOn", 1), 0);
+        EXPECT_EQ(store.all(), nlohmann::json::parse(R"({"IsMusicOn":0,"ScrollPosition":0.5})"));
+        EXPECT_EQ(store.unsaved(), (std::vector<std::string>{"IsMusicOn", "ScrollPosition"}));
+        EXPECT_EQ(log.capture.lines().size(), 1u) << "the game goes on quietly";
+    }
+}
+
+// Our table written another way (spaces in its statement, an index added) is still our save.
+TEST(KeyValueStore, OurTableWrittenAnotherWayIsStillOurSave) {
+    for (const char* sql : {"CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID",
+                            "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID; CREATE INDEX byValue ON prefs(value)",
+                            "CREATE TABLE \"prefs\"(key text primary key not null, value)"}) {
+        SCOPED_TRACE(sql);
+        TempFolder folder;
+        writeDatabase(folder / "save.db", (std::string(sql) + "; INSERT INTO prefs VALUES('PlimsyLevel', 6)").c_str());
+        QuietLog log;
+        KeyValueStore store(folder.path());
+        EXPECT_TRUE(log.capture.lines().empty()) << log.capture.lines()[0];
+        EXPECT_EQ(store.getInt("PlimsyLevel", 0), 6);
+        store.setInt("PlimsyLevel", 7);
+        EXPECT_TRUE(store.unsaved().empty());
+    }
 }
 
 // Progress on disk is never hidden behind a fresh game because the file cannot be written: the game
@@ -197,6 +236,10 @@ TEST(KeyValueStore, ASaveThatCannotBeWrittenIsPlayedFromAsItIs) {
         {"full disk", false, [](const std::string&, std::string&) { return testsupport::limitFileSize(0), true; }},
         {"journal left by a crash, read-only folder", true,
          [](const std::string& f, std::string& why) { return testsupport::makeReadOnly(f, why); }},
+        {"journal left by a crash, its shared memory gone, read-only folder", true,
+         [](const std::string& f, std::string& why) {
+             return Files::remove(f + "/save.db-shm") && testsupport::makeReadOnly(f, why);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
