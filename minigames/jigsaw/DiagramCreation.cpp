@@ -33,6 +33,8 @@ std::vector<Weak<Node>> DiagramCreation::colorBackgroundObject;
 namespace {
 
 const std::string kDatabase = "data.json";
+// The shipped file is a few kilobytes; a copy far larger than any layout list is not read.
+constexpr size_t kMostDatabaseBytes = size_t(1) << 20;
 // Two places closer than this (canvas pixels) are the same place: a resting piece and its outline.
 constexpr float kSamePlace = 0.5f;
 constexpr float kBadDataToast = 2;  // seconds
@@ -107,7 +109,7 @@ bool DiagramCreation::readJSONData() {
     nodeList(&node(), blockObjects);
 
     auto parse = [this](const std::string& path) {
-        auto text = path.empty() ? std::nullopt : Files::readText(path);
+        auto text = path.empty() ? std::nullopt : Files::readText(path, kMostDatabaseBytes);
         if (!text) return false;
         nlohmann::json data = nlohmann::json::parse(*text, nullptr, false);
         if (data.is_discarded() || !JigsawLayout::levels(data, Quest)) return false;

@@ -1,6 +1,7 @@
 #include "platform/files/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,8 +9,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "platform/core/Log.h"
 
@@ -104,28 +103,56 @@ bool Files::writeText(const std::string& path, std::string_view text) {
     return writeBytes(path, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
 }
 
-std::optional<std::vector<uint8_t>> Files::readBytes(const std::string& path) {
-    // A folder opens as a stream but fails with an exception on the first read.
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) {
-        Log::warning("Files: cannot read " + path + ": it is a folder");
+std::optional<std::vector<uint8_t>> Files::readBytes(const std::string& path, size_t maxBytes) {
+    // Opened without waiting (a pipe would block the open until a writer came) and judged by what
+    // was opened, so the file cannot be swapped between the check and the read.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        Log::warning("Files: cannot read " + path + ": " + std::strerror(errno));
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::warning("Files: cannot read " + path);
+    struct FdCloser {
+        int fd;
+        ~FdCloser() { ::close(fd); }
+    } closer{fd};
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        Log::warning("Files: cannot read " + path + ": it is not a regular file");
         return std::nullopt;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        Log::error("Files: read of " + path + " failed");
+    if (uint64_t(st.st_size) > maxBytes) {
+        Log::warning("Files: cannot read " + path + ": it holds " + std::to_string(st.st_size) + " bytes, more than the " +
+                     std::to_string(maxBytes) + " a file of its kind may");
         return std::nullopt;
     }
+    std::vector<uint8_t> bytes(size_t(st.st_size));
+    size_t got = 0;
+    for (;;) {
+        // Past the measured size (the file grew since) the rest comes in small pieces, up to the limit.
+        uint8_t spill[4096];
+        const bool measured = got < bytes.size();
+        ssize_t n = measured ? ::read(fd, bytes.data() + got, bytes.size() - got) : ::read(fd, spill, sizeof spill);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            Log::error("Files: read of " + path + " failed: " + std::strerror(errno));
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        if (!measured) {
+            if (bytes.size() + size_t(n) > maxBytes) {
+                Log::warning("Files: cannot read " + path + ": it grew past the " + std::to_string(maxBytes) + " bytes a file of its kind may");
+                return std::nullopt;
+            }
+            bytes.insert(bytes.end(), spill, spill + n);
+        }
+        got += size_t(n);
+    }
+    bytes.resize(got);
     return bytes;
 }
 
-std::optional<std::string> Files::readText(const std::string& path) {
-    auto bytes = readBytes(path);
+std::optional<std::string> Files::readText(const std::string& path, size_t maxBytes) {
+    auto bytes = readBytes(path, maxBytes);
     if (!bytes) return std::nullopt;
     return std::string(bytes->begin(), bytes->end());
 }

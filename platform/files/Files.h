@@ -21,8 +21,11 @@ public:
     static bool writeBytes(const std::string& path, std::span<const uint8_t> bytes);
     static bool writeText(const std::string& path, std::string_view text);
 
-    static std::optional<std::vector<uint8_t>> readBytes(const std::string& path);
-    static std::optional<std::string> readText(const std::string& path);
+    // Only a regular file is read (a pipe or a device in its place is never opened for long, so
+    // nothing blocks), and only one of at most maxBytes: anything else gives nothing and a log line.
+    static constexpr size_t defaultMaxBytes = size_t(64) << 20;
+    static std::optional<std::vector<uint8_t>> readBytes(const std::string& path, size_t maxBytes = defaultMaxBytes);
+    static std::optional<std::string> readText(const std::string& path, size_t maxBytes = defaultMaxBytes);
 
     // Regular files directly in folder whose names match pattern ('*' any run, '?' one character),
     // as full paths in name order. A missing folder lists nothing.

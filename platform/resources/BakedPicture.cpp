@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "platform/core/Log.h"
+#include "platform/resources/PngFile.h"
 
 namespace engine {
 
@@ -14,14 +15,13 @@ namespace {
 
 constexpr char kMagic[4] = {'T', 'P', 'I', 'X'};
 constexpr size_t kHeaderBytes = 12;
-constexpr uint32_t kMostPixels = 16384;  // a side longer than this is a broken file
 
 uint32_t le32(const unsigned char* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
 
 bool parseHeader(const unsigned char* h, int& width, int& height) {
     if (std::memcmp(h, kMagic, 4) != 0) return false;
     uint32_t w = le32(h + 4), hgt = le32(h + 8);
-    if (w == 0 || hgt == 0 || w > kMostPixels || hgt > kMostPixels) return false;
+    if (w == 0 || hgt == 0 || w > PngFile::largestSide || hgt > PngFile::largestSide) return false;
     width = int(w);
     height = int(hgt);
     return true;

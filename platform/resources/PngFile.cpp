@@ -17,7 +17,7 @@ bool PngFile::readSize(const std::string& file, int& width, int& height) {
     if (std::memcmp(h, signature, 8) != 0 || std::memcmp(h + 12, "IHDR", 4) != 0) return false;
     auto be32 = [&](int at) { return (uint32_t(h[at]) << 24) | (uint32_t(h[at + 1]) << 16) | (uint32_t(h[at + 2]) << 8) | h[at + 3]; };
     uint32_t w = be32(16), hgt = be32(20);
-    if (w == 0 || hgt == 0 || w > 16384 || hgt > 16384) return false;
+    if (w == 0 || hgt == 0 || w > largestSide || hgt > largestSide) return false;
     width = int(w);
     height = int(hgt);
     return true;
@@ -30,8 +30,14 @@ bool PngFile::decode(const std::string& file, int& width, int& height, std::vect
         Log::warning("picture \"" + file + "\" could not be read: " + image.message);
         return false;
     }
+    if (image.width > largestSide || image.height > largestSide) {
+        Log::warning("picture \"" + file + "\" is " + std::to_string(image.width) + " x " + std::to_string(image.height) +
+                     " pixels, larger than any picture of the game (" + std::to_string(largestSide) + " a side); not loaded");
+        png_image_free(&image);
+        return false;
+    }
     image.format = PNG_FORMAT_RGBA;
-    rgba.resize(PNG_IMAGE_SIZE(image));
+    rgba.resize(PNG_IMAGE_SIZE(image));  // at most 64 MiB within the limit: no 32-bit wrap
     if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) {
         Log::warning("picture \"" + file + "\" could not be decoded: " + image.message);
         png_image_free(&image);

@@ -9,8 +9,11 @@ namespace engine {
 
 class PngFile {
 public:
+    // No picture of the game is larger; a file claiming more is refused before any memory is taken.
+    static constexpr uint32_t largestSide = 4096;
+
     // The size from the header (signature, then the IHDR chunk), without decoding; false when the
-    // file is not a PNG or its size is absurd.
+    // file is not a PNG or is larger than largestSide.
     static bool readSize(const std::string& file, int& width, int& height);
     // Decodes the file into RGBA rows; false (and a log line) when it cannot be read or decoded.
     static bool decode(const std::string& file, int& width, int& height, std::vector<uint8_t>& rgba);

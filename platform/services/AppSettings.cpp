@@ -114,7 +114,9 @@ AppSettings AppSettings::fromJson(const nlohmann::json& json, const std::string&
 }
 
 AppSettings AppSettings::load(const std::string& file) {
-    auto text = Files::readText(file);
+    // The shipped file is a few hundred bytes: a far larger one is not read.
+    constexpr size_t kMostSettingsBytes = size_t(1) << 20;
+    auto text = Files::readText(file, kMostSettingsBytes);
     if (!text) {
         Log::error("Settings: cannot read " + file + "; using the built-in settings");
         return {};

@@ -112,6 +112,57 @@ TEST(ResourcesTest, TheBakedFormBesideAPictureIsReadInItsPlaceUnlessItIsOlderOrB
 }
 
 // Beyond the budget, pictures not drawn lately let their pixels go, except one marked to stay.
+namespace {
+
+uint32_t crc32(const std::string& bytes) {
+    uint32_t crc = 0xffffffffu;
+    for (unsigned char b : bytes) {
+        crc ^= b;
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+std::string be32(uint32_t v) { return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; }
+
+// A few hundred bytes of PNG whose header claims width x height pixels.
+std::string pngClaiming(uint32_t width, uint32_t height) {
+    auto chunk = [](const std::string& type, const std::string& data) {
+        return be32(uint32_t(data.size())) + type + data + be32(crc32(type + data));
+    };
+    const std::string ihdr = be32(width) + be32(height) + std::string("\x08\x06\x00\x00\x00", 5);
+    return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", ihdr) + chunk("IDAT", std::string(150, '\x5a')) + chunk("IEND", "");
+}
+
+}  // namespace
+
+// A picture larger than the game ever shows is refused from its header, before memory is taken for it.
+TEST(ResourcesTest, APictureLargerThanTheGameShowsIsRefusedFromItsHeader) {
+    for (auto [w, h] : {std::pair<uint32_t, uint32_t>{100000, 100000}, {16384, 16384}, {4097, 16}}) {
+        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+        testsupport::TempAssets assets;
+        assets.write("resources/Huge.png", pngClaiming(w, h));
+        Resources::clearCache();
+        Log::Capture log;
+        Log::setQuiet(true);
+        Sprite s = Resources::sprite("Huge");
+        if (s) (void)s->pixels();
+        Log::setQuiet(false);
+        EXPECT_TRUE(!s || s->pixels().empty());
+        EXPECT_FALSE(log.lines().empty());
+    }
+    // A baked picture claiming 8192 x 8192 is refused the same way.
+    testsupport::TempAssets assets;
+    assets.write("resources/Huge.pix", std::string("TPIX\x00\x20\x00\x00\x00\x20\x00\x00", 12) + std::string(100, '\0'));
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgba;
+    Log::setQuiet(true);
+    EXPECT_FALSE(BakedPicture::decode((assets.root() / "resources/Huge.pix").string(), w, h, rgba));
+    Log::setQuiet(false);
+    EXPECT_TRUE(rgba.empty());
+    Resources::clearCache();
+}
+
 TEST(ResourcesTest, TheBudgetLetsIdlePicturesGoButNotOneKeptDecoded) {
     testsupport::TempAssets assets;
     assets.write("resources/A.png", starPng());

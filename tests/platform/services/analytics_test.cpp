@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+
+#include <sys/stat.h>
 
 #include "TempFolder.h"
 #include "platform/core/Log.h"
@@ -40,17 +43,42 @@ TEST(FileAnalytics, AppendsOneFlushedLinePerEventAcrossRuns) {
     EXPECT_TRUE(lines[2]["time"].is_number());
 }
 
-TEST(FileAnalytics, AnUnwritableFolderLogsOnceAndKeepsTheEvents) {
-    TempFolder data;
-    std::ofstream(data / "blocker") << "a file where the folder should be";
-    Log::setQuiet(true);
-    Log::Capture log;
-    FileAnalytics analytics(data / "blocker");
-    analytics.design("a");
-    analytics.design("b");
-    Log::setQuiet(false);
-    EXPECT_TRUE(log.contains("kept in memory"));
-    EXPECT_EQ(analytics.events().size(), 2u);
+// Events are appended only to a regular file of the data folder's own: a link is not followed out
+// of the folder, a pipe never holds the game up. The events are still kept in memory.
+TEST(FileAnalytics, AFileItCannotUseLogsOnceAndKeepsTheEvents) {
+    struct Case {
+        const char* name;
+        std::function<std::string(const TempFolder&)> make;  // gives the data folder
+    };
+    const Case cases[] = {
+        {"a file where the folder should be",
+         [](const TempFolder& t) { return std::ofstream(t / "blocker") << "not a folder", t / "blocker"; }},
+        {"a link to another file", [](const TempFolder& t) {
+             std::filesystem::create_directory(t / "data");
+             std::filesystem::create_symlink(t / "victim", t / "data/analytics.jsonl");
+             return t / "data";
+         }},
+        {"a pipe", [](const TempFolder& t) { return ::mkfifo((t / "analytics.jsonl").c_str(), 0644), t.path(); }},
+        {"a folder", [](const TempFolder& t) { return std::filesystem::create_directory(t / "analytics.jsonl"), t.path(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder data;
+        std::ofstream(data / "victim") << "someone else's";
+        const std::string folder = c.make(data);
+        Log::setQuiet(true);
+        Log::Capture log;
+        FileAnalytics analytics(folder);
+        analytics.design("a");
+        const size_t said = log.lines().size();
+        analytics.design("b");
+        Log::setQuiet(false);
+        EXPECT_EQ(log.lines().size(), said) << "said once";
+        EXPECT_TRUE(log.contains("kept in memory"));
+        EXPECT_EQ(analytics.events().size(), 2u);
+        std::ifstream victim(data / "victim");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(victim), {}), "someone else's");
+    }
 }
 
 TEST(RecordingAnalytics, KeepsEventsInTheDriversForm) {

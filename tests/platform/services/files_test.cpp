@@ -104,13 +104,40 @@ TEST(Files, JoinKeepsNamesInsideTheFolder) {
     Log::setQuiet(false);
 }
 
-TEST(Files, AFolderIsNotReadAsAFile) {
+// Only a regular file within its kind's size is read: a folder, a pipe (which would block) or a
+// device in its place, or a huge file, gives nothing and a line saying why, at once.
+TEST(Files, OnlyARegularFileOfASaneSizeIsRead) {
+    struct Case {
+        const char* name;
+        std::function<std::string(const TempFolder&)> make;
+        const char* said;
+        size_t limit = Files::defaultMaxBytes;
+    };
+    const Case cases[] = {
+        {"a folder", [](const TempFolder& t) { return Files::createFolder(t / "data.json"), t / "data.json"; }, "not a regular file"},
+        {"a pipe", [](const TempFolder& t) { return ::mkfifo((t / "data.json").c_str(), 0644), t / "data.json"; }, "not a regular file"},
+        {"a device", [](const TempFolder&) { return std::string("/dev/zero"); }, "not a regular file"},
+        {"a sparse 4 GB file",
+         [](const TempFolder& t) {
+             std::filesystem::resize_file((Files::writeText(t / "data.json", "{}"), t / "data.json"), uint64_t(4) << 30);
+             return t / "data.json";
+         },
+         "more than"},
+        {"over its kind's limit", [](const TempFolder& t) { return Files::writeText(t / "s.json", std::string(101, ' ')), t / "s.json"; },
+         "more than", 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const std::string path = c.make(folder);
+        Log::Capture log;
+        Log::setQuiet(true);
+        EXPECT_EQ(Files::readText(path, c.limit), std::nullopt);
+        if (c.limit == Files::defaultMaxBytes) EXPECT_FALSE(Files::copy(path, folder / "copy.json"));
+        Log::setQuiet(false);
+        EXPECT_TRUE(log.contains(c.said)) << (log.lines().empty() ? "" : log.lines()[0]);
+    }
     TempFolder folder;
-    Log::Capture log;
-    Log::setQuiet(true);
-    ASSERT_TRUE(Files::createFolder(folder / "data.json"));
-    EXPECT_EQ(Files::readText(folder / "data.json"), std::nullopt);
-    EXPECT_FALSE(Files::copy(folder / "data.json", folder / "copy.json"));
-    Log::setQuiet(false);
-    EXPECT_TRUE(log.contains("it is a folder"));
+    ASSERT_TRUE(Files::writeText(folder / "s.json", std::string(100, ' ')));
+    EXPECT_EQ(Files::readText(folder / "s.json", 100), std::string(100, ' ')) << "a file at the limit is read";
 }
