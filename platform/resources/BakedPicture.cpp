@@ -77,14 +77,19 @@ std::string BakedPicture::encode(int width, int height, const uint8_t* rgba, int
     return out;
 }
 
-std::string BakedPicture::besidePng(const std::string& pngFile) {
-    namespace fs = std::filesystem;
-    if (pngFile.size() < 4 || pngFile.compare(pngFile.size() - 4, 4, ".png") != 0) return {};
-    std::string baked = pngFile.substr(0, pngFile.size() - 4) + ".pix";
-    std::error_code e1, e2;
-    auto bakedTime = fs::last_write_time(baked, e1), pngTime = fs::last_write_time(pngFile, e2);
-    if (e1 || e2 || bakedTime < pngTime) return {};
-    return baked;
+bool BakedPicture::write(const std::string& file, int width, int height, const uint8_t* rgba) {
+    constexpr int kLevel = 9;  // decodes as fast as the lowest level, and the files are a third smaller
+    const std::string bytes = encode(width, height, rgba, kLevel);
+    const std::string part = file + ".part";
+    std::ofstream out(part, std::ios::binary | std::ios::trunc);
+    std::error_code ec;
+    if (bytes.empty() || !out.write(bytes.data(), std::streamsize(bytes.size())) || (out.close(), !out) ||
+        (std::filesystem::rename(part, file, ec), ec)) {
+        Log::error("picture \"" + file + "\" could not be written");
+        std::filesystem::remove(part, ec);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace engine

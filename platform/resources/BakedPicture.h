@@ -1,8 +1,8 @@
 #pragma once
-// The baked form of a picture, made at build time beside the PNG it comes from ("name.png" ->
-// "name.pix") by tools/art/bake_pictures: a 12-byte header ("TPIX", width and height as 32-bit
-// little-endian numbers), then the RGBA rows, top to bottom, as one zstd frame. It decodes about five
-// times faster than the PNG (a full-screen background in ~3 ms instead of ~17), at much the same size.
+// The form the build writes every picture in ("name.pix"; the build ships no PNG beside it): a
+// 12-byte header ("TPIX", width and height as 32-bit little-endian numbers), then the RGBA rows,
+// top to bottom, as one zstd frame. It decodes about five times faster than a PNG (a full-screen
+// background in ~3 ms instead of ~17), at much the same size.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,8 +17,9 @@ public:
     static bool decode(const std::string& file, int& width, int& height, std::vector<uint8_t>& rgba);
     // The file's bytes for these RGBA rows, compressed at zstd's `level`.
     static std::string encode(int width, int height, const uint8_t* rgba, int level);
-    // The baked form beside a PNG when there is one at least as new as the PNG, or empty.
-    static std::string besidePng(const std::string& pngFile);
+    // Writes the file for these RGBA rows at the build's level (aside, then moved into place, so a
+    // game running meanwhile never reads half a file); false (and a log line) when it cannot.
+    static bool write(const std::string& file, int width, int height, const uint8_t* rgba);
 };
 
 }  // namespace engine

@@ -60,25 +60,36 @@ static bool safeRelative(const std::string& path) {
     return true;
 }
 
+static bool isFile(const fs::path& p) {
+    std::error_code ec;
+    return fs::is_regular_file(p, ec);
+}
+
 std::string Resources::locateFile(const std::string& relative) {
     if (!safeRelative(relative)) return {};
-    for (auto& root : rootList()) {
-        std::error_code ec;
-        fs::path p = fs::path(root) / relative;
-        if (fs::is_regular_file(p, ec)) return p.string();
-    }
+    for (auto& root : rootList())
+        if (fs::path p = fs::path(root) / relative; isFile(p)) return p.string();
     return {};
 }
 
 std::string Resources::locate(const std::string& path, std::initializer_list<const char*> extensions) {
-    for (const char* ext : extensions)
-        if (auto f = locateFile("resources/" + path + ext); !f.empty()) return f;
+    const std::string relative = "resources/" + path;
+    if (!safeRelative(relative)) return {};
+    for (auto& root : rootList())
+        for (const char* ext : extensions)
+            if (fs::path p = fs::path(root) / (relative + ext); isFile(p)) return p.string();
     return {};
+}
+
+static bool endsWith(const std::string& s, const char* tail) {
+    const size_t n = std::strlen(tail);
+    return s.size() >= n && s.compare(s.size() - n, n, tail) == 0;
 }
 
 // Decodes a picture file into RGBA rows, top to bottom.
 static bool decodePicture(const std::string& file, int& width, int& height, std::vector<uint8_t>& out) {
-    if (file.size() > 4 && file.compare(file.size() - 4, 4, ".png") == 0) return PngFile::decode(file, width, height, out);
+    if (endsWith(file, ".pix")) return BakedPicture::decode(file, width, height, out);
+    if (endsWith(file, ".png")) return PngFile::decode(file, width, height, out);
     SDL_Surface* loaded = IMG_Load(file.c_str());
     if (!loaded) {
         Log::warning("picture \"" + file + "\" could not be read: " + IMG_GetError());
@@ -102,21 +113,20 @@ static bool decodePicture(const std::string& file, int& width, int& height, std:
 
 Sprite Resources::loadPictureFile(const std::string& file, const std::string& name) {
     int w = 0, h = 0;
-    if (!PngFile::readSize(file, w, h)) {
+    const bool baked = endsWith(file, ".pix");
+    if (baked ? !BakedPicture::readSize(file, w, h) : !PngFile::readSize(file, w, h)) {
+        if (baked) {
+            Log::warning("picture \"" + file + "\" is not a baked picture");
+            return nullptr;
+        }
+        // A kind of picture whose size is not read from its header: decoded now.
         std::vector<uint8_t> pixels;
         if (!decodePicture(file, w, h, pixels)) return nullptr;
         return makeSprite(name, w, h, std::move(pixels));
     }
-    // The build bakes its pictures into a form that decodes faster; the PNG stays the fallback.
-    std::string baked = BakedPicture::besidePng(file);
-    if (int bw = 0, bh = 0; !baked.empty() && (!BakedPicture::readSize(baked, bw, bh) || bw != w || bh != h)) {
-        Log::warning("picture \"" + baked + "\" is not the baked form of its PNG; the PNG is read");
-        baked.clear();
-    }
     auto s = makeSprite(name, w, h, {});
-    s->decodeLater([baked, file, w, h](std::vector<uint8_t>& out) {
+    s->decodeLater([file, w, h](std::vector<uint8_t>& out) {
         int dw = 0, dh = 0;
-        if (!baked.empty() && BakedPicture::decode(baked, dw, dh, out) && dw == w && dh == h) return true;
         return decodePicture(file, dw, dh, out) && dw == w && dh == h;
     });
     return s;
@@ -129,13 +139,13 @@ Sprite Resources::sprite(const std::string& path) {
         if (decodingAhead() && it->second && it->second->rendererBytes == 0) decodeAhead(it->second);
         return it->second;
     }
-    std::string file = locate(path, {".png", ".jpg"});
+    std::string file = locate(path, {".pix", ".png", ".jpg"});
     Sprite s;
     if (file.empty()) {
         Log::warning("missing picture \"" + path + "\"");
     } else {
         s = loadPictureFile(file, path);
-        // Nine-slice borders live beside the picture: "name.png.json".
+        // Nine-slice borders live beside the picture: "name.pix.json".
         if (std::ifstream settings(file + ".json", std::ios::binary); s && settings) {
             std::stringstream text;
             text << settings.rdbuf();
@@ -201,7 +211,7 @@ std::optional<nlohmann::json> Resources::json(const std::string& path) {
     return j;
 }
 
-bool Resources::exists(const std::string& path) { return !locate(path, {".png", ".jpg", ".json", ".txt", ".ogg", ".wav"}).empty(); }
+bool Resources::exists(const std::string& path) { return !locate(path, {".pix", ".png", ".jpg", ".json", ".txt", ".ogg", ".wav"}).empty(); }
 
 void Resources::clearCache() { spriteCache().clear(); }
 

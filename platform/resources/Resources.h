@@ -1,7 +1,8 @@
 #pragma once
 // Resources by path, as the game names them: "Level Images/7", "Plimsy/3", "MergeItems/2".
 // A path maps onto a file below one of the resource roots (the build's generated assets first, then
-// the source tree's assets/resources): pictures are .png, templates and data .json, clips .ogg/.wav.
+// the source tree's assets/resources): pictures are .pix (the form the build writes them in; a .png or
+// .jpg is read too, for pictures a TIDY_ASSETS folder brings), templates and data .json, clips .ogg/.wav.
 // Missing resources log a warning and give an empty result; nothing here throws.
 #include <optional>
 #include <string>
@@ -21,7 +22,9 @@ public:
     static void setRoots(std::vector<std::string> roots);
     static const std::vector<std::string>& roots();
 
-    // The file behind a resource path with one of the given extensions, or empty.
+    // The file behind a resource path with one of the given extensions, or empty. The first root that
+    // holds the path in any of them wins (so an override root's PNG beats the build's baked picture);
+    // within a root, the first extension listed.
     static std::string locate(const std::string& path, std::initializer_list<const char*> extensions);
     // A file below the asset roots by its relative name ("scenes/Home.json"), or empty.
     static std::string locateFile(const std::string& relative);
@@ -41,10 +44,11 @@ public:
     // Bytes the cache's pictures hold: decoded pixels and the renderer's copies.
     static size_t heldPictureBytes();
 
-    // Applies a picture's settings file ("name.png.json": {"border": [l, b, r, t], "pixelsPerUnit": n})
+    // Applies a picture's settings file (beside it, "name.pix.json": {"border": [l, b, r, t], "pixelsPerUnit": n})
     // to it. Values out of range are ignored with a log line naming the file.
     static void applyPictureSettings(SpriteAsset& picture, std::string_view text, const std::string& file);
-    // Decodes a PNG (or any picture SDL_image reads) from a file; null and a log line on failure.
+    // A picture from its file (baked, PNG or anything SDL_image reads): its size now, its pixels when
+    // first needed; null and a log line when the file is not a picture.
     static Sprite loadPictureFile(const std::string& file, const std::string& name);
 };
 

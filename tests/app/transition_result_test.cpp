@@ -127,7 +127,7 @@ TEST_F(TransitionResultTest, AWinStagesBannerPictureStarsAndTheHomeButton) {
     auto roots = engine::Resources::roots();
     auto pictures = std::filesystem::temp_directory_path() / ("tidy-level-pictures-" + std::to_string(::getpid()));
     std::filesystem::create_directories(pictures / "resources" / "Level Images");
-    std::filesystem::copy_file(engine::Resources::locate("Faces/2", {".png"}), pictures / "resources" / "Level Images" / "7.png",
+    std::filesystem::copy_file(engine::Resources::locate("Faces/2", {".pix"}), pictures / "resources" / "Level Images" / "7.pix",
                                std::filesystem::copy_options::overwrite_existing);
     auto withPictures = roots;
     withPictures.insert(withPictures.begin(), pictures.string());

@@ -97,3 +97,18 @@ TEST_F(ArtTest, EveryItemIsBakedWithASilhouetteOfTheSameShape) {
         EXPECT_TRUE(oneTint);
     }
 }
+
+// The build ships each picture once, in the form the game reads: nothing under its resources is a
+// PNG (a second copy would be installed and downloaded for nothing).
+TEST_F(ArtTest, TheBuildHoldsEachPictureInOneForm) {
+    int baked = 0;
+    std::vector<std::string> others;
+    for (auto& entry : fs::recursive_directory_iterator(fs::path(TIDY_BUILD_ASSETS_DIR) / "resources")) {
+        if (!entry.is_regular_file()) continue;
+        const std::string ext = entry.path().extension().string();
+        if (ext == ".pix") ++baked;
+        else if (ext != ".json") others.push_back(entry.path().string());
+    }
+    EXPECT_GT(baked, 0);
+    EXPECT_EQ(others, std::vector<std::string>{});
+}

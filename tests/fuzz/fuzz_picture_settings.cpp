@@ -1,4 +1,4 @@
-// Feeds arbitrary bytes to the reader of a picture's settings file ("name.png.json": nine-slice
+// Feeds arbitrary bytes to the reader of a picture's settings file ("name.pix.json": nine-slice
 // borders, pixels per unit); what it keeps must be numbers a renderer can use.
 #include <cmath>
 #include <cstddef>

@@ -1,7 +1,9 @@
-# Rasterises one SVG drawing into a PNG: cmake -DRSVG=rsvg-convert -DSVG=in.svg -DPNG=out.png -P rasterise.cmake
+# Draws one SVG into the picture form the game reads:
+#   cmake -DRSVG=rsvg-convert -DBAKE=bake_picture -DSVG=in.svg -DPIX=out.pix -P rasterise.cmake
+# rsvg-convert draws a PNG beside the output, bake_picture turns it into out.pix, and the PNG goes.
 # An optional sidecar "in.svg.json" gives the output size and the nine-slice borders in output pixels:
 #   {"width": 320, "height": 160, "border": [left, bottom, right, top], "pixelsPerUnit": 100}
-# When the sidecar exists, "out.png.json" is written beside the PNG with what Resources reads from it.
+# When the sidecar exists, "out.pix.json" is written beside the picture with what Resources reads from it.
 cmake_minimum_required(VERSION 3.25)
 
 set(size_args)
@@ -29,16 +31,21 @@ if(EXISTS "${SVG}.json")
   endif()
 endif()
 
-get_filename_component(out_dir "${PNG}" DIRECTORY)
+get_filename_component(out_dir "${PIX}" DIRECTORY)
 file(MAKE_DIRECTORY "${out_dir}")
-execute_process(COMMAND "${RSVG}" ${size_args} --format=png --output "${PNG}" "${SVG}"
+set(png "${PIX}.drawn.png")
+execute_process(COMMAND "${RSVG}" ${size_args} --format=png --output "${png}" "${SVG}"
                 RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(rc EQUAL 0)
+  execute_process(COMMAND "${BAKE}" "${png}" "${PIX}" RESULT_VARIABLE rc ERROR_VARIABLE err)
+endif()
+file(REMOVE "${png}")
 if(NOT rc EQUAL 0)
-  file(REMOVE "${PNG}")
-  message(FATAL_ERROR "rsvg-convert could not draw ${SVG}: ${err}")
+  file(REMOVE "${PIX}")
+  message(FATAL_ERROR "${SVG} could not be drawn: ${err}")
 endif()
 
 if(EXISTS "${SVG}.json")
   list(JOIN meta "," body)
-  file(WRITE "${PNG}.json" "{${body}}\n")
+  file(WRITE "${PIX}.json" "{${body}}\n")
 endif()

@@ -1,7 +1,6 @@
 #pragma once
 // Drawing one colour emoji into a picture at build time, shared by the tools that bake emoji art.
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -11,6 +10,8 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "platform/resources/BakedPicture.h"
 
 namespace emoji {
 
@@ -43,14 +44,11 @@ inline bool renderCentred(TTF_Font* font, const std::string& text, int canvas, s
     return ok;
 }
 
-// Writes RGBA rows as a PNG; a failure is reported under the tool's name.
-inline bool savePng(const std::vector<uint8_t>& rgba, int width, int height, const std::filesystem::path& file,
-                    const char* tool) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), width, height, 32,
-                                                              width * 4, SDL_PIXELFORMAT_ABGR8888);
-    const bool ok = surface && IMG_SavePNG(surface, file.string().c_str()) == 0;
-    if (!ok) std::fprintf(stderr, "%s: could not write %s: %s\n", tool, file.string().c_str(), SDL_GetError());
-    SDL_FreeSurface(surface);
+// Writes RGBA rows in the picture form the game reads; a failure is reported under the tool's name.
+inline bool savePicture(const std::vector<uint8_t>& rgba, int width, int height, const std::filesystem::path& file,
+                        const char* tool) {
+    const bool ok = engine::BakedPicture::write(file.string(), width, height, rgba.data());
+    if (!ok) std::fprintf(stderr, "%s: could not write %s\n", tool, file.string().c_str());
     return ok;
 }
 

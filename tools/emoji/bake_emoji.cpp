@@ -1,8 +1,8 @@
 // Bakes the game's emoji items into pictures at build time.
 //   bake_emoji <items.json> <NotoColorEmoji.ttf> <output folder>
 // items.json maps item names to emoji text: {"pencil": "✏️", "book": "📕"}. For every item it writes
-// <output>/<name>.png (the colour glyph, trimmed and centred on a square canvas) and
-// <output>/<name>_shadow.png (the same alpha in one soft dark tint: the item's place marker).
+// <output>/<name>.pix (the colour glyph, trimmed and centred on a square canvas) and
+// <output>/<name>_shadow.pix (the same alpha in one soft dark tint: the item's place marker).
 // A bad entry is reported and skipped; the tool then exits non-zero so the build shows it.
 #include <nlohmann/json.hpp>
 
@@ -74,7 +74,7 @@ Picture silhouette(const Picture& item) {
 }
 
 bool save(const Picture& p, const std::filesystem::path& file) {
-    return emoji::savePng(p.rgba, p.width, p.height, file, "bake_emoji");
+    return emoji::savePicture(p.rgba, p.width, p.height, file, "bake_emoji");
 }
 
 }  // namespace
@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
             ++failures;
             continue;
         }
-        if (!save(item, outDir / (name + ".png")) || !save(silhouette(item), outDir / (name + "_shadow.png"))) ++failures;
+        if (!save(item, outDir / (name + ".pix")) || !save(silhouette(item), outDir / (name + "_shadow.pix"))) ++failures;
     }
     TTF_CloseFont(font);
     TTF_Quit();

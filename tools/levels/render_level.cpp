@@ -2,8 +2,8 @@
 // item on its place, draws the level on its tinted backdrop and writes the level's "Frame" rectangle
 // as a PNG; the other mechanics' levels as their last step leaves them (sorted items piled on their
 // bins, thrown and pushed-off items gone, containers and rows filled, buttons clean, stains wiped,
-// pieces turned). The build runs it for every level object into resources/Level Images/<model id>.png.
-//   render_level <model id> <out.png>
+// pieces turned). The build runs it for every level object into resources/Level Images/<model id>.pix.
+//   render_level <model id> <out.pix>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -32,6 +32,7 @@
 #include "platform/data/Templates.h"
 #include "platform/host/Bootstrap.h"
 #include "platform/render/ScreenCapture.h"
+#include "platform/resources/BakedPicture.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -153,7 +154,7 @@ Sprite crop(const Sprite& screen, Rect r) {
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::cerr << "usage: render_level <model id> <out.png>\n";
+        std::cerr << "usage: render_level <model id> <out.pix>\n";
         return 2;
     }
     const std::string id = argv[1], out = argv[2];
@@ -186,7 +187,8 @@ int main(int argc, char** argv) {
     auto* capture = engine->find<ScreenCapture>();
     Sprite screen = capture ? capture->readScreen() : nullptr;
     std::filesystem::create_directories(std::filesystem::path(out).parent_path());
-    bool written = screen && capture->writePng(crop(screen, frame->worldBounds()), out);
+    Sprite picture = screen ? crop(screen, frame->worldBounds()) : nullptr;
+    bool written = picture && BakedPicture::write(out, picture->width, picture->height, picture->pixels().data());
     std::error_code ec;
     std::filesystem::remove_all(dataDir, ec);
     return written ? 0 : 1;

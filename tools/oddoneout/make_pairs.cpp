@@ -1,7 +1,7 @@
 // Makes the odd-one-out picture pairs at build time.
 //   make_pairs <pairs.json> <NotoColorEmoji.ttf> <output folder>
-// pairs.json is a JSON array of emoji; entry i becomes <output>/Images/<i>.png (the ordinary picture:
-// the colour glyph, trimmed and centred on a square canvas) and <output>/Odd/<i>.png, the same picture
+// pairs.json is a JSON array of emoji; entry i becomes <output>/Images/<i>.pix (the ordinary picture:
+// the colour glyph, trimmed and centred on a square canvas) and <output>/Odd/<i>.pix, the same picture
 // with one small change. The change is one of: a part of one colour shifted in hue, a small enclosed
 // part painted over with its surroundings, a small dot or star added, one enclosed part mirrored, or
 // one enclosed part turned a little. The kind is tried in turn from i, and a change is kept only when the
@@ -353,7 +353,7 @@ struct Change {
 const std::array<Change, 5> kChanges = {{{"hue", shiftHue}, {"remove", removePart}, {"add", addMark},
                                           {"mirror", mirrorPart}, {"turn", turnPart}}};
 
-bool save(const Picture& p, const std::filesystem::path& file) { return emoji::savePng(p.rgba, p.w, p.h, file, "make_pairs"); }
+bool save(const Picture& p, const std::filesystem::path& file) { return emoji::savePicture(p.rgba, p.w, p.h, file, "make_pairs"); }
 
 }  // namespace
 
@@ -407,8 +407,8 @@ int main(int argc, char** argv) {
             continue;
         }
         ++made[kind];
-        if (!save(usual, outDir / "Images" / (std::to_string(i) + ".png")) ||
-            !save(odd, outDir / "Odd" / (std::to_string(i) + ".png")))
+        if (!save(usual, outDir / "Images" / (std::to_string(i) + ".pix")) ||
+            !save(odd, outDir / "Odd" / (std::to_string(i) + ".pix")))
             ++failures;
     }
     std::printf("make_pairs: %zu pairs:", list.size());

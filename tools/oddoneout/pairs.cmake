@@ -1,7 +1,7 @@
 # The odd-one-out picture pairs: assets/art/OddOneOut/pairs.json (a list of emoji) is drawn by
-# make_pairs into resources/OddOneOut/Images/<i>.png and resources/OddOneOut/Odd/<i>.png.
+# make_pairs into resources/OddOneOut/Images/<i>.pix and resources/OddOneOut/Odd/<i>.pix.
 add_executable(make_pairs ${CMAKE_SOURCE_DIR}/tools/oddoneout/make_pairs.cpp)
-target_link_libraries(make_pairs PRIVATE PkgConfig::SDL2 nlohmann_json::nlohmann_json)
+target_link_libraries(make_pairs PRIVATE engine PkgConfig::SDL2 nlohmann_json::nlohmann_json)
 
 set(PAIRS_LIST ${ART_SOURCE_DIR}/OddOneOut/pairs.json)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PAIRS_LIST})
@@ -13,7 +13,7 @@ endif()
 set(PAIR_OUTPUTS)
 math(EXPR last_pair "${pair_count} - 1")
 foreach(i RANGE ${last_pair})
-  list(APPEND PAIR_OUTPUTS ${ART_OUTPUT_DIR}/OddOneOut/Images/${i}.png ${ART_OUTPUT_DIR}/OddOneOut/Odd/${i}.png)
+  list(APPEND PAIR_OUTPUTS ${ART_OUTPUT_DIR}/OddOneOut/Images/${i}.pix ${ART_OUTPUT_DIR}/OddOneOut/Odd/${i}.pix)
 endforeach()
 add_custom_command(OUTPUT ${PAIR_OUTPUTS}
   COMMAND make_pairs ${PAIRS_LIST} ${ART_EMOJI_FONT} ${ART_OUTPUT_DIR}/OddOneOut

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -8,106 +9,132 @@
 #include "platform/core/Log.h"
 #include "platform/resources/BakedPicture.h"
 #include "platform/resources/Resources.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/render/ScreenCapture.h"
 #include "support/TempAssets.h"
 
 using namespace engine;
 
 namespace {
 
-// A real picture of the build's art, as bytes.
+// A real picture of the build's art, as the build writes it (baked) and as a PNG of the same pixels,
+// the form a TIDY_ASSETS folder may bring.
+Sprite buildStar() { return Resources::loadPictureFile(TIDY_BUILD_ASSETS_DIR "/resources/UI/star_gold.pix", "star"); }
+
 std::string starPng() {
-    std::ifstream in(std::string(TIDY_BUILD_ASSETS_DIR) + "/resources/UI/star_gold.png", std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    const std::vector<uint8_t> png = SdlRenderer::createHeadless()->capture().encodePng(buildStar());
+    return std::string(png.begin(), png.end());
+}
+
+std::string starBaked() {
+    Sprite star = buildStar();
+    return BakedPicture::encode(star->width, star->height, star->pixels().data(), 3);
 }
 
 }  // namespace
 
+// Either form: the size is known from the header at once, the pixels are decoded when first needed,
+// and a file whose body is broken shows as empty (with a log line), never as garbage.
 TEST(ResourcesTest, PicturesKnowTheirSizeAtOnceAndDecodeWhenFirstAskedFor) {
-    const std::string png = starPng();
-    ASSERT_GT(png.size(), 24u);
-    testsupport::TempAssets assets;
-    assets.write("resources/Pic.png", png);
-    // Only the header survives: the size is known, the pixels are not.
-    assets.write("resources/Broken.png", png.substr(0, 40) + std::string(200, 'x'));
+    for (const auto& [ext, bytes] : {std::pair<std::string, std::string>{".png", starPng()}, {".pix", starBaked()}}) {
+        SCOPED_TRACE(ext);
+        ASSERT_GT(bytes.size(), 40u);
+        testsupport::TempAssets assets;
+        assets.write("resources/Pic" + ext, bytes);
+        // Only the header survives: the size is known, the pixels are not.
+        assets.write("resources/Broken" + ext, bytes.substr(0, 40) + std::string(200, 'x'));
 
-    Sprite pic = Resources::sprite("Pic");
-    ASSERT_TRUE(pic);
-    EXPECT_GT(pic->width, 0);
-    EXPECT_EQ(pic->pixels().size(), size_t(pic->width) * pic->height * 4);
-    EXPECT_GT(pic->alphaAt(0.5f, 0.5f), 0.5f);  // the middle of the star is opaque
+        Sprite pic = Resources::sprite("Pic");
+        ASSERT_TRUE(pic);
+        EXPECT_GT(pic->width, 0);
+        EXPECT_EQ(pic->pixels().size(), size_t(pic->width) * pic->height * 4);
+        EXPECT_GT(pic->alphaAt(0.5f, 0.5f), 0.5f);  // the middle of the star is opaque
 
-    Log::Capture log;
-    Log::setQuiet(true);
-    Sprite broken = Resources::sprite("Broken");
-    Log::setQuiet(false);
-    ASSERT_TRUE(broken);
-    EXPECT_EQ(broken->width, pic->width);
-    EXPECT_TRUE(log.lines().empty());  // nothing is read until the pixels are needed
-    Log::setQuiet(true);
-    const auto& pixels = broken->pixels();
-    Log::setQuiet(false);
-    ASSERT_EQ(pixels.size(), size_t(broken->width) * broken->height * 4);
-    EXPECT_EQ(broken->alphaAt(0.5f, 0.5f), 0.0f);  // shown as empty, never as garbage
-    EXPECT_TRUE(log.contains("could not be decoded"));
+        Log::Capture log;
+        Log::setQuiet(true);
+        Sprite broken = Resources::sprite("Broken");
+        Log::setQuiet(false);
+        ASSERT_TRUE(broken);
+        EXPECT_EQ(broken->width, pic->width);
+        EXPECT_TRUE(log.lines().empty());  // nothing is read until the pixels are needed
+        Log::setQuiet(true);
+        const auto& pixels = broken->pixels();
+        Log::setQuiet(false);
+        ASSERT_EQ(pixels.size(), size_t(broken->width) * broken->height * 4);
+        EXPECT_EQ(broken->alphaAt(0.5f, 0.5f), 0.0f);
+        EXPECT_TRUE(log.contains("could not be decoded"));
+    }
 }
 
-// The baked form beside a PNG is read in its place: the same pixels, and the spans of its rows with
-// them. A baked form older than its PNG, or broken, gives way to the PNG.
-TEST(ResourcesTest, TheBakedFormBesideAPictureIsReadInItsPlaceUnlessItIsOlderOrBroken) {
-    const std::string png = starPng();
-    testsupport::TempAssets assets;
-    assets.write("resources/Star.png", png);
-    const std::vector<uint8_t> truth = Resources::sprite("Star")->pixels();
-    const int w = Resources::sprite("Star")->width, h = Resources::sprite("Star")->height;
-    const std::string baked = BakedPicture::encode(w, h, truth.data(), 3);
-    ASSERT_FALSE(baked.empty());
-
-    // The baked form holds other pixels than the PNG here, to tell which one was read.
-    std::vector<uint8_t> clear(truth.size(), 0);
+// The first root holding a picture in any form wins (an override folder's PNG over the build's baked
+// picture); within a root the baked form is read. The row spans come with the pixels.
+TEST(ResourcesTest, TheFirstRootHoldingAPictureWinsAndWithinARootItsBakedForm) {
+    Sprite star = buildStar();
+    const int w = star->width, h = star->height;
+    const std::vector<uint8_t> clear(size_t(w) * h * 4, 0);
     const std::string bakedClear = BakedPicture::encode(w, h, clear.data(), 3);
-    namespace fs = std::filesystem;
-    const fs::path pix = assets.root() / "resources/Star.pix";
     struct Case {
         const char* name;
-        std::string bytes;
-        bool older;
-        bool bakedRead;
-        const char* logged;
+        std::vector<std::pair<std::string, std::string>> first, second;  // files of each root
+        bool clearRead;
     };
     const Case cases[] = {
-        {"fresh", bakedClear, false, true, ""},
-        {"older than its PNG", bakedClear, true, false, ""},
-        {"cut short", bakedClear.substr(0, bakedClear.size() / 2), false, false, "is broken"},
-        {"of another size", BakedPicture::encode(w, h / 2, clear.data(), 3), false, false, "is not the baked form of its PNG"},
-        {"holding fewer pixels than it says", bakedClear.substr(0, 12) + BakedPicture::encode(w, h / 2, clear.data(), 3).substr(12),
-         false, false, "is broken"},
-        {"the same pixels", baked, false, true, ""},
+        {"a PNG in the first root, the baked form in the second", {{"Star.png", starPng()}}, {{"Star.pix", bakedClear}}, false},
+        {"both forms in one root", {{"Star.png", starPng()}, {"Star.pix", bakedClear}}, {}, true},
+        {"only the second root", {}, {{"Star.pix", bakedClear}}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        assets.write("resources/Star.pix", c.bytes);
-        auto pngTime = fs::last_write_time(assets.root() / "resources/Star.png");
-        fs::last_write_time(pix, c.older ? pngTime - std::chrono::seconds(10) : pngTime + std::chrono::seconds(10));
-        Resources::clearCache();
-        Log::Capture log;
-        Log::setQuiet(true);
+        testsupport::TempAssets first, second;
+        for (auto& [file, bytes] : c.first) first.write("resources/" + file, bytes);
+        for (auto& [file, bytes] : c.second) second.write("resources/" + file, bytes);
+        Resources::setRoots({first.root().string(), second.root().string()});
         Sprite s = Resources::sprite("Star");
         ASSERT_TRUE(s);
         EXPECT_EQ(s->width, w);
-        const auto& pixels = s->pixels();
-        Log::setQuiet(false);
-        const bool readClear = pixels == clear;
-        EXPECT_EQ(readClear, c.bakedRead && c.bytes == bakedClear);
-        if (!c.bakedRead) EXPECT_EQ(pixels, truth);
-        if (*c.logged) EXPECT_TRUE(log.contains(c.logged) && log.contains("Star.pix"));
-        else EXPECT_TRUE(log.lines().empty());
-        // The row spans come with the pixels: the middle row of the star is opaque somewhere, a clear one nowhere.
+        EXPECT_EQ(s->pixels() == clear, c.clearRead);
+        if (!c.clearRead) {
+            EXPECT_EQ(s->pixels(), star->pixels());
+        }
+        // The middle row of the star is opaque somewhere, a clear one nowhere.
         ASSERT_EQ(s->rows().size(), size_t(h));
         const RowSpan& middle = s->rows()[h / 2];
-        if (readClear) EXPECT_EQ(middle.end - middle.begin, 0);
+        if (c.clearRead) EXPECT_EQ(middle.end - middle.begin, 0);
         else EXPECT_GT(middle.to - middle.from, 0);
+    }
+}
+
+// A baked picture that is not one, or holds fewer pixels than its header says, is named in the log
+// and gives no picture or an empty one.
+TEST(ResourcesTest, ABrokenBakedPictureIsNamedAndShowsNothing) {
+    Sprite star = buildStar();
+    const int w = star->width, h = star->height;
+    const std::string baked = starBaked();
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool sprite;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"not a baked picture", "PNG? no" + std::string(40, 'x'), false, "is not a baked picture"},
+        {"cut short", baked.substr(0, baked.size() / 2), true, "is broken"},
+        {"holding fewer pixels than it says", baked.substr(0, 12) + BakedPicture::encode(w, h / 2, star->pixels().data(), 3).substr(12),
+         true, "is broken"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TempAssets assets;
+        assets.write("resources/Star.pix", c.bytes);
+        Log::Capture log;
+        Log::setQuiet(true);
+        Sprite s = Resources::sprite("Star");
+        if (s) {
+            EXPECT_EQ(std::count(s->pixels().begin(), s->pixels().end(), 0), std::ptrdiff_t(s->pixels().size()));
+        }
+        Log::setQuiet(false);
+        EXPECT_EQ(bool(s), c.sprite);
+        EXPECT_TRUE(log.contains(c.logged) && log.contains("Star.pix"));
     }
 }
 
@@ -165,8 +192,8 @@ TEST(ResourcesTest, APictureLargerThanTheGameShowsIsRefusedFromItsHeader) {
 
 TEST(ResourcesTest, TheBudgetLetsIdlePicturesGoButNotOneKeptDecoded) {
     testsupport::TempAssets assets;
-    assets.write("resources/A.png", starPng());
-    assets.write("resources/B.png", starPng());
+    assets.write("resources/A.pix", starBaked());
+    assets.write("resources/B.pix", starBaked());
     Sprite a = Resources::sprite("A"), b = Resources::sprite("B");
     a->pixels(), b->pixels();
     b->keepDecoded = true;
@@ -203,12 +230,12 @@ TEST(ResourcesTest, PictureSettingsKeepOnlyValuesInRange) {
         SpriteAsset picture;
         Log::setQuiet(true);
         Log::Capture log;
-        Resources::applyPictureSettings(picture, c.text, "Pic.png.json");
+        Resources::applyPictureSettings(picture, c.text, "Pic.pix.json");
         Log::setQuiet(false);
         EXPECT_EQ(picture.borderLeft, c.left);
         EXPECT_EQ(picture.borderTop, c.top);
         EXPECT_EQ(picture.pixelsPerUnit, c.pixelsPerUnit);
-        if (*c.logged) EXPECT_TRUE(log.contains(c.logged) && log.contains("Pic.png.json"));
+        if (*c.logged) EXPECT_TRUE(log.contains(c.logged) && log.contains("Pic.pix.json"));
         else EXPECT_TRUE(log.lines().empty());
     }
 }
