@@ -52,7 +52,7 @@ std::vector<engine::Weak<Node>> childrenOf(Node* parent) {
 
 // --- saved best score
 
-int FruitMerge::HighScore() const { return engine::Prefs::getInt(SaveKeys::HighScore, 0); }
+int FruitMerge::HighScore() const { return engine::Prefs::getInt(SaveKeys::HighScore, 0, 0, std::numeric_limits<int>::max()); }
 
 void FruitMerge::setHighScore(int value) { engine::Prefs::setInt(SaveKeys::HighScore, value); }
 

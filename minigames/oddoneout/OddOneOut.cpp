@@ -66,7 +66,7 @@ Node* nodeOf(Component* c) { return c ? &c->node() : nullptr; }
 
 }  // namespace
 
-int OddOneOut::HighScore() { return Prefs::getInt(SaveKeys::HighScoreOddOne, 0); }
+int OddOneOut::HighScore() { return Prefs::getInt(SaveKeys::HighScoreOddOne, 0, 0, std::numeric_limits<int>::max()); }
 void OddOneOut::HighScore(int value) { Prefs::setInt(SaveKeys::HighScoreOddOne, value); }
 // Read within range: every tenth grid adds one to it.
 int OddOneOut::HintCount() { return Prefs::getInt(SaveKeys::HintOddoneCount, 5, 0, std::numeric_limits<int>::max() - 1); }

@@ -47,7 +47,12 @@ std::string PicturesFolderShare::defaultPicturesFolder() {
 std::string PicturesFolderShare::freeName(const std::string& folder, const std::string& name) {
     fs::path base = fs::path(name).filename();
     fs::path candidate = fs::path(folder) / base;
-    for (int n = 2; Files::exists(candidate.string()); ++n)
+    // Anything at a name takes it, a link to nowhere too: the copy is never written through a link.
+    auto taken = [](const fs::path& p) {
+        std::error_code ec;
+        return fs::symlink_status(p, ec).type() != fs::file_type::not_found;
+    };
+    for (int n = 2; taken(candidate); ++n)
         candidate = fs::path(folder) / (base.stem().string() + " (" + std::to_string(n) + ")" + base.extension().string());
     return candidate.string();
 }

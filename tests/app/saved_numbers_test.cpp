@@ -11,6 +11,7 @@
 #include "app/GlobalValues.h"
 #include "app/IndexWrap.h"
 #include "app/SaveKeys.h"
+#include "minigames/oddoneout/OddOneOut.h"
 #include "platform/core/Log.h"
 #include "platform/store/Prefs.h"
 #include "TransitionFixture.h"
@@ -61,6 +62,7 @@ TEST_F(SavedNumbersTest, AbsurdSavedValuesAreReadWithinTheirRange) {
         {"a scroll position far below the list", SaveKeys::ScrollPosition, -4.0f, nothing, scroll, 0},
         {"a scroll position saved as text", SaveKeys::ScrollPosition, "top", nothing, scroll, 1},
         {"skipping from the last possible level", SaveKeys::PlimsyLevel, INT_MAX, skip, level, float(wrapIndex(wrapIndex(INT_MAX, 19) + 1, 19))},
+        {"a negative odd one out best", SaveKeys::HighScoreOddOne, INT_MIN, nothing, [] { return float(OddOneOut::HighScore()); }, 0},
         {"skipping from a negative level", SaveKeys::PlimsyLevel, INT_MIN, skip, level, float(wrapIndex(wrapIndex(INT_MIN, 19) + 1, 19))},
     };
     engine::Log::setQuiet(true);

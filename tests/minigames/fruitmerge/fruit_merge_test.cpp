@@ -1,11 +1,13 @@
 // The fruit-merge rules on the real scene and the real physics: the hanging fruit and its aim, the
 // drop and the next fruit, merges and their score and celebration, the top band and the end of a
 // round, the continue, the removal tools and the saved best score.
+#include <climits>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "FruitMergeFixture.h"
+#include "platform/core/Log.h"
 #include "platform/input/EventSystem.h"
 #include "app/Toast.h"
 #include "platform/physics/Collider2D.h"
@@ -400,6 +402,12 @@ TEST_F(FruitMergeTest, TheBestScoreFollowsTheRoundAsItPassesAndSurvivesARestart)
     open();
     EXPECT_EQ(text("HighScoreText"), "7");
     EXPECT_EQ(text("ScoreText"), "0");
+    // A damaged save's negative best shows as no best yet, and the next score beats it.
+    Prefs::setInt(SaveKeys::HighScore, INT_MIN);
+    engine::Log::setQuiet(true);
+    open();
+    engine::Log::setQuiet(false);
+    EXPECT_EQ(text("HighScoreText"), "0");
     EXPECT_EQ(game->score, 0);
 }
 

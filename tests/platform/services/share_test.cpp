@@ -39,6 +39,22 @@ TEST_F(PicturesFolderShareTest, CopiesIntoAFolderItCreatesAndNeverOverwrites) {
     EXPECT_EQ(share.journal()[1]["copiedTo"], temp / "Pictures/screenshot (2).png");
 }
 
+TEST_F(PicturesFolderShareTest, ALinkToNowhereAtTheNextNameIsSteppedOver) {
+    std::string file = temp / "screenshot.png";
+    Files::writeText(file, "picture");
+    ASSERT_TRUE(Files::createFolder(temp / "Pictures"));
+    std::filesystem::create_symlink(temp / "gone.png", temp / "Pictures/screenshot.png");
+    share.share({file, "Tidy Up", "Explore", ""}, record);
+    share.share({file, "Tidy Up", "Explore", ""}, record);
+    engine.step();
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(results[0].first, ShareResult::Shared);
+    EXPECT_EQ(results[1].first, ShareResult::Shared);
+    EXPECT_EQ(Files::readText(temp / "Pictures/screenshot (2).png"), "picture");
+    EXPECT_EQ(Files::readText(temp / "Pictures/screenshot (3).png"), "picture");
+    EXPECT_FALSE(std::filesystem::exists(temp / "gone.png")) << "nothing written through the link";
+}
+
 TEST_F(PicturesFolderShareTest, AMissingFileIsNotSharedAndLogged) {
     Log::setQuiet(true);
     Log::Capture log;
