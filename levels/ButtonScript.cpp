@@ -38,8 +38,7 @@ void ButtonScript::onPointerEnter(PointerEventData& eventData) {
     } else if (!isCompleted) {
         isCompleted = true;
         SoundsManager::play(Sound::Wipe);
-        GameController& gc = *gameController;
-        gc.SetObjs(gc.SetObjs() + 1);
+        gameController->progress().countOne();
     }
 }
 

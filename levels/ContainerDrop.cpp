@@ -42,16 +42,14 @@ void ContainerDrop::take(Node& dropped, ItemDrag& drag) {
     // Counted once, on the drop that makes it hold exactly its number of children.
     if (!counted_ && int(node().childCount()) == ChildCount) {
         counted_ = true;
-        GameController& gc = *gameController;
-        gc.SetObjs(gc.SetObjs() + 1);
+        gameController->progress().countOne();
     }
 }
 
 void ContainerDrop::childLeft() {
     if (!counted_) return;
     counted_ = false;
-    GameController& gc = *gameController;
-    gc.SetObjs(gc.SetObjs() - 1);
+    gameController->progress().uncountOne();
 }
 
 void ContainerDrop::describe(TypeBuilder<ContainerDrop>& t) {

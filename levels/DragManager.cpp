@@ -1,28 +1,20 @@
 #include "levels/DragManager.h"
 
-#include <algorithm>
-
 #include "app/SoundsManager.h"
 #include "levels/Dropitem.h"
 #include "levels/GameController.h"
-#include "levels/ItemGrip.h"
 #include "levels/SequenceNumber.h"
-#include "platform/core/Log.h"
-#include "platform/tween/Tween.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 
 using namespace engine;
 
 void DragManager::awake() {
-    if (Canvas* canvas = Canvas::of(node())) canvasRect.reset(&canvas->node());
-    objectRect.reset(&node());
     canvasGroup.reset(get<CanvasGroup>());
     gameController.reset(GameController::current());
     if (isTrancsperancy)
         if (auto* image = get<Image>()) image->alphaHitTestMinimumThreshold = 0.5f;
     SiblingIndex = node().siblingIndex();
-    Default_angle = isrotaion ? Vec3{0, 0, 0} : node().localEulerAngles();
+    grip.attach(node(), isrotaion);
 }
 
 void DragManager::start() {
@@ -33,11 +25,7 @@ void DragManager::start() {
 
 bool DragManager::playing() const { return gameController && gameController->islvlPlaying; }
 
-void DragManager::RemovingItem() {
-    auto& taken = gameController->Taken;
-    auto it = std::find(taken.begin(), taken.end(), node().name());
-    if (it != taken.end()) taken.erase(it);
-}
+void DragManager::RemovingItem() { gameController->progress().unplace(node().name()); }
 
 void DragManager::settledOn(Dropitem* settledPlace) { place.reset(settledPlace); }
 
@@ -48,19 +36,17 @@ bool DragManager::isSequence() const {
 void DragManager::onPointerDown(PointerEventData& eventData) {
     if (!playing()) return;
     SoundsManager::play(Sound::Pick);
-    pointerOffset = objectRect->inverseTransformPoint(eventData.position);
 
-    GameController& gc = *gameController;
-    auto& taken = gc.Taken;
-    bool placed = std::find(taken.begin(), taken.end(), node().name()) != taken.end();
+    LevelProgress& progress = gameController->progress();
+    bool placed = progress.isPlaced(node().name());
     placedWhenPressed = false;
     dragged = false;
     if (isSequence()) {
         int n = SequenceNumber(node().name()).value_or(-1);
-        int t = gc.sequenceTack;
+        int t = progress.nextInSequence();
         if (n == t - 1) {
             placedWhenPressed = placed;
-            gc.sequenceTack = n;
+            progress.setNextInSequence(n);
             RemovingItem();
         } else if (n < t - 1) {
             SeqPlaced = true;
@@ -71,57 +57,35 @@ void DragManager::onPointerDown(PointerEventData& eventData) {
     }
     if (SeqPlaced) return;
 
-    // A settle (or pop-in) still running would pull the item out from under the finger.
-    Tween::cancelAll(&node());
+    grip.grab(eventData.position);
     if (canvasGroup) {
         canvasGroup->alpha = 0.75f;
         canvasGroup->blocksRaycasts = false;
     }
     node().setLocalScale(Vec3{1.1f, 1.1f, 1.1f});
     node().setAsLastSibling();
-    raise();
-    node().setLocalEulerAngles(Default_angle);
+    grip.lift();
+    node().setLocalEulerAngles(grip.restAngle());
 }
 
 void DragManager::onDrag(PointerEventData& eventData) {
-    if (SeqPlaced || !playing() || !canvasRect) return;
-    // The grip point stays under the finger; the whole item stays inside the play area (clear of
-    // the top bar and of the screen's cut-outs), so it can always be picked up again.
-    ItemGrip::placeInside(*canvasRect, node(), canvasRect->inverseTransformPoint(eventData.position) - pointerOffset,
-                          gameController->playArea());
-}
-
-Node* DragManager::group() const { return homeGroup ? homeGroup.get() : node().parent(); }
-
-void DragManager::raise() {
-    Node* home = node().parent();
-    ModelInfo* level = home ? home->getInParent<ModelInfo>() : nullptr;
-    if (!level || &level->node() == home) return;
-    homeGroup.reset(home);
-    node().setParent(&level->node(), true);
-    node().setAsLastSibling();
-}
-
-void DragManager::lower() {
-    Node* home = homeGroup.get();
-    if (!home) return;
-    homeGroup.reset();
-    node().setParent(home, true);
-    node().setAsLastSibling();
+    if (SeqPlaced || !playing()) return;
+    // Inside the play area (clear of the top bar and the screen's cut-outs): it can always be
+    // picked up again.
+    grip.follow(eventData.position, gameController->playArea());
 }
 
 void DragManager::returnToPlace() {
     if (!place || !gameController) return;
-    GameController& gc = *gameController;
     int n = SequenceNumber(node().name()).value_or(-1);
     place->CollectingObj(&node());
-    if (isSequence()) gc.sequenceTack = n + 1;
+    if (isSequence()) gameController->progress().setNextInSequence(n + 1);
 }
 
 void DragManager::showMarker(bool show) {
     if (SeqPlaced || !playing()) return;
     Node* reference = gameController->LevelReference.get();
-    Node* group = this->group();
+    Node* group = grip.group();
     if (!reference || !group) return;
     Node* markers = reference->child(size_t(group->siblingIndex()));
     if (!markers) return;
@@ -144,10 +108,9 @@ void DragManager::onEndDrag(PointerEventData&) {
 
 void DragManager::onPointerUp(PointerEventData&) {
     // Back into its group before the drop is delivered: a place settles it by its group order.
-    lower();
+    grip.lower();
     if (!playing() || SeqPlaced) return;
-    z = -z;
-    node().setLocalEulerAngles(Default_angle + Vec3{0, 0, 10.0f * float(z)});
+    node().setLocalEulerAngles(grip.releaseAngle());
     if (canvasGroup) {
         canvasGroup->alpha = 1;
         canvasGroup->blocksRaycasts = true;

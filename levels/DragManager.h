@@ -8,6 +8,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Handlers.h"
+#include "levels/ItemGrip.h"
 #include "platform/core/Reflect.h"
 #include "platform/ui/CanvasGroup.h"
 
@@ -25,7 +26,7 @@ public:
     int SiblingIndex = 0;
     bool isrotaion = true;
 
-    // Takes the item's name out of GameController.Taken if it is there.
+    // Takes the item out of the level's placed items if it is there.
     void RemovingItem();
     // Called by the place that settled this item: a tap on the item settles it there again.
     void settledOn(Dropitem* place);
@@ -42,19 +43,13 @@ public:
 
     // Read by tests and the level tools.
     bool seqPlaced() const { return SeqPlaced; }
-    engine::Vec3 defaultAngle() const { return Default_angle; }
+    engine::Vec3 defaultAngle() const { return grip.restAngle(); }
 
 private:
     bool playing() const;
     bool isSequence() const;
     // Shows or hides this item's place marker in the reference layer.
     void showMarker(bool show);
-    // The item group it belongs to, also while it is held in the level's drag layer.
-    engine::Node* group() const;
-    // While held the item is the last child of its level object, so it is drawn above all of it;
-    // lowering puts it back as the last child of its group.
-    void raise();
-    void lower();
     // A placed item pressed and let go without a drag goes back onto its place, counted again.
     void returnToPlace();
 
@@ -62,14 +57,9 @@ private:
     engine::Weak<GameController> gameController;
     bool SeqPlaced = false;
     bool isTrancsperancy = false;
-    engine::Vec3 Default_angle;
-    engine::Weak<engine::Node> canvasRect;
-    engine::Weak<engine::Node> objectRect;
-    engine::Vec2 pointerOffset;
-    int z = 1;
+    ItemGrip grip;
 
     engine::Weak<Dropitem> place;        // the place it was last settled on
-    engine::Weak<engine::Node> homeGroup; // set while it is raised
     bool placedWhenPressed = false;
     bool dragged = false;
 };

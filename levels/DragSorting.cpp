@@ -1,7 +1,5 @@
 #include "levels/DragSorting.h"
 
-#include <algorithm>
-
 #include "app/SoundsManager.h"
 #include "levels/DropSorting.h"
 #include "levels/GameController.h"
@@ -42,8 +40,7 @@ void DragSorting::onPointerDown(PointerEventData& eventData) {
     if (node().name() != "Placed") sortedIn.reset();
     if (node().name() == "Placed") {
         node().setName(category_);
-        auto& taken = gameController->Taken;
-        if (auto it = std::find(taken.begin(), taken.end(), category_); it != taken.end()) taken.erase(it);
+        gameController->progress().unplace(category_);
     }
 }
 

@@ -33,11 +33,10 @@ void DropSorting::sort(Node& item) {
     item.setAsFirstSibling();
     if (auto* group = item.get<CanvasGroup>()) group->alpha = 1;
     Tween::move(&item, node().position(), 0.5f).ease(Ease::Spring);
-    GameController& gc = *gameController;
-    gc.Taken.push_back(item.name());
+    const std::string category = item.name();
     item.setName("Placed");
     if (auto* drag = item.get<DragSorting>()) drag->sortedInto(*this);
-    gc.SetObjs(int(gc.Taken.size()));
+    gameController->progress().place(category);
 }
 
 void DropSorting::describe(TypeBuilder<DropSorting>& t) { t.field("isTrancsperancy", &DropSorting::isTrancsperancy); }

@@ -1,7 +1,5 @@
 #include "levels/Dropitem.h"
 
-#include <algorithm>
-
 #include "app/SoundsManager.h"
 #include "levels/DragManager.h"
 #include "levels/GameController.h"
@@ -27,18 +25,18 @@ void Dropitem::onDrop(PointerEventData& eventData) {
     if (!item || !gameController || !gameController->islvlPlaying) return;
     // Only items settle on places; anything else dragged over one is ignored.
     if (!item->get<DragManager>()) return;
-    GameController& gc = *gameController;
+    LevelProgress& progress = gameController->progress();
     const std::string& name = item->name();
-    bool taken = std::find(gc.Taken.begin(), gc.Taken.end(), name) != gc.Taken.end();
+    bool taken = progress.isPlaced(name);
 
-    if (!gc.modelInfo || gc.modelInfo->leveltype != LevelType::Sequence) {
+    if (!gameController->modelInfo || gameController->modelInfo->leveltype != LevelType::Sequence) {
         if (name == node().name() && !taken) CollectingObj(item);
         return;
     }
     sequence = SequenceNumber(name).value_or(-1);
-    if (name != node().name() || sequence != gc.sequenceTack) return;
+    if (name != node().name() || sequence != progress.nextInSequence()) return;
     if (!taken) CollectingObj(item);
-    gc.sequenceTack += 1;
+    progress.setNextInSequence(progress.nextInSequence() + 1);
 }
 
 void Dropitem::CollectingObj(Node* CurObj) {
@@ -50,9 +48,7 @@ void Dropitem::CollectingObj(Node* CurObj) {
     CurObj->setEulerAngles(node().eulerAngles());
     if (auto* group = CurObj->get<CanvasGroup>()) group->alpha = 1;
     Tween::move(CurObj, node().position(), 0.5f).ease(Ease::Spring);
-    GameController& gc = *gameController;
-    gc.Taken.push_back(CurObj->name());
-    gc.SetObjs(int(gc.Taken.size()));
+    gameController->progress().place(CurObj->name());
 }
 
 void Dropitem::describe(TypeBuilder<Dropitem>& t) { t.field("isTrancsperancy", &Dropitem::isTrancsperancy); }

@@ -100,7 +100,7 @@ void GameController::Lvl_initialization() {
     modelInfo.reset(info);
     ChildReference.reset(level->child(0));
     if (info->isReference) LevelReference.reset(level->child(1));
-    TotalObj = info->TotalObjs;
+    progress_.start(info->TotalObjs, [this] { OnComplete(); });
 
     if (Background)
         if (auto* image = Background->get<Image>()) image->color = info->Bg_Color;
@@ -141,11 +141,6 @@ void GameController::itemsAnimation() {
     for (auto& group : root->children())
         for (size_t j = 0; j < group->childCount(); ++j)
             Tween::scale(group->child(j), Vec3::one(), 0.2f).delay(0.1f * float(j)).ease(Ease::Spring);
-}
-
-void GameController::SetObjs(int value) {
-    Objcount = value;
-    if (value == TotalObj) OnComplete();
 }
 
 void GameController::OnComplete() {

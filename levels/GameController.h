@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "levels/LevelProgress.h"
 #include "levels/ModelInfo.h"
 #include "platform/core/Component.h"
 #include "platform/core/Reflect.h"
@@ -26,9 +27,7 @@ public:
     engine::Weak<engine::Node> CurrentLevel;
     engine::Weak<engine::Node> LevelReference;
     engine::Weak<engine::Node> ChildReference;
-    int sequenceTack = 0;
     engine::Weak<ModelInfo> modelInfo;
-    std::vector<std::string> Taken;
     int Cur_level = 0;
     bool islvlPlaying = true;
     engine::Weak<engine::Text> HintCounterText;
@@ -42,9 +41,10 @@ public:
     // Where a dragged item may go, in canvas pixels: the screen's safe area below the top bar.
     engine::Rect playArea() const;
 
-    // The placement count: setting it to the level's total completes the level.
-    int SetObjs() const { return Objcount; }
-    void SetObjs(int value);
+    // What is placed, the count, the total and the sequence of the running level: the mechanics
+    // report to it, and reaching the total completes the level.
+    LevelProgress& progress() { return progress_; }
+    const LevelProgress& progress() const { return progress_; }
 
     void OnComplete();
     void Completed();
@@ -69,8 +69,7 @@ private:
     void refuseLevel(const std::string& why);
     void ReturnHome();
 
-    int TotalObj = 0;
-    int Objcount = 0;
+    LevelProgress progress_;
     int level_index = 0;
     bool isHintUse = false;
     engine::Weak<engine::Node> TutorialObj;

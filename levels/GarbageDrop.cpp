@@ -29,8 +29,7 @@ void GarbageDrop::onDrop(PointerEventData& eventData) {
     Tween::scale(item, Vec3{0, 0, 0}, 0.5f).ease(Ease::Linear);
     item->setParent(&node(), true);
     if (int(node().childCount()) == Totalchilds) {
-        GameController& gc = *gameController;
-        gc.SetObjs(gc.SetObjs() + 1);
+        gameController->progress().countOne();
     }
 }
 

@@ -54,6 +54,11 @@ void ItemGrip::lower() {
     item->setAsLastSibling();
 }
 
+Node* ItemGrip::group() const {
+    if (homeGroup) return homeGroup.get();
+    return objectRect ? objectRect->parent() : nullptr;
+}
+
 void ItemGrip::follow(Vec2 pointer, Rect playArea) {
     if (!canvasRect || !objectRect) return;
     placeInside(*canvasRect, *objectRect, canvasRect->inverseTransformPoint(pointer) - pointerOffset, playArea);

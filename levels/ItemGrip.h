@@ -30,6 +30,9 @@ public:
     // Back into the group it was lifted from (when nothing else has taken it meanwhile).
     void lower();
 
+    // The group the item belongs to: the one it was lifted from while lifted, else its parent.
+    engine::Node* group() const;
+
     engine::Vec3 restAngle() const { return Default_angle; }
     // The angle for this release (flips the tilt for the next one).
     engine::Vec3 releaseAngle();

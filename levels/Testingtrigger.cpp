@@ -58,9 +58,7 @@ void Testingtrigger::onTriggerEnter2D(Collider2D& other) {
     if (isTriggered || (side != "Right" && side != "Left") || !gameController) return;
     isTriggered = true;
     SoundsManager::play(Sound::Drop);
-    GameController& gc = *gameController;
-    gc.Taken.push_back(node().name());
-    gc.SetObjs(int(gc.Taken.size()));
+    gameController->progress().place(node().name());
     engine::destroy(&node());
 }
 

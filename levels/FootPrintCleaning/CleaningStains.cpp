@@ -24,8 +24,7 @@ void CleaningStains::onPointerEnter(PointerEventData&) {
     if (img) img->color = imgColor;
     SoundsManager::play(Sound::Wipe);
     if (imgColor.a <= 0) {
-        GameController& gc = *gameController;
-        gc.SetObjs(gc.SetObjs() + 1);
+        gameController->progress().countOne();
     }
 }
 

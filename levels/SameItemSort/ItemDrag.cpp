@@ -53,8 +53,7 @@ void ItemDrag::onBeginDrag(PointerEventData&) {
     }
     if (parent->name() == "Completed") {
         parent->setName("Uncompleted");
-        GameController& gc = *gameController;
-        gc.SetObjs(gc.SetObjs() - 1);
+        gameController->progress().uncountOne();
     }
 }
 

@@ -44,8 +44,7 @@ void ItemDrop::onDrop(PointerEventData& eventData) {
     drag->isPlaced = true;
     drag->placedindex = node().siblingIndex();
     if (int(row->childCount()) >= totalChild_Place && AreSame(row)) {
-        GameController& gc = *gameController;
-        gc.SetObjs(gc.SetObjs() + 1);
+        gameController->progress().countOne();
         row->setName("Completed");
     }
 }

@@ -34,8 +34,8 @@ TEST_F(LevelFixture, AnItemDroppedOnItsPlaceSettlesThereAndCounts) {
     for (int i = 1; i <= 5; ++i) move(itemSpot(0) + (placeSpot(0) - itemSpot(0)) * (float(i) / 5.0f));
     up(placeSpot(0));
     EXPECT_FALSE(marker("A")->activeSelf());
-    EXPECT_THAT(gc().Taken, ElementsAre("A"));
-    EXPECT_EQ(gc().SetObjs(), 1);
+    EXPECT_THAT(gc().progress().placed(), ElementsAre("A"));
+    EXPECT_EQ(gc().progress().count(), 1);
     seconds(0.6f);
     EXPECT_EQ(a->position(), marker("A")->position());
     EXPECT_EQ(a->siblingIndex(), sibling);
@@ -47,20 +47,20 @@ TEST_F(LevelFixture, APlacingLevelRefusesAnotherPlaceAndTakesBackAPlacedItem) {
     startLevel();
     marker("B")->setActive(true);  // a place that shows all the time
     dragTo(centre(item("A")), placeSpot(1));
-    EXPECT_THAT(gc().Taken, IsEmpty());
+    EXPECT_THAT(gc().progress().placed(), IsEmpty());
     EXPECT_EQ(centre(item("A")), placeSpot(1)) << "a refused item stays where the finger left it";
     EXPECT_EQ(tilt(item("A")), -10);
     marker("B")->setActive(false);  // it would hide the item lying under it
 
     dragOnto("A", 0);
-    EXPECT_THAT(gc().Taken, ElementsAre("A"));
+    EXPECT_THAT(gc().progress().placed(), ElementsAre("A"));
     down(centre(item("A")));  // picked up again: no longer placed, the count stays
-    EXPECT_THAT(gc().Taken, IsEmpty());
-    EXPECT_EQ(gc().SetObjs(), 1);
+    EXPECT_THAT(gc().progress().placed(), IsEmpty());
+    EXPECT_EQ(gc().progress().count(), 1);
     up(centre(item("A")));
     dragOnto("A", 0);
-    EXPECT_THAT(gc().Taken, ElementsAre("A"));
-    EXPECT_EQ(gc().SetObjs(), 1) << "never more than the distinct names placed";
+    EXPECT_THAT(gc().progress().placed(), ElementsAre("A"));
+    EXPECT_EQ(gc().progress().count(), 1) << "never more than the distinct names placed";
 }
 
 TEST_F(LevelFixture, TheLastDropCompletesAndLeavesItsMarkerShown) {
@@ -88,20 +88,20 @@ TEST_F(LevelFixture, ASequenceLevelTakesItemsInOrderAndLocksAllButTheLast) {
     };
     for (const Step& s : steps) {
         dragOnto(s.item, s.place);
-        EXPECT_EQ(c.sequenceTack, s.tackAfter) << s.item;
-        EXPECT_EQ(c.Taken, s.taken) << s.item;
+        EXPECT_EQ(c.progress().nextInSequence(), s.tackAfter) << s.item;
+        EXPECT_EQ(c.progress().placed(), s.taken) << s.item;
     }
     // The item placed last can be taken back: it becomes the next to place while it is held, and
     // only a drag away leaves it so.
     down(centre(item("2")));
-    EXPECT_EQ(c.sequenceTack, 2);
-    EXPECT_THAT(c.Taken, ElementsAre("0", "1"));
+    EXPECT_EQ(c.progress().nextInSequence(), 2);
+    EXPECT_THAT(c.progress().placed(), ElementsAre("0", "1"));
     up(centre(item("2")));
-    EXPECT_EQ(c.sequenceTack, 3) << "let go where it lay: placed again";
-    EXPECT_THAT(c.Taken, ElementsAre("0", "1", "2"));
+    EXPECT_EQ(c.progress().nextInSequence(), 3) << "let go where it lay: placed again";
+    EXPECT_THAT(c.progress().placed(), ElementsAre("0", "1", "2"));
     dragTo(centre(item("2")), itemSpot(2));
-    EXPECT_EQ(c.sequenceTack, 2);
-    EXPECT_THAT(c.Taken, ElementsAre("0", "1"));
+    EXPECT_EQ(c.progress().nextInSequence(), 2);
+    EXPECT_THAT(c.progress().placed(), ElementsAre("0", "1"));
     // An earlier one locks for good: it neither lifts, nor moves, nor tilts.
     Vec2 at = centre(item("0"));
     dragTo(at, at + Vec2{300, 200});
@@ -109,7 +109,7 @@ TEST_F(LevelFixture, ASequenceLevelTakesItemsInOrderAndLocksAllButTheLast) {
     EXPECT_EQ(centre(item("0")), at);
     EXPECT_EQ(item("0")->get<CanvasGroup>()->alpha, 1);
     EXPECT_EQ(tilt(item("0")), 0);
-    EXPECT_EQ(c.sequenceTack, 2);
+    EXPECT_EQ(c.progress().nextInSequence(), 2);
 }
 
 TEST_F(LevelFixture, ATapOnAPlacedItemLeavesItPlacedAndTheLevelStillCompletes) {
@@ -120,7 +120,7 @@ TEST_F(LevelFixture, ATapOnAPlacedItemLeavesItPlacedAndTheLevelStillCompletes) {
     Node* a = item("A");
     down(centre(a));
     up(centre(a));
-    EXPECT_THAT(gc().Taken, ElementsAre("B", "A")) << "counted again";
+    EXPECT_THAT(gc().progress().placed(), ElementsAre("B", "A")) << "counted again";
     EXPECT_EQ(a->parent()->name(), "G0");
     seconds(0.6f);
     EXPECT_EQ(a->position(), marker("A")->position()) << "settled again";
@@ -138,9 +138,9 @@ TEST_F(LevelFixture, AnItemGrabbedWhileItSettlesFollowsTheFinger) {
     dragTo(centre(item("A")), away);
     seconds(1);
     EXPECT_EQ(centre(item("A")), away) << "the settle tween no longer pulls it";
-    EXPECT_THAT(gc().Taken, IsEmpty());
+    EXPECT_THAT(gc().progress().placed(), IsEmpty());
     dragOnto("A", 0);
-    EXPECT_THAT(gc().Taken, ElementsAre("A"));
+    EXPECT_THAT(gc().progress().placed(), ElementsAre("A"));
 }
 
 TEST_F(LevelFixture, AHeldItemIsDrawnAboveTheWholeLevelUntilReleased) {
@@ -215,7 +215,7 @@ TEST_F(LevelFixture, NothingHappensWhileTheLevelIsNotPlaying) {
     EXPECT_EQ(a->localScale(), Vec3::one());
     EXPECT_EQ(tilt(a), 0);
     EXPECT_EQ(centre(a), at);
-    EXPECT_THAT(gc().Taken, IsEmpty());
+    EXPECT_THAT(gc().progress().placed(), IsEmpty());
 }
 
 TEST_F(LevelFixture, SeeThroughItemsAndPlacesCatchThePointerWhereTheyAreOpaque) {

@@ -21,7 +21,7 @@ using ::testing::ElementsAre;
 
 namespace {
 
-void completeLevel(GameController& gc) { gc.SetObjs(gc.modelInfo->TotalObjs); }
+void completeLevel(GameController& gc) { gc.progress().setCount(gc.modelInfo->TotalObjs); }
 
 }  // namespace
 
@@ -53,10 +53,10 @@ TEST_F(LevelFixture, OnlyTheExactTotalCompletesTheLevel) {
     startLevel();
     GameController& c = gc();
     for (int value : {2, 4, 0}) {
-        c.SetObjs(value);
+        c.progress().setCount(value);
         EXPECT_TRUE(c.islvlPlaying) << value;
     }
-    c.SetObjs(3);
+    c.progress().setCount(3);
     EXPECT_FALSE(c.islvlPlaying);
     EXPECT_THAT(eventSummary(), ElementsAre("start PlimsyLevel50 0", "complete PlimsyLevel50 1",
                                             "design :PlimsyLevel:Level Complete:50"));

@@ -252,7 +252,7 @@ TEST_P(LevelFilesTest, PlayedByItsOwnRulesTheLevelCompletesWithItsLastGesture) {
     seconds(0.5f);
     ASSERT_GT(done, 0) << "nothing to do in this level";
     // A closing animation runs after the last placement; the level is over from that gesture on.
-    EXPECT_FALSE(gc().islvlPlaying) << "the level did not complete with its last gesture (" << done << " gestures, count " << gc().SetObjs() << " of " << gc().modelInfo->TotalObjs << ", taken " << json(gc().Taken).dump() << ")";
+    EXPECT_FALSE(gc().islvlPlaying) << "the level did not complete with its last gesture (" << done << " gestures, count " << gc().progress().count() << " of " << gc().modelInfo->TotalObjs << ", taken " << json(gc().progress().placed()).dump() << ")";
 }
 
 // However far the finger carries a loose item of any kind, the item stays wholly inside the play

@@ -49,33 +49,33 @@ TEST_F(SortingTest, SortedItemsCountOncePerItemAndComeBackWithTheirOwnCategory) 
 
     dragTo(centre(spoon), placeSpot(0));  // the wrong bin
     EXPECT_EQ(spoon->name(), "Spoon");
-    EXPECT_THAT(gc().Taken, IsEmpty());
+    EXPECT_THAT(gc().progress().placed(), IsEmpty());
     EXPECT_EQ(centre(spoon), placeSpot(0)) << "a refused item stays where it was let go";
 
     dragTo(centre(fork), placeSpot(0));
     EXPECT_EQ(fork->name(), "Placed");
     EXPECT_EQ(fork->siblingIndex(), 0) << "drawn below the items still loose";
-    EXPECT_THAT(gc().Taken, ElementsAre("Fork"));
-    EXPECT_EQ(gc().SetObjs(), 1);
+    EXPECT_THAT(gc().progress().placed(), ElementsAre("Fork"));
+    EXPECT_EQ(gc().progress().count(), 1);
     seconds(0.6f);
     EXPECT_EQ(centre(fork), placeSpot(0));
 
     // Sorting the spoon reorders the group: the sorted fork must still come back as a fork.
     const Vec2 itsTop{0, 40};
     dragTo(centre(spoon) + itsTop, placeSpot(1));
-    EXPECT_THAT(gc().Taken, ElementsAre("Fork", "Spoon"));
+    EXPECT_THAT(gc().progress().placed(), ElementsAre("Fork", "Spoon"));
     seconds(0.6f);
     down(placeSpot(0) + itsTop);
     EXPECT_EQ(fork->name(), "Fork");
-    EXPECT_THAT(gc().Taken, ElementsAre("Spoon")) << "one occurrence of its category leaves";
-    EXPECT_EQ(gc().SetObjs(), 2) << "the count waits for the next sort";
+    EXPECT_THAT(gc().progress().placed(), ElementsAre("Spoon")) << "one occurrence of its category leaves";
+    EXPECT_EQ(gc().progress().count(), 2) << "the count waits for the next sort";
     for (int i = 1; i <= 4; ++i) move(placeSpot(0) + Vec2{75.0f * float(i), 0});
     up(placeSpot(0) + Vec2{300, 0});
 
     dragTo(centre(fork), placeSpot(0));
     EXPECT_TRUE(gc().islvlPlaying);
     dragTo(centre(group->child(2)), placeSpot(0));  // the other fork
-    EXPECT_THAT(gc().Taken, ElementsAre("Spoon", "Fork", "Fork"));
+    EXPECT_THAT(gc().progress().placed(), ElementsAre("Spoon", "Fork", "Fork"));
     EXPECT_FALSE(gc().islvlPlaying) << "three items sorted: the level is complete";
 }
 
@@ -104,18 +104,18 @@ TEST_F(SortingTest, AThrowingBinCountsOnceWhenItHoldsItsNumberOfChildren) {
 
     dragTo(centre(paper0), placeSpot(0));
     EXPECT_EQ(paper0->parent(), paperBin);
-    EXPECT_EQ(gc().SetObjs(), 0) << "one of two";
+    EXPECT_EQ(gc().progress().count(), 0) << "one of two";
     // Still shrinking into the bin: it no longer catches the finger, and the bin counts it only once.
     dragTo(placeSpot(0), placeSpot(0) + Vec2{5, 0});
     EXPECT_EQ(paperBin->childCount(), 1u);
-    EXPECT_EQ(gc().SetObjs(), 0);
+    EXPECT_EQ(gc().progress().count(), 0);
     seconds(0.6f);
     EXPECT_EQ(paper0->localScale(), (Vec3{0, 0, 0}));
 
     dragTo(centre(paper1), placeSpot(0));
-    EXPECT_EQ(gc().SetObjs(), 1);
+    EXPECT_EQ(gc().progress().count(), 1);
     dragTo(centre(glass), placeSpot(2));
-    EXPECT_EQ(gc().SetObjs(), 2) << "the glass bin had one child from the start";
+    EXPECT_EQ(gc().progress().count(), 2) << "the glass bin had one child from the start";
     EXPECT_FALSE(gc().islvlPlaying);
 }
 
@@ -149,7 +149,7 @@ TEST_F(SortingTest, AContainerCountsOnceWhenFullAndLetsGoWhenAnItemLeaves) {
              Drop{sock1, sockMiddle + Vec2{20, 0}, "a full container is not counted again", 1, 2},
          }) {
         dragTo(centre(d.item), d.to);
-        EXPECT_EQ(gc().SetObjs(), d.count) << d.what;
+        EXPECT_EQ(gc().progress().count(), d.count) << d.what;
         EXPECT_EQ(socks->childCount(), d.socksHeld) << d.what;
         seconds(0.3f);
     }
@@ -161,19 +161,19 @@ TEST_F(SortingTest, AContainerCountsOnceWhenFullAndLetsGoWhenAnItemLeaves) {
     move(grip + Vec2{0, -100});
     move(grip + Vec2{0, -250});
     EXPECT_NE(sock0->parent(), socks);
-    EXPECT_EQ(gc().SetObjs(), 0) << "no longer full";
+    EXPECT_EQ(gc().progress().count(), 0) << "no longer full";
     up(centre(sock0));
 
     dragTo(centre(shoe), {810, 1300});
     EXPECT_EQ(empty->name(), "Shoe") << "an empty container takes its first item's name";
-    EXPECT_EQ(gc().SetObjs(), 1) << "and is full with that one item";
+    EXPECT_EQ(gc().progress().count(), 1) << "and is full with that one item";
     dragTo(centre(sock0), sockMiddle);
     EXPECT_FALSE(gc().islvlPlaying);
 
     // The level is over: nothing goes in or out any more.
     dragTo(centre(sock1), {540, 600});
     EXPECT_EQ(sock1->parent(), socks);
-    EXPECT_EQ(gc().SetObjs(), 2);
+    EXPECT_EQ(gc().progress().count(), 2);
 }
 
 // Two rows of three slots; loose items in the level's "Item Container".
@@ -204,20 +204,20 @@ TEST_F(SortingTest, ARowOfLikeItemsCompletesAndATakenItemUncompletesIt) {
     dragTo(centre(items[2]), slot(2, 1500)); settle();
     EXPECT_EQ(top->childCount(), 6u);
     EXPECT_EQ(top->name(), "Top") << "A, A, B is no row of like items";
-    EXPECT_EQ(gc().SetObjs(), 0);
+    EXPECT_EQ(gc().progress().count(), 0);
 
     dragTo(centre(items[2]), {540, 700}); settle();  // the B goes back among the loose items
     EXPECT_EQ(items[2]->parent(), container);
     EXPECT_FALSE(top->child(2)->get<SameItemSort::ItemDrop>()->isDrop) << "its slot is free again";
     dragTo(centre(items[3]), slot(2, 1500)); settle();
     EXPECT_EQ(top->name(), "Completed");
-    EXPECT_EQ(gc().SetObjs(), 1);
+    EXPECT_EQ(gc().progress().count(), 1);
 
     dragTo(centre(items[0]), {540, 700}); settle();
     EXPECT_EQ(top->name(), "Uncompleted");
-    EXPECT_EQ(gc().SetObjs(), 0);
+    EXPECT_EQ(gc().progress().count(), 0);
     dragTo(centre(items[0]), slot(0, 1500)); settle();
-    EXPECT_EQ(gc().SetObjs(), 1);
+    EXPECT_EQ(gc().progress().count(), 1);
 
     for (int i : {2, 4, 5}) {
         dragTo(centre(items[size_t(i)]), slot(i == 2 ? 0 : i == 4 ? 1 : 2, 1100));
@@ -227,7 +227,7 @@ TEST_F(SortingTest, ARowOfLikeItemsCompletesAndATakenItemUncompletesIt) {
     // Over: a row item no longer moves, so the count cannot be taken down and made up again.
     dragTo(centre(items[0]), {540, 700});
     EXPECT_EQ(top->name(), "Completed");
-    EXPECT_EQ(gc().SetObjs(), 2);
+    EXPECT_EQ(gc().progress().count(), 2);
 }
 
 TEST(AreSame, CountsTheItemsNamedLikeTheFirstUpToTheSlots) {

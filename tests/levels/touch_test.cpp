@@ -50,18 +50,18 @@ TEST_F(TouchTest, ADragToEdgeItemIsSolvedOnceByASideMarkerAndByNothingElse) {
     dragTo(centre(leaf), {540, 1000});
     seconds(0.1f);
     EXPECT_NE(child("Items/G0/Leaf"), nullptr) << "another collider does not solve it";
-    EXPECT_EQ(gc().SetObjs(), 0);
+    EXPECT_EQ(gc().progress().count(), 0);
 
     // Pushed into the corner, where it touches both sides' markers in one step.
     dragTo({540, 1000}, {40, 960});
     seconds(0.1f);
     EXPECT_EQ(child("Items/G0/Leaf"), nullptr) << "gone from the scene";
-    EXPECT_THAT(gc().Taken, ElementsAre("Leaf"));
-    EXPECT_EQ(gc().SetObjs(), 1);
+    EXPECT_THAT(gc().progress().placed(), ElementsAre("Leaf"));
+    EXPECT_EQ(gc().progress().count(), 1);
 
     dragTo(itemSpot(2), {1040, 900});
     seconds(0.1f);
-    EXPECT_THAT(gc().Taken, ElementsAre("Leaf", "Twig"));
+    EXPECT_THAT(gc().progress().placed(), ElementsAre("Leaf", "Twig"));
     EXPECT_FALSE(gc().islvlPlaying);
 }
 
@@ -96,7 +96,7 @@ TEST_F(TouchTest, AButtonCountsOnThePassThatFollowsItsCleanestLookAndOnlyOnce) {
         move({400, 1000});
         EXPECT_EQ(q->nextLook(), p.look);
         EXPECT_EQ(q->completed(), p.counted);
-        EXPECT_EQ(gc().SetObjs(), p.count);
+        EXPECT_EQ(gc().progress().count(), p.count);
         move({400, 1200});
     }
     for (int i = 0; i < 4; ++i) {
@@ -133,14 +133,14 @@ TEST_F(TouchTest, AStainFadesByATenthAPassAndCountsWhenItIsGone) {
         if (pass < 10) {
             EXPECT_GT(mud->color.a, 0) << "pass " << pass;
         }
-        EXPECT_EQ(gc().SetObjs(), pass == 10 ? 1 : 0) << "pass " << pass;
+        EXPECT_EQ(gc().progress().count(), pass == 10 ? 1 : 0) << "pass " << pass;
     }
     move({300, 1000});
-    EXPECT_EQ(gc().SetObjs(), 1) << "gone stains count once";
+    EXPECT_EQ(gc().progress().count(), 1) << "gone stains count once";
     for (int pass = 1; pass <= 6; ++pass) {
         move({780, 700});
         move({780, 1000});
-        EXPECT_EQ(gc().SetObjs(), pass == 6 ? 2 : 1) << "half a stain needs six passes, pass " << pass;
+        EXPECT_EQ(gc().progress().count(), pass == 6 ? 2 : 1) << "half a stain needs six passes, pass " << pass;
     }
     up({780, 1000});
     EXPECT_LE(child("Items/G0/Drip")->get<Image>()->color.a, 0);
@@ -155,7 +155,7 @@ TEST_F(TouchTest, AFreeObjectFollowsTheFingerAndNeverCounts) {
     startLevel();
     dragTo({900, 400}, {300, 1000});
     EXPECT_EQ(centre(child("Tools/Mat")), (Vec2{300, 1000}));
-    EXPECT_EQ(gc().SetObjs(), 0);
+    EXPECT_EQ(gc().progress().count(), 0);
     EXPECT_TRUE(gc().islvlPlaying);
 }
 
