@@ -4,7 +4,7 @@
 //   PlimsyLevel 0, LevelCompleted<model id> 0, LevelCount<level index> 0, NolvlCompleted 0,
 //   PlimsyTutorial 0, MiniGame<i> 0, ScrollPosition 1.0, IsMusicOn 1, IsSoundOn 1, IsRated 0,
 //   GoodSort 0, HexaTutorial 0, RotationLevel 0, RotationTutorial 0, HighScore 0,
-//   _HighScoreOddOne 0, hintOddoneCount 5, OddOneTutorial 0.
+//   _HighScoreOddOne 0, hintOddoneCount 5, OddOneTutorial 0, JigsawLevel 0.
 #include <string>
 
 namespace SaveKeys {
@@ -24,6 +24,8 @@ inline constexpr const char* HighScore = "HighScore";
 inline constexpr const char* HighScoreOddOne = "_HighScoreOddOne";
 inline constexpr const char* HintOddoneCount = "hintOddoneCount";
 inline constexpr const char* OddOneTutorial = "OddOneTutorial";
+// Jigsaw levels won so far: the next visit plays the layout of that step of the ramp.
+inline constexpr const char* JigsawLevel = "JigsawLevel";
 
 // "LevelCompleted" + model id: the level object of that model id was completed.
 inline std::string LevelCompleted(int modelId) { return "LevelCompleted" + std::to_string(modelId); }

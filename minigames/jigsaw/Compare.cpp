@@ -11,6 +11,8 @@
 #include "platform/core/Engine.h"
 #include "platform/data/Templates.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/EventTrigger.h"
 
 using namespace engine;
@@ -18,6 +20,9 @@ using namespace engine;
 namespace {
 
 const Vec3 kTraySize{0.5f, 0.5f, 1};
+// A lit cell, and the held piece over it, faint enough for the glow to show.
+const Color kLit{0.55f, 1.0f, 0.6f, 1};
+constexpr float kHeldOverPlace = 0.65f;
 
 }  // namespace
 
@@ -35,21 +40,57 @@ void Compare::sendBack(Vec3 traySize) {
     node().setLocalScale(traySize);
 }
 
-void Compare::compare() {
-    releaseCells();
+bool Compare::landing(std::vector<Weak<Node>>& cells) {
+    cells.clear();
     children.clear();
     node().getAllInChildren(children, true);
-
     // Only a live game places pieces; a drop while a panel is up just goes back to the tray.
-    bool fits = TransitionEffect::IsGameStart && !children.empty();
-    std::vector<Weak<Node>> found;
+    if (!TransitionEffect::IsGameStart || children.empty()) return false;
     for (ColliderCollision* cell : children) {
-        if (!fits) break;
         cell->CheckNow();
         Node* under = cell->otherObj.get();
-        fits = cell->isReplaceable && std::find(found.begin(), found.end(), under) == found.end();
-        if (fits) found.emplace_back(under);
+        // Each part of the picture lands on its own cell (a free one: not a hurdle or held).
+        if (!cell->isReplaceable || !under || under != cell->home.get()) return false;
+        cells.emplace_back(under);
     }
+    return true;
+}
+
+void Compare::preview() {
+    std::vector<Weak<Node>> cells;
+    if (!landing(cells)) cells.clear();
+    clearPreview();
+    for (auto& cell : cells)
+        if (auto* image = cell->get<Image>()) image->color = kLit;
+    lit_ = std::move(cells);
+    if (lit_.empty()) {
+        if (auto* group = get<CanvasGroup>()) group->alpha = 1;
+        return;
+    }
+    auto* group = get<CanvasGroup>();
+    if (!group) group = node().add<CanvasGroup>();
+    group->alpha = kHeldOverPlace;
+}
+
+void Compare::clearPreview() {
+    for (auto& cell : lit_)
+        if (auto* image = cell ? cell->get<Image>() : nullptr) image->color = Color::white();
+    lit_.clear();
+    if (auto* group = get<CanvasGroup>()) group->alpha = 1;
+}
+
+std::vector<Node*> Compare::previewed() const {
+    std::vector<Node*> out;
+    for (auto& cell : lit_)
+        if (cell) out.push_back(cell.get());
+    return out;
+}
+
+void Compare::compare() {
+    clearPreview();
+    releaseCells();
+    std::vector<Weak<Node>> found;
+    const bool fits = landing(found);
     Drag::isdragging = false;
     if (!fits) {
         sendBack(kTraySize);
@@ -84,11 +125,14 @@ void Compare::moveNextLevel() {
         Compare* piece = holder ? holder->get<Compare>() : nullptr;
         if (!piece || !piece->Replace) return;
     }
-    // The puzzle is done: no more input.
-    if (DiagramCreation* game = DiagramCreation::instance; game && game->colorBase) {
-        std::vector<EventTrigger*> triggers;
-        game->colorBase->getAllInChildren(triggers, true);
-        for (EventTrigger* trigger : triggers) engine::destroy(trigger);
+    // The puzzle is done: no more input, and the level is won now, before the pop-in.
+    if (DiagramCreation* game = DiagramCreation::instance) {
+        if (game->colorBase) {
+            std::vector<EventTrigger*> triggers;
+            game->colorBase->getAllInChildren(triggers, true);
+            for (EventTrigger* trigger : triggers) engine::destroy(trigger);
+        }
+        game->LevelWon();
     }
     startRoutine(ImageComplete());
     TransitionEffect::IsGameStart = false;

@@ -1,7 +1,8 @@
 #pragma once
-// On each coloured piece's holder: judges a drop by fit alone. Every cell of the piece must land on
-// a free board cell; then the piece takes those cells, settles on them and the end of the puzzle is
-// checked. A refused drop keeps nothing and sends the piece back to its tray slot.
+// On each coloured piece's holder: judges a drop. Every cell of the piece must land on the free
+// board cell it was cut from, so the picture can only come out whole; then the piece takes those
+// cells, settles on them and the end of the puzzle is checked. A refused drop keeps nothing and
+// sends the piece back to its tray slot. While the piece is held over its place, that place glows.
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
@@ -25,6 +26,12 @@ public:
     engine::Vec3 center;
 
     void compare();
+    // While held: lights the cells a drop here would take (none when it would be refused) and lets
+    // them show through the piece.
+    void preview();
+    void clearPreview();
+    // The board cells lit now.
+    std::vector<engine::Node*> previewed() const;
     // Gives up the cells the piece holds and puts it back into its tray slot at tray size.
     void sendBack(engine::Vec3 traySize);
     void moveNextLevel();
@@ -34,4 +41,8 @@ private:
     engine::Routine ImageComplete();
     void WaitForCompleteImage();
     void releaseCells();
+    // The board cells a drop here would take, or false when it would be refused.
+    bool landing(std::vector<engine::Weak<engine::Node>>& cells);
+
+    std::vector<engine::Weak<engine::Node>> lit_;
 };

@@ -1,11 +1,13 @@
 #include "minigames/jigsaw/DiagramCreation.h"
 
-#include <cmath>
-#include <numeric>
+#include <algorithm>
+#include <tuple>
 
 #include "app/Analytics.h"
+#include "app/IndexWrap.h"
 #include "app/LevelTimer.h"
 #include "app/ProcessObjects.h"
+#include "app/SaveKeys.h"
 #include "app/SoundsManager.h"
 #include "app/Toast.h"
 #include "app/TransitionEffect.h"
@@ -21,6 +23,7 @@
 #include "platform/files/Files.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/resources/Resources.h"
+#include "platform/store/Prefs.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
@@ -35,8 +38,6 @@ namespace {
 const std::string kDatabase = "data.json";
 // The shipped file is a few kilobytes; a copy far larger than any layout list is not read.
 constexpr size_t kMostDatabaseBytes = size_t(1) << 20;
-// Two places closer than this (canvas pixels) are the same place: a resting piece and its outline.
-constexpr float kSamePlace = 0.5f;
 constexpr float kBadDataToast = 2;  // seconds
 
 // A node and all its descendants, depth-first in child order, the node first.
@@ -44,8 +45,6 @@ void nodeList(Node* node, std::vector<Weak<Node>>& out) {
     out.emplace_back(node);
     for (auto& child : node->children()) nodeList(child.get(), out);
 }
-
-float distance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 // Pictures cut at set-up have no resource path, so a copy of a node does not find them again:
 // the copy is given the original's pictures.
@@ -72,10 +71,12 @@ void DiagramCreation::awake() {
     else Log::error("DiagramCreation: no transition canvas in this process; the puzzle ends without a result panel");
 
     Level = Random::range(0, Pictures);
-    // The layout is checked before anything is built or the clock starts: with no good layout
+    // The layouts are checked before anything is built or the clock starts: with no good layout
     // nothing is built and the player is sent home (from start, once the scene's toast is there).
-    if (!readJSONData() || !chooseLayout()) return;
+    if (!readJSONData()) return;
+    chooseLayout();
     built = true;
+    if (LevelText) LevelText->text = "Level " + std::to_string(levelNumber + 1);
     Analytics::progression(ProgressionStatus::Start, levelName(), 0);
     Analytics::design(":Hexa Jigsaw:Start:");
     LevelTimer::start(IsTimerActive, TimeCount, RewardTime, Timetxt.get());
@@ -108,39 +109,56 @@ bool DiagramCreation::readJSONData() {
     blockObjects.clear();
     nodeList(&node(), blockObjects);
 
-    auto parse = [this](const std::string& path) {
+    // A file serves when it parses and holds at least one layout the board can be built from.
+    auto use = [this](const std::string& path) {
         auto text = path.empty() ? std::nullopt : Files::readText(path, kMostDatabaseBytes);
         if (!text) return false;
         nlohmann::json data = nlohmann::json::parse(*text, nullptr, false);
-        if (data.is_discarded() || !JigsawLayout::levels(data, Quest)) return false;
+        const nlohmann::json* levels = data.is_discarded() ? nullptr : JigsawLayout::levels(data, Quest);
+        if (!levels) return false;
+        std::vector<int> playable = rampOf(*levels);
+        if (playable.empty()) return false;
         jsonString = std::move(*text);
         jSONData = std::move(data);
+        ramp = std::move(playable);
         return true;
     };
     const std::string copy = MoveJSON::persistentPath(kDatabase);
-    if (parse(copy)) return true;
-    Log::warning("DiagramCreation: " + copy + " is missing or damaged; copying data.json again");
-    if (MoveJSON::copyAgain(kDatabase) && parse(copy)) return true;
-    Log::warning("DiagramCreation: the data folder cannot hold data.json; reading the game's own copy");
-    if (parse(MoveJSON::shippedPath(kDatabase))) return true;
-    Log::error("DiagramCreation: no readable data.json with quest " + std::to_string(Quest) + "; no puzzle to build");
+    if (use(copy)) return true;
+    Log::warning("DiagramCreation: " + copy + " is missing, damaged or holds no playable layout; copying data.json again");
+    if (MoveJSON::copyAgain(kDatabase) && use(copy)) return true;
+    Log::warning("DiagramCreation: the data folder cannot hold a good data.json; reading the game's own copy");
+    if (use(MoveJSON::shippedPath(kDatabase))) return true;
+    Log::error("DiagramCreation: data.json holds no layout the board can be built from; no puzzle to build");
     return false;
 }
 
-bool DiagramCreation::chooseLayout() {
-    const nlohmann::json& levels = *JigsawLayout::levels(jSONData, Quest);
-    std::vector<int> left(std::min<size_t>(Layouts, levels.size()));
-    std::iota(left.begin(), left.end(), 0);
-    while (!left.empty()) {
-        size_t draw = size_t(Random::range(0, int(left.size())));
-        block = left[draw];
+std::vector<int> DiagramCreation::rampOf(const nlohmann::json& levels) {
+    struct Step { size_t pieces, area; int index; };
+    std::vector<Step> steps;
+    JigsawLayout read;
+    for (size_t l = 0; l < levels.size(); ++l) {
         std::string why;
-        if (JigsawLayout::read(levels[size_t(block)], layout, why)) return true;
-        Log::warning("DiagramCreation: layout " + std::to_string(block) + " of data.json is skipped: " + why);
-        left.erase(left.begin() + long(draw));
+        if (JigsawLayout::read(levels[l], read, why)) steps.push_back({read.pieces.size(), read.area.size(), int(l)});
+        else Log::warning("DiagramCreation: layout " + std::to_string(l) + " of data.json is skipped: " + why);
     }
-    Log::error("DiagramCreation: data.json holds no layout the board can be built from");
-    return false;
+    std::sort(steps.begin(), steps.end(), [](const Step& a, const Step& b) {
+        return std::tie(a.pieces, a.area, a.index) < std::tie(b.pieces, b.area, b.index);
+    });
+    std::vector<int> out;
+    for (const Step& step : steps) out.push_back(step.index);
+    return out;
+}
+
+void DiagramCreation::chooseLayout() {
+    levelNumber = Prefs::getInt(SaveKeys::JigsawLevel, 0);
+    if (levelNumber < 0) {
+        Log::warning("DiagramCreation: the saved jigsaw level " + std::to_string(levelNumber) + " is not one; starting at level 1");
+        levelNumber = 0;
+    }
+    block = ramp[size_t(wrapIndex(levelNumber, int(ramp.size())))];
+    std::string why;
+    JigsawLayout::read((*JigsawLayout::levels(jSONData, Quest))[size_t(block)], layout, why);
 }
 
 void DiagramCreation::leaveForBadData() {
@@ -285,7 +303,8 @@ void DiagramCreation::ResetPositionandColorBlockGeneration(Vec3 difference) {
         }
         // The copy carries the collider its outline cell is still giving up this frame.
         if (auto* collider = colour->get<BoxCollider2D>()) engine::destroy(collider);
-        colour->add<ColliderCollision>();
+        // "Block<n>" was cut from board cell n: its part of the picture lands there only.
+        colour->add<ColliderCollision>()->home.reset(board(std::stoi(cell->name().substr(5))));
         if (pieceEdge) {
             Node* edge = colour->addChild("Edge");
             edge->stretchToParent();
@@ -343,32 +362,14 @@ Node* DiagramCreation::outlineHolder(int k) const {
 
 void DiagramCreation::UseHint() {
     if (!built) return;
+    // Pieces land only where they were cut from, so a placed piece needs no hint: the next one does.
     const int pieces = int(colorBackgroundObject.size());
     while (hint_index < pieces) {
-        const int k = hint_index;
-        Node* outline = outlineHolder(k);
+        const int k = hint_index++;
         Node* colour = colorBackgroundObject[size_t(k)].get();
-        if (!outline || !colour || !colour->parent()) {
-            ++hint_index;
-            continue;
-        }
-        if (distance(colour->position(), outline->position()) < kSamePlace) {
-            showHint(k);
-            ++hint_index;
-            return;
-        }
-        const auto& cells = Hint_dictionary[colour->parent()->name()];
-        Vec3 mean{0, 0, 0};
-        int count = 0;
-        for (auto& cell : cells)
-            if (cell) mean = mean + cell->position(), ++count;
-        if (count > 0 && distance(mean / float(count), colour->position()) < 1) {
-            ++hint_index;  // already where it was cut from
-            continue;
-        }
-        if (auto* piece = colour->get<Compare>()) piece->sendBack({0.5f, 0.5f, 0.5f});
+        Compare* piece = colour ? colour->get<Compare>() : nullptr;
+        if (!piece || piece->Replace) continue;
         showHint(k);
-        ++hint_index;
         return;
     }
 }
@@ -389,16 +390,26 @@ void DiagramCreation::showHint(int k) {
 }
 
 void DiagramCreation::HomeScene() {
-    Analytics::progression(ProgressionStatus::Fail, levelName(), 0);
-    Analytics::design(":Hexa Jigsaw:Faild:");
+    // A won puzzle left during its pop-in is not a failure.
+    if (!won) {
+        Analytics::progression(ProgressionStatus::Fail, levelName(), 0);
+        Analytics::design(":Hexa Jigsaw:Faild:");
+    }
     if (Effect) Effect->GoHome();
     else scenes().load("Home");
 }
 
-void DiagramCreation::ImageComplete() {
-    SoundsManager::play(Sound::Completion);
+void DiagramCreation::LevelWon() {
+    if (won) return;
+    won = true;
+    TransitionEffect::IsGameStart = false;
+    Prefs::setInt(SaveKeys::JigsawLevel, levelNumber + 1);
     Analytics::progression(ProgressionStatus::Complete, levelName(), 1);
     Analytics::design(":Hexa Jigsaw:Completed:");
+}
+
+void DiagramCreation::ImageComplete() {
+    SoundsManager::play(Sound::Completion);
     if (!Effect) return;
     Effect->EffectType("OnComplete");
     // The result panel shows the finished picture rather than a tidy level's.
@@ -411,6 +422,7 @@ void DiagramCreation::describe(TypeBuilder<DiagramCreation>& t) {
     t.field("hintblocksParent", &DiagramCreation::hintblocksParent);
     t.field("textureholder", &DiagramCreation::textureholder);
     t.field("totalhints", &DiagramCreation::totalhints);
+    t.field("LevelText", &DiagramCreation::LevelText);
     t.field("WhiteSprite", &DiagramCreation::WhiteSprite);
     t.field("pieceEdge", &DiagramCreation::pieceEdge);
     t.field("IsTimerActive", &DiagramCreation::IsTimerActive);

@@ -1,11 +1,13 @@
 #pragma once
 // The controller of the scene "JigsawGame": a picture jigsaw on a board of 42 hexagon cells. It sits
-// on the board node. Each visit draws one picture (of 32) and one layout (of the data file) at
-// random; the layout says which cells form the play area, which are hurdles and how the area is cut
+// on the board node. Each visit draws one picture (of 32) at random and plays the saved level: the
+// layouts of the data file are climbed in order of difficulty (fewest pieces and smallest play area
+// first), one level a win, round again after the hardest. The layout says which cells form the play area, which are hurdles and how the area is cut
 // into up to eight pieces. Each piece waits in its tray slot (an outline layer and, over it, a colour
 // layer of two rows of four slots); the player drags the coloured pieces onto free cells, a hint shows
-// where the next piece belongs, and when every piece is accepted the rest of the picture pops in and
-// the shared result panel follows.
+// where the next piece belongs. A piece is accepted only on the cells it was cut from, so the picture
+// comes out whole; the last one to land wins the level (saved at once), the rest of the picture pops
+// in and the shared result panel follows.
 #include <map>
 #include <string>
 #include <vector>
@@ -28,7 +30,6 @@ public:
     // The next piece to hint, from 0.
     static inline int hint_index = 0;
     static constexpr int Pictures = 32;
-    static constexpr int Layouts = 36;
 
     // --- scene data
     engine::Weak<engine::Node> blankBase;         // outline layer
@@ -36,6 +37,7 @@ public:
     engine::Weak<engine::Node> hintblocksParent;  // hint overlay, one cell "Block<n>" per board cell
     engine::Weak<engine::Node> textureholder;     // picture template covering the whole board
     engine::Weak<engine::Text> totalhints;
+    engine::Weak<engine::Text> LevelText;         // "Level 4" under the clock
     engine::Sprite WhiteSprite;
     engine::Sprite pieceEdge;                     // the bevel drawn over each coloured cell
     bool IsTimerActive = false;
@@ -48,7 +50,10 @@ public:
     TransitionEffect* Effect = nullptr;
     int Quest = 0;
     int Level = 0;   // picture
-    int block = 0;   // layout
+    int block = 0;   // layout: its index in the data file
+    int levelNumber = 0;  // saved progress: levels won so far, so the one shown is levelNumber + 1
+    // The data file's playable layouts (by index) in the order they are climbed.
+    std::vector<int> ramp;
     std::string jsonString;
     nlohmann::json jSONData;
     JigsawLayout layout;
@@ -61,17 +66,26 @@ public:
     std::vector<engine::Weak<engine::Node>> Hint_objects;
     std::map<std::string, std::vector<engine::Weak<engine::Node>>> Hint_dictionary;
     bool built = false;  // a good layout was found and the board is being built
+    bool won = false;    // the last piece has landed
 
-    // Reads "data.json" from the data folder into jsonString / jSONData; a copy that does not parse is
-    // copied again once, and a data folder that cannot hold it is read around (the shipped file).
+    // Reads "data.json" from the data folder into jsonString / jSONData and its playable layouts into
+    // the ramp; a copy that does not parse or holds no playable layout is copied again once, and a
+    // data folder that cannot hold it is read around (the shipped file).
     bool readJSONData();
+    // Called by the piece whose landing completes the picture: the level is won here, before the
+    // pop-in, so leaving during it loses nothing.
+    void LevelWon();
     void valueInitialization();
     void diagramCreation();
     void disableHorizontalLayout();
     void Set_HintBlocks();
     void UseHint();
     void HomeScene();
+    // The pop-in is over: the completion sound and the result panel.
     void ImageComplete();
+    // The layouts of a data file in the order they are climbed: each one that reads, fewest pieces
+    // first, then smallest play area, then file order. Logs each one left out.
+    static std::vector<int> rampOf(const nlohmann::json& levels);
     // The name of piece k's progression events: "Hexajisaw" + Quest + Level.
     std::string levelName() const;
     // The outline holder of piece k (the tray place its colour holder rests on).
@@ -85,8 +99,8 @@ public:
 
 private:
     engine::Routine GetHintBlocks();
-    // Draws layouts until one passes the checks; false when the file holds none.
-    bool chooseLayout();
+    // The saved level's layout of the ramp.
+    void chooseLayout();
     void leaveForBadData();
     // A copy of the picture template under `parent`, aligned with the whole board.
     engine::Node* picture(engine::Node* parent);

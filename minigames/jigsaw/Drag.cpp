@@ -2,6 +2,7 @@
 
 #include "app/SoundsManager.h"
 #include "app/TransitionEffect.h"
+#include "minigames/jigsaw/Compare.h"
 #include "platform/core/Engine.h"
 
 using namespace engine;
@@ -22,6 +23,7 @@ void Drag::dragObjects() {
     node().setLocalScale({1, 1, 1});
     Vec2 pointer = input().pointerPosition();
     node().setPosition({pointer.x, pointer.y, node().position().z});
+    if (auto* piece = get<Compare>()) piece->preview();
 }
 
 void Drag::Pointer_Up() {

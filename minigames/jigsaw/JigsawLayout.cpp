@@ -81,11 +81,17 @@ bool JigsawLayout::read(const nlohmann::json& record, JigsawLayout& out, std::st
         std::vector<int> cells;
         std::string name = "piece " + std::to_string(k);
         if (!cellList(groups[k], cells, name.c_str(), why)) return false;
-        for (int cell : cells)
+        for (int cell : cells) {
+            // A piece cell off the play area has no board place shown to drop it on.
+            if (std::find(out.area.begin(), out.area.end(), cell) == out.area.end()) {
+                why = "cell " + std::to_string(cell) + " of " + name + " is not in the play area";
+                return false;
+            }
             if (!used.insert(cell).second) {
                 why = "cell " + std::to_string(cell) + " of " + name + " is already a hurdle or in another piece";
                 return false;
             }
+        }
         out.pieces.push_back(std::move(cells));
     }
     return true;

@@ -5,7 +5,8 @@
 // with cell numbers separated by "," (the hurdle list may be empty). Reading checks everything the
 // board set-up relies on, so a bad layout is refused whole before any of it is built: every number
 // is a whole decimal number from 1 to BoardCells, there are 1 to MaxPieces pieces, none empty, and
-// no cell is listed twice (within a list, or in two pieces, or in a piece and as a hurdle).
+// no cell is listed twice (within a list, or in two pieces, or in a piece and as a hurdle), and
+// every piece cell is in the play area.
 #include <string>
 #include <vector>
 

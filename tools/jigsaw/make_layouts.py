@@ -2,9 +2,10 @@
 """Writes the jigsaw's layout file, assets/data.json: quest 0 with 36 layouts.
 
 Each layout is a compact play area on the board (tools/jigsaw/board.py) with a few hurdle cells,
-cut into 1 to 8 connected pieces that cover the rest of the area exactly. Pieces are small enough
-to rest in a tray slot at half size (at most 3 cells wide and 3 rows tall) and come in a shuffled
-tray order. A fixed seed keeps the file the same from run to run; commit what it writes.
+cut into 2 to 8 connected pieces that cover the rest of the area exactly. Pieces are small enough
+to rest inside a tray slot at half size, centred as the game centres them (on the mean of their
+cells), with a margin to the slot's edge; they come in a shuffled tray order. The game climbs the
+layouts by pieces and play-area size, whatever their order in the file. A fixed seed keeps the file the same from run to run; commit what it writes.
 
   "Data": [hurdles, play area, pieces]   cell numbers joined by ",", pieces joined by "-"
 """
@@ -15,10 +16,11 @@ import random
 import board
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
-# Pieces per layout: a couple of gentle ones, most with five to eight pieces.
-PIECE_COUNTS = [1, 1, 2, 2, 2, 3, 3, 3, 3] + [4] * 5 + [5] * 5 + [6] * 6 + [7] * 6 + [8] * 5
-MAX_WIDTH = 3.5 * board.CELL_W   # a piece's extent at full size, centre to centre plus a cell
-MAX_HEIGHT = board.CELL_H + 2 * board.ROW_STEP
+# Pieces per layout: a few gentle ones to start the climb, most with five to eight pieces.
+PIECE_COUNTS = [2] * 5 + [3] * 4 + [4] * 5 + [5] * 5 + [6] * 6 + [7] * 6 + [8] * 5
+# How far a piece may reach from its centre at full size: a 260 x 280 tray slot at half size,
+# less a margin, so no piece touches its neighbour or the tray's edge.
+SLOT_REACH_X, SLOT_REACH_Y = 260 - 24, 280 - 16
 
 
 def connected(cells):
@@ -38,7 +40,9 @@ def connected(cells):
 def fits_tray(piece):
     xs = [board.centre(n)[0] for n in piece]
     ys = [board.centre(n)[1] for n in piece]
-    return max(xs) - min(xs) + board.CELL_W <= MAX_WIDTH and max(ys) - min(ys) + board.CELL_H <= MAX_HEIGHT
+    mx, my = sum(xs) / len(xs), sum(ys) / len(ys)
+    return (max(abs(x - mx) for x in xs) + board.CELL_W / 2 <= SLOT_REACH_X and
+            max(abs(y - my) for y in ys) + board.CELL_H / 2 <= SLOT_REACH_Y)
 
 
 def grow_area(rng, size):
@@ -76,8 +80,6 @@ def cut(rng, cells, count, sizes):
 def layout(rng, count):
     for _ in range(20000):
         sizes = [rng.choice([3, 4, 4, 5, 5, 6]) for _ in range(count)]
-        if count == 1:
-            sizes = [rng.choice([4, 5, 6])]
         hurdles = 0 if count <= 2 else rng.choice([0, 1, 1, 2, 2, 3])
         total = sum(sizes) + hurdles
         if total > 40:

@@ -122,6 +122,9 @@ def scene():
                         {"name": "Timetxt", "id": "timetxt",
                          "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-120, 0], "anchoredPosition": [48, 4]},
                          "components": [text("04:00", 64)]}]},
+                   # The level climbed to, under the clock.
+                   {"name": "LevelText", "id": "leveltext", "rect": rect([330, 56], (0, -98)),
+                    "components": [text("Level 1", 44, colour="#4A3F6B")]},
                    round_button("HintBtn", "orange", "hint", "DiagramCreation.UseHint", (-110, -10), ((1, 0.5), (1, 0.5)),
                                 [{"name": "Counter", "id": "hints", "rect": rect([70, 70], (52, 52)),
                                   "components": [text("0", 40, outlineColor="#C23453", outlineWidth=4)]}]),
@@ -129,7 +132,7 @@ def scene():
     board_node = {"name": "Board", "id": "board", "rect": rect([board.BOARD_SIZE, board.BOARD_SIZE], (0, BOARD_Y)),
                   "components": [{"type": "DiagramCreation", "fields": {
                       "blankBase": "#blankbase", "colorBase": "#colorbase", "hintblocksParent": "#hintoverlay",
-                      "textureholder": "#textureholder", "totalhints": "#hints",
+                      "textureholder": "#textureholder", "totalhints": "#hints", "LevelText": "#leveltext",
                       "WhiteSprite": "Jigsaw/white", "pieceEdge": "Jigsaw/edge",
                       "IsTimerActive": True, "TimeCount": 240, "Timetxt": "#timetxt", "RewardTime": 60,
                       "hintClip": "Sounds/Jigsaw/hint"}}],

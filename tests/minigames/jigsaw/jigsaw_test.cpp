@@ -1,14 +1,17 @@
-// The hexa jigsaw's rules on the real scene: set-up from a layout, drops judged by fit, hints,
-// completion and leaving, with layouts of the tests' own.
+// The hexa jigsaw's rules on the real scene: set-up from a layout, drops judged by place, the drop
+// preview, hints, completion, the climb of levels and leaving, with layouts of the tests' own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 
 #include "JigsawFixture.h"
+#include "app/SaveKeys.h"
 #include "minigames/jigsaw/ColliderCollision.h"
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
+#include "platform/services/AppSettings.h"
+#include "platform/store/Prefs.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -138,10 +141,11 @@ TEST_F(JigsawTest, APieceOnFreeCellsIsTakenAndSettlesExactlyOnThem) {
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "DropSource"), sounds.end());
     EXPECT_FALSE(won());
 
-    // Picked up again and moved to cells of the same shape: the first cells are free again.
+    // Picked up again and dropped on free cells of its shape that are not its own: refused, and the
+    // cells it held are free again.
     dragTo(0, homeOn({21, 22}));
-    EXPECT_TRUE(piece(0)->Replace);
-    EXPECT_EQ(tags({15, 16, 21, 22}), (std::vector<std::string>{"Empty", "Empty", "Full", "Full"}));
+    EXPECT_TRUE(inTray(0));
+    EXPECT_EQ(tags({15, 16, 21, 22}), (std::vector<std::string>{"Empty", "Empty", "Empty", "Empty"}));
 }
 
 TEST_F(JigsawTest, ARefusedDropGoesBackToTheTrayAndKeepsNoCell) {
@@ -171,14 +175,38 @@ TEST_F(JigsawTest, ARefusedDropGoesBackToTheTrayAndKeepsNoCell) {
     EXPECT_TRUE(won()) << "every piece placed";
 }
 
-TEST_F(JigsawTest, APieceThatFitsElsewhereIsTakenThereAndTheScrambledPictureStillCompletes) {
+TEST_F(JigsawTest, TwoPiecesOfOneShapeCannotSwapPlacesSoOnlyTheWholePictureWins) {
     openWith(kSmall);
     dragTo(0, home(2));
     dragTo(2, home(0));
-    EXPECT_TRUE(piece(0)->Replace);
-    EXPECT_TRUE(piece(2)->Replace);
+    EXPECT_TRUE(inTray(0));
+    EXPECT_TRUE(inTray(2));
     placeHome(1);
+    EXPECT_FALSE(won());
+    placeHome(0);
+    placeHome(2);
     EXPECT_TRUE(won());
+}
+
+TEST_F(JigsawTest, AHeldPieceLightsTheCellsItWouldLandOn) {
+    openWith(kSmall);
+    auto hold = [&](int k, Vec2 to) {
+        Vec2 from = at(holder(k)->child(0));
+        push(InputEvent::Type::PointerDown, from);
+        for (int i = 1; i <= 6; ++i) push(InputEvent::Type::PointerMove, from + (to - from) * (float(i) / 6));
+    };
+    hold(0, home(0) + Vec2{20, 15});
+    EXPECT_EQ(piece(0)->previewed(), (std::vector<Node*>{cell(15), cell(16)}));
+    EXPECT_NE(cell(15)->get<Image>()->color, Color::white());
+    push(InputEvent::Type::PointerMove, homeOn({21, 22}));  // its shape, not its place
+    EXPECT_TRUE(piece(0)->previewed().empty());
+    EXPECT_EQ(cell(15)->get<Image>()->color, Color::white()) << "the glow goes with the piece";
+    push(InputEvent::Type::PointerMove, home(0));
+    push(InputEvent::Type::PointerUp, home(0));
+    frames(2);
+    EXPECT_TRUE(piece(0)->Replace);
+    EXPECT_TRUE(piece(0)->previewed().empty()) << "nothing stays lit after the drop";
+    EXPECT_EQ(cell(15)->get<Image>()->color, Color::white());
 }
 
 TEST_F(JigsawTest, PiecesMoveOnlyWhilePlayIsLive) {
@@ -197,6 +225,10 @@ TEST_F(JigsawTest, TheLastPieceStopsInputPopsTheRestInAndHandsOverToTheResult) {
     EXPECT_FALSE(won());
     placeHome(1);
     EXPECT_TRUE(won());
+    // The level is won as the last piece lands, before the pop-in.
+    EXPECT_EQ(progressions().back(), "complete " + levelName() + " 1");
+    EXPECT_EQ(designTails().back(), ":Hexa Jigsaw:Completed:");
+    EXPECT_EQ(engine::Prefs::getInt(SaveKeys::JigsawLevel, 0), 1);
     std::vector<EventTrigger*> triggers;
     game->colorBase->getAllInChildren(triggers, true);
     EXPECT_TRUE(triggers.empty()) << "no more input";
@@ -210,8 +242,7 @@ TEST_F(JigsawTest, TheLastPieceStopsInputPopsTheRestInAndHandsOverToTheResult) {
     EXPECT_TRUE(TransitionEffect::instance->Panel->child(1)->activeSelf());
     auto sounds = takeSounds();
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "completionSource"), sounds.end());
-    EXPECT_EQ(designTails().back(), ":Hexa Jigsaw:Completed:");
-    EXPECT_EQ(progressions().back(), "complete " + levelName() + " 1");
+    EXPECT_EQ(progressions().size(), 2u) << "start, complete: nothing more";
     seconds(2);
     for (int n = 1; n <= 42; ++n) EXPECT_EQ(cell(n)->localScale(), (Vec3{1, 1, 1})) << n;
 }
@@ -236,23 +267,6 @@ TEST_F(JigsawTest, AHintShowsWhereTheNextPieceInTheTrayBelongsWithoutMovingIt) {
     EXPECT_EQ(DiagramCreation::hint_index, 3);
 }
 
-TEST_F(JigsawTest, AHintForAPiecePlacedElsewhereSendsItBackAndItNoLongerCounts) {
-    openWith(kSmall);
-    dragTo(0, home(2));  // piece 0 sits on piece 2's cells
-    placeHome(1);
-    game->UseHint();
-    EXPECT_TRUE(inTray(0));
-    EXPECT_FALSE(piece(0)->Replace);
-    EXPECT_EQ(tags({21, 22}), (std::vector<std::string>{"Empty", "Empty"})) << "its cells are free again";
-    EXPECT_TRUE(hintShown("Block15"));
-
-    placeHome(2);
-    seconds(1);
-    EXPECT_FALSE(won()) << "piece 0 is still in the tray";
-    placeHome(0);
-    EXPECT_TRUE(won());
-}
-
 TEST_F(JigsawTest, EscapeLeavesForHomeAndReportsTheFailure) {
     openWith(kSmall);
     const std::string level = levelName();  // the controller is gone with its scene
@@ -264,21 +278,74 @@ TEST_F(JigsawTest, EscapeLeavesForHomeAndReportsTheFailure) {
     EXPECT_EQ(progressions().back(), "fail " + level + " 0");
 }
 
-TEST_F(JigsawTest, EachVisitDrawsAPictureAndAShippedLayout) {
-    std::set<int> pictures, layouts;
+TEST_F(JigsawTest, LeavingDuringThePopInKeepsTheWin) {
+    openWith(kSmall);
+    for (int k : {0, 1, 2}) placeHome(k);
+    const std::string level = levelName();
+    seconds(1);
+    engine.input().push({InputEvent::Type::KeyDown, {}, 0, Key::Escape});
+    frames(2);
+    EXPECT_EQ(engine.scenes().activeName(), "Home");
+    EXPECT_EQ(progressions(), (std::vector<std::string>{"start " + level + " 0", "complete " + level + " 1"}));
+    auto tails = designTails();
+    EXPECT_EQ(std::find(tails.begin(), tails.end(), ":Hexa Jigsaw:Faild:"), tails.end());
+    EXPECT_EQ(engine::Prefs::getInt(SaveKeys::JigsawLevel, 0), 1);
+}
+
+TEST_F(JigsawTest, TheLayoutsAreClimbedByPiecesAndAreaWithTheLevelSaved) {
+    // In file order: eight pieces, three pieces on six cells, two pieces, three pieces on four cells.
+    useLayouts({jigsawLayout("", "1,2,3,4,5,6,7,8", "1-2-3-4-5-6-7-8"), kSmall, jigsawLayout("", "1,2", "1-2"),
+                jigsawLayout("", "1,2,3,4", "1,2-3-4")});
+    const int climb[] = {2, 3, 1, 0, 2};  // and round again after the hardest
+    for (int level = 0; level < 5; ++level) {
+        open();
+        ASSERT_TRUE(game->built);
+        EXPECT_EQ(game->block, climb[level]) << "level " << level + 1;
+        EXPECT_EQ(game->LevelText->text, "Level " + std::to_string(level + 1));
+        for (int k = 0; k < int(DiagramCreation::colorBackgroundObject.size()); ++k) placeHome(k);
+        EXPECT_TRUE(won());
+        EXPECT_EQ(engine::Prefs::getInt(SaveKeys::JigsawLevel, 0), level + 1);
+        loadScene("Home");
+    }
+    // Leaving a level does not climb.
+    open();
+    EXPECT_EQ(game->block, 3);
+    game->HomeScene();
+    EXPECT_EQ(engine::Prefs::getInt(SaveKeys::JigsawLevel, 0), 5);
+
+    // The shipped file climbs from two pieces to eight; a broken saved level starts again at 1.
+    loadScene("Home");
+    ASSERT_TRUE(Files::remove(copyPath()));
+    open();
+    std::vector<size_t> pieces;
+    for (int index : game->ramp) {
+        JigsawLayout layout;
+        std::string why;
+        JigsawLayout::read((*JigsawLayout::levels(game->jSONData, 0))[size_t(index)], layout, why);
+        pieces.push_back(layout.pieces.size());
+    }
+    EXPECT_EQ(game->ramp.size(), 36u);
+    EXPECT_TRUE(std::is_sorted(pieces.begin(), pieces.end()));
+    EXPECT_EQ(pieces.front(), 2u);
+    EXPECT_EQ(pieces.back(), 8u);
+    loadScene("Home");
+    engine::Prefs::setInt(SaveKeys::JigsawLevel, -4);
+    open();
+    EXPECT_EQ(game->block, game->ramp[0]);
+    EXPECT_EQ(game->LevelText->text, "Level 1");
+}
+
+TEST_F(JigsawTest, EachVisitDrawsAPicture) {
+    std::set<int> pictures;
     for (int visit = 0; visit < 30; ++visit) {
         open();
         ASSERT_TRUE(game->built);
         EXPECT_GE(game->Level, 0);
         EXPECT_LT(game->Level, DiagramCreation::Pictures);
-        EXPECT_GE(game->block, 0);
-        EXPECT_LT(game->block, DiagramCreation::Layouts);
         pictures.insert(game->Level);
-        layouts.insert(game->block);
         loadScene("Home");
     }
     EXPECT_GT(pictures.size(), 10u);
-    EXPECT_GT(layouts.size(), 10u);
 }
 
 TEST_F(JigsawTest, ABadLayoutIsSkippedAndAnotherDrawn) {
@@ -293,10 +360,39 @@ TEST_F(JigsawTest, ABadLayoutIsSkippedAndAnotherDrawn) {
     EXPECT_TRUE(log.contains("layout 0 of data.json is skipped"));
 }
 
-TEST_F(JigsawTest, AFileWithNoGoodLayoutSendsThePlayerHomeWithAToast) {
+TEST_F(JigsawTest, ACopyWithNoPlayableLayoutIsReplacedFromTheShippedFileOnce) {
+    const std::string shipped = *Files::readText(shippedPath());
+    struct Copy { const char* what; std::string text; };
+    const Copy copies[] = {
+        {"cut short", shipped.substr(0, shipped.size() / 2)},
+        {"no layouts", R"({"Quest":[{"Level":[]}]})"},
+        {"every layout refused", R"({"Quest":[{"Level":[{"Data":["","1,2","1,2-2"]},{"Data":["","1","1-7"]}]}]})"},
+        {"no quest 0", R"({"Quest":[]})"},
+    };
+    for (const Copy& c : copies) {
+        Log::Capture log;
+        Log::setQuiet(true);
+        ASSERT_TRUE(Files::writeText(copyPath(), c.text));
+        open();
+        Log::setQuiet(false);
+        EXPECT_TRUE(game->built) << c.what;
+        EXPECT_EQ(Files::readText(copyPath()), shipped) << c.what;
+        EXPECT_TRUE(log.contains("copying data.json again")) << c.what;
+        loadScene("Home");
+    }
+}
+
+TEST_F(JigsawTest, AGameWhoseOwnFileHasNoGoodLayoutSendsThePlayerHomeWithAToast) {
     Log::Capture log;
-    useLayouts({jigsawLayout("", "1,2", "1,2-2"), jigsawLayout("", "0", "0")});
+    Log::setQuiet(true);
+    // The game's own file is as bad as the copy: nothing to build from.
+    const std::string shipped = dataFolder() + "/shipped";
+    ASSERT_TRUE(Files::createFolder(shipped));
+    const std::string bad = R"({"Quest":[{"Level":[{"Data":["","1,2","1,2-2"]},{"Data":["","0","0"]}]}]})";
+    ASSERT_TRUE(Files::writeText(shipped + "/data.json", bad));
+    engine.emplace<AppInfo>(engine, AppSettings{}, dataFolder(), shipped);
     loadScene("JigsawGame");
+    Log::setQuiet(false);
     game = DiagramCreation::instance;
     ASSERT_NE(game, nullptr);
     EXPECT_FALSE(game->built);
@@ -309,6 +405,7 @@ TEST_F(JigsawTest, AFileWithNoGoodLayoutSendsThePlayerHomeWithAToast) {
     seconds(2);
     EXPECT_EQ(engine.scenes().activeName(), "Home");
     EXPECT_TRUE(log.contains("no layout the board can be built from"));
+    EXPECT_TRUE(log.contains("layout 0 of data.json is skipped"));
 }
 
 TEST_F(JigsawTest, TheLayoutFileIsCopiedOnceAndAnExistingCopyIsKept) {
@@ -323,16 +420,6 @@ TEST_F(JigsawTest, TheLayoutFileIsCopiedOnceAndAnExistingCopyIsKept) {
     open();
     EXPECT_EQ(game->block, 0);
     EXPECT_EQ(cellsOf(1), (std::vector<int>{17}));
-}
-
-TEST_F(JigsawTest, ATruncatedCopyIsCopiedAgain) {
-    Log::Capture log;
-    std::string shipped = *Files::readText(shippedPath());
-    ASSERT_TRUE(Files::writeText(copyPath(), shipped.substr(0, shipped.size() / 2)));
-    open();
-    EXPECT_TRUE(game->built);
-    EXPECT_EQ(Files::readText(copyPath()), shipped);
-    EXPECT_TRUE(log.contains("copying data.json again"));
 }
 
 TEST_F(JigsawTest, ADataFolderThatCannotHoldTheCopyIsReadAround) {

@@ -63,6 +63,7 @@ TEST(JigsawLayout, RefusesEveryLayoutTheBoardCannotBeBuiltFrom) {
         {"a cell twice in the play area", {"", "1,2,1", "1,2"}},
         {"a hurdle twice", {"3,3", "1,2,3", "1,2"}},
         {"a huge number", {"", "1,99999999999999999999", "1"}},
+        {"a piece cell outside the play area", {"", "1,2", "1,2-3"}},
     };
     for (const Case& c : cases) {
         std::string why;
@@ -83,7 +84,7 @@ TEST(JigsawLayout, FindsTheLayoutListOfAQuest) {
 }
 
 // Every shipped layout is covered exactly by its pieces and hurdles, each piece is one connected
-// group of neighbouring cells on the real board, and each rests in a tray slot at half size.
+// group of neighbouring cells on the real board, and each rests inside a tray slot at half size.
 TEST(JigsawLayout, EveryShippedLayoutIsCoveredExactlyByConnectedPiecesThatFitTheTray) {
     auto text = engine::Files::readText(engine::Resources::locateFile("data.json"));
     ASSERT_TRUE(text);
@@ -127,15 +128,19 @@ TEST(JigsawLayout, EveryShippedLayoutIsCoveredExactlyByConnectedPiecesThatFitThe
                             if (neighbours(a, b)) { reached.insert(a); grew = true; break; }
             }
             EXPECT_EQ(reached.size(), piece.size()) << "layout " << l << " piece " << k << " is not one group";
-            float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+            // At half size, centred on the mean of its cells as the tray holds it, inside its 260 x 280
+            // slot with room to spare: no piece touches its neighbour or the tray's edge.
+            engine::Vec2 mean;
+            for (int n : piece) mean += centre(n) / float(piece.size());
+            float reachX = 0, reachY = 0;
             for (int n : piece) {
-                x0 = std::min(x0, centre(n).x), x1 = std::max(x1, centre(n).x);
-                y0 = std::min(y0, centre(n).y), y1 = std::max(y1, centre(n).y);
+                reachX = std::max(reachX, std::fabs(centre(n).x - mean.x) + width / 2);
+                reachY = std::max(reachY, std::fabs(centre(n).y - mean.y) + board->child(0)->sizeDelta().y / 2);
             }
-            // Half size inside a 260 x 280 slot.
-            EXPECT_LE((x1 - x0 + width) / 2, 265) << "layout " << l << " piece " << k;
-            EXPECT_LE((y1 - y0 + board->child(0)->sizeDelta().y) / 2, 280) << "layout " << l << " piece " << k;
+            EXPECT_LE(reachX / 2, 130 - 10) << "layout " << l << " piece " << k;
+            EXPECT_LE(reachY / 2, 140 - 6) << "layout " << l << " piece " << k;
         }
     }
-    for (size_t n = 1; n <= size_t(JigsawLayout::MaxPieces); ++n) EXPECT_GT(pieceCounts[n], 0) << n << " pieces";
+    // The climb starts at two pieces and reaches a full tray.
+    for (size_t n = 2; n <= size_t(JigsawLayout::MaxPieces); ++n) EXPECT_GT(pieceCounts[n], 0) << n << " pieces";
 }
