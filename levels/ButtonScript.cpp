@@ -1,5 +1,7 @@
 #include "levels/ButtonScript.h"
 
+#include <algorithm>
+
 #include "app/SoundsManager.h"
 #include "levels/ButtonCleaning.h"
 #include "levels/DragSorting.h"
@@ -29,17 +31,28 @@ void ButtonScript::onPointerEnter(PointerEventData& eventData) {
     ShakeItem(*cloth);
     // A cloth that is pressed but not yet dragged does not wipe: the button counts only after
     // every one of its looks has been shown.
-    if (!isDragging) return;
+    if (!isDragging || isCompleted) return;
     const auto& looks = buttonCleaning->changingSprites;
+    // Every pass shows progress, whichever dirty look the button started with, and the button
+    // counts on the pass that makes it look clean.
+    index = std::max(index, lookAfterShown());
     if (index < int(looks.size())) {
         if (img) img->sprite = looks[size_t(index)];
         index += 1;
-        SoundsManager::play(Sound::Wipe);
-    } else if (!isCompleted) {
+    }
+    SoundsManager::play(Sound::Wipe);
+    if (index >= int(looks.size())) {
         isCompleted = true;
-        SoundsManager::play(Sound::Wipe);
         gameController->progress().countOne();
     }
+}
+
+int ButtonScript::lookAfterShown() const {
+    const auto& looks = buttonCleaning->changingSprites;
+    const Sprite shown = img ? img->sprite : nullptr;
+    for (size_t i = 0; shown && i < looks.size(); ++i)
+        if (looks[i] == shown || (looks[i] && looks[i]->path == shown->path)) return int(i) + 1;
+    return 1;
 }
 
 void ButtonScript::describe(TypeBuilder<ButtonScript>&) {}

@@ -1,6 +1,6 @@
 #pragma once
 // A dirty button: each pass of the dragged cloth (a DragSorting item) over it shows the next, cleaner
-// look; the pass after the cleanest look counts it as clean.
+// look after the one it shows; the pass that shows the clean (last) look counts it.
 #include "platform/core/Component.h"
 #include "platform/core/Handlers.h"
 #include "platform/core/Reflect.h"
@@ -22,6 +22,9 @@ public:
     static void describe(engine::TypeBuilder<ButtonScript>& t);
 
 private:
+    // The look after the one the button shows (1 when it shows none of them).
+    int lookAfterShown() const;
+
     int index = 1;
     engine::Weak<engine::Image> img;
     engine::Weak<GameController> gameController;

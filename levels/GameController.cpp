@@ -145,6 +145,14 @@ void GameController::itemsAnimation() {
 
 void GameController::OnComplete() {
     islvlPlaying = false;
+    // The level is won with its last placement: saved at once, before any closing animation, and
+    // neither the skip offer nor leaving can take it away.
+    if (!isWon) {
+        isWon = true;
+        saveCompletion();
+    }
+    cancelInvoke("activeskip");
+    if (Effect && Effect->SkipBtn) Effect->SkipBtn->setActive(false);
     if (modelInfo && modelInfo->isLvlAnim) {
         animator.reset(CurrentLevel ? CurrentLevel->get<Animator>() : nullptr);
         if (animator) {
@@ -158,7 +166,8 @@ void GameController::OnComplete() {
 }
 
 void GameController::update() {
-    if (engine::input().keyDown(Key::Escape)) Back();
+    // The back key closes the panel on top first (the rating prompt), and only then leaves.
+    if (engine::input().keyDown(Key::Escape) && !(Effect && Effect->closeShownPanel())) Back();
     if (isAnimStarted) {
         // A level object that lost its animator completes at once rather than never.
         if (!animator || animator->currentStateNormalizedTime() >= 1.0f) {
@@ -171,6 +180,9 @@ void GameController::update() {
 void GameController::Completed() {
     SoundsManager::play(Sound::Completion);
     if (Effect) Effect->EffectType("OnComplete");
+}
+
+void GameController::saveCompletion() {
     Analytics::progression(ProgressionStatus::Complete, levelName(Cur_level), 1);
     Analytics::design(":PlimsyLevel:Level Complete:" + std::to_string(Cur_level));
 
@@ -216,7 +228,7 @@ void GameController::ResetHint() {
 
 void GameController::Back() {
     SoundsManager::play(Sound::Click);
-    Analytics::progression(ProgressionStatus::Fail, levelName(Cur_level), 0);
+    if (!isWon) Analytics::progression(ProgressionStatus::Fail, levelName(Cur_level), 0);
     ReturnHome();
 }
 

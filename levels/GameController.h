@@ -67,6 +67,8 @@ private:
     // The chosen level cannot be played (no catalogue, no level object, bad level data): say so and
     // go back home.
     void refuseLevel(const std::string& why);
+    // The won level's analytics and saved progress, in one write.
+    void saveCompletion();
     void ReturnHome();
 
     LevelProgress progress_;
@@ -76,4 +78,5 @@ private:
     std::string TutorialLevel;  // template path of the tutorial level
     engine::Weak<engine::Animator> animator;
     bool isAnimStarted = false;
+    bool isWon = false;  // the last item is placed: saved, and nothing takes it back
 };

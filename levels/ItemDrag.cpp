@@ -10,6 +10,7 @@ using namespace engine;
 void ItemDrag::awake() {
     gameController.reset(GameController::current());
     canvasGroup.reset(get<CanvasGroup>());
+    grip.attach(node(), true);
 }
 
 void ItemDrag::start() {
@@ -31,6 +32,9 @@ void ItemDrag::onBeginDrag(PointerEventData&) {
         canvasGroup->alpha = 0.5f;
         canvasGroup->blocksRaycasts = false;
     }
+    // A loose item is drawn above its whole level while held; one in a container stays in it (its
+    // count depends on what it holds) until pulled out, when it lies last on the level, above all.
+    if (!itemPlaced) grip.lift();
 }
 
 void ItemDrag::onDrag(PointerEventData& eventData) {
@@ -53,7 +57,9 @@ void ItemDrag::leave(Node& from) {
 }
 
 void ItemDrag::onEndDrag(PointerEventData&) {
-    // A drag that began before the level ended still puts the item down.
+    // A drag that began before the level ended still puts the item down (into a container that
+    // took it, or back where it was lifted from).
+    grip.lower();
     node().setLocalScale(Vec3{1, 1, 0});
     if (canvasGroup) {
         canvasGroup->alpha = 1;

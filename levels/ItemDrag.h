@@ -1,6 +1,7 @@
 #pragma once
 // An item that goes into a container (ContainerDrop). It follows the finger directly; pulled more
 // than 165 units away from its container it leaves it at once and lies loose on the level.
+#include "levels/ItemGrip.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handlers.h"
 #include "platform/core/Reflect.h"
@@ -35,4 +36,5 @@ private:
     engine::Weak<GameController> gameController;
     engine::Weak<engine::CanvasGroup> canvasGroup;
     engine::Weak<engine::Node> container;
+    ItemGrip grip;
 };

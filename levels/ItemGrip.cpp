@@ -36,7 +36,12 @@ void ItemGrip::lift() {
     if (!item) return;
     Node* home = item->parent();
     ModelInfo* level = home ? home->getInParent<ModelInfo>() : nullptr;
-    if (!level || &level->node() == home) return;
+    if (!level) return;
+    // Already loose on the level itself: last of it is above all of it.
+    if (&level->node() == home) {
+        item->setAsLastSibling();
+        return;
+    }
     homeGroup.reset(home);
     liftedTo.reset(&level->node());
     item->setParent(&level->node(), true);

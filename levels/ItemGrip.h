@@ -29,6 +29,9 @@ public:
     static void centreUnder(engine::Node& item, engine::Vec2 pointer);
     // Back into the group it was lifted from (when nothing else has taken it meanwhile).
     void lower();
+    // While lifted: let go, it goes into `group` instead of the one it was lifted from.
+    void rehome(engine::Node& group) { homeGroup.reset(&group); }
+    bool lifted() const { return bool(homeGroup); }
 
     // The group the item belongs to: the one it was lifted from while lifted, else its parent.
     engine::Node* group() const;

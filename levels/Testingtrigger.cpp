@@ -10,6 +10,7 @@ using namespace engine;
 void Testingtrigger::awake() {
     canvasGroup.reset(get<CanvasGroup>());
     gameController.reset(GameController::current());
+    grip.attach(node(), true);
 }
 
 void Testingtrigger::start() {
@@ -27,8 +28,8 @@ void Testingtrigger::onPointerDown(PointerEventData&) {
     SoundsManager::play(Sound::Pick);
     look(0.55f, false);
     node().setLocalScale(Vec3{1.1f, 1.1f, 1.1f});
-    SiblingIndex = node().siblingIndex();
-    node().setAsLastSibling();
+    // Drawn above its whole level while held: a crumb never vanishes under the cup.
+    grip.lift();
     node().setLocalEulerAngles(Vec3{0, 0, 0});
 }
 
@@ -37,19 +38,20 @@ void Testingtrigger::onBeginDrag(PointerEventData&) {
 }
 
 void Testingtrigger::onDrag(PointerEventData& eventData) {
-    if (!isTriggered) node().setPosition(Vec3{eventData.position.x, eventData.position.y, 0});
+    // Wholly inside the play area, so it can always be taken again (never left under the top bar).
+    if (!isTriggered) ItemGrip::centreUnder(node(), eventData.position);
 }
 
 void Testingtrigger::onEndDrag(PointerEventData&) {
     if (isTriggered) return;
-    node().setSiblingIndex(SiblingIndex);
+    grip.lower();
     look(0.75f, true);
 }
 
 void Testingtrigger::onPointerUp(PointerEventData&) {
     if (isTriggered) return;
     look(0.75f, true);
-    node().setSiblingIndex(SiblingIndex);
+    grip.lower();
     node().setLocalScale(Vec3::one());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A drag-to-edge item: pushed against a side marker (a 2D collider named "Right" or "Left") it is
 // solved and leaves the level. Its own 2D trigger collider, on a weightless body, meets the markers.
+#include "levels/ItemGrip.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handlers.h"
 #include "platform/core/Reflect.h"
@@ -33,6 +34,6 @@ private:
 
     engine::Weak<engine::CanvasGroup> canvasGroup;
     engine::Weak<GameController> gameController;
-    int SiblingIndex = 0;
     bool isTriggered = false;
+    ItemGrip grip;
 };

@@ -1,6 +1,7 @@
 #include "levels/TutorialDrag.h"
 
 #include "app/SoundsManager.h"
+#include "levels/ItemGrip.h"
 #include "levels/PlimsyPuzzleTutorial.h"
 #include "platform/tween/Tween.h"
 
@@ -40,7 +41,8 @@ void TutorialDrag::onBeginDrag(PointerEventData&) {
 }
 
 void TutorialDrag::onDrag(PointerEventData& eventData) {
-    if (live()) node().setPosition(Vec3{eventData.position.x, eventData.position.y, 0});
+    // Wholly inside the play area, as the level's own items are.
+    if (live()) ItemGrip::centreUnder(node(), eventData.position);
 }
 
 void TutorialDrag::onEndDrag(PointerEventData&) {

@@ -8,6 +8,10 @@ using namespace engine;
 
 namespace FootPrintCleaning {
 
+namespace {
+constexpr float kStep = 0.1f;  // the alpha one pass of the cloth wipes off
+}  // namespace
+
 void CleaningStains::awake() {
     img.reset(get<Image>());
     if (img) imgColor = img->color;
@@ -20,7 +24,10 @@ void CleaningStains::start() {
 
 void CleaningStains::onPointerEnter(PointerEventData&) {
     if (!ClothDrag::isDragging || !(imgColor.a > 0) || !gameController) return;
-    imgColor.a -= 0.1f;
+    imgColor.a -= kStep;
+    // The pass that leaves less than half a step looks clean, and is: it counts (a stain of 0.6
+    // would otherwise stay at 1.5e-8, invisible, for one more pass).
+    if (imgColor.a < kStep / 2) imgColor.a = 0;
     if (img) img->color = imgColor;
     SoundsManager::play(Sound::Wipe);
     if (imgColor.a <= 0) {

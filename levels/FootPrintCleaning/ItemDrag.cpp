@@ -7,6 +7,12 @@ using namespace engine;
 
 namespace FootPrintCleaning {
 
+void ItemDrag::awake() { grip.attach(node(), true); }
+
+void ItemDrag::onBeginDrag(PointerEventData&) { grip.lift(); }
+
+void ItemDrag::onEndDrag(PointerEventData&) { grip.lower(); }
+
 void ItemDrag::onDrag(PointerEventData& eventData) {
     SoundsManager::play(Sound::Pick);
     // Wholly inside the play area, so it can always be picked up again.

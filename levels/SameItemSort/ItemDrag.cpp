@@ -46,6 +46,10 @@ void ItemDrag::onBeginDrag(PointerEventData&) {
     }
     Node* parent = node().parent();
     if (!parent) return;
+    // Drawn above its whole level while held; its row (or the loose items' container) is
+    // remembered as where it lies.
+    itemParent.reset(parent);
+    grip.lift();
     if (isPlaced) {
         isPlaced = false;
         if (Node* slot = parent->child(size_t(placedindex)))
@@ -60,17 +64,21 @@ void ItemDrag::onBeginDrag(PointerEventData&) {
 void ItemDrag::onDrag(PointerEventData& eventData) {
     if (!playing()) return;
     grip.follow(eventData.position, gameController->playArea());
-    itemParent.reset(node().parent());
     Node* parent = itemParent.get();
     if (!parent || !itemPlaced) return;
     Vec3 a = node().position(), b = parent->position();
     if (Vec2::distance(a.xy(), b.xy()) > 25 && itemContainer) {
-        node().setParent(itemContainer.get(), true);
+        // Out of its row: let go anywhere else, it lies with the loose items.
+        if (grip.lifted()) grip.rehome(*itemContainer);
+        else node().setParent(itemContainer.get(), true);
+        itemParent.reset(itemContainer.get());
         itemPlaced = false;
     }
 }
 
 void ItemDrag::onEndDrag(PointerEventData&) {
+    // Into the row that took it, or back where it lies loose.
+    grip.lower();
     node().setLocalScale(Vec3{1, 1, 0});
     if (canvasGroup) {
         canvasGroup->alpha = 1;

@@ -158,7 +158,9 @@ TEST_F(LevelFixture, AFirstCompletionCountsWithinTheNumberOfLevelsWhateverWasSav
     Log::setQuiet(false);
 }
 
-TEST_F(LevelFixture, TheResultWaitsForTheClosingAnimationToPlayOnce) {
+// The last placement wins the level: saved and reported at once, while the closing animation still
+// plays; the back key during it leaves without a fail.
+TEST_F(LevelFixture, ALevelWithAClosingAnimationIsSavedAtItsLastPlacementAndBackCannotLoseIt) {
     writeLevel({.isLvlAnim = true, .animSeconds = 1.5f});
     startLevel();
     GameController& c = gc();
@@ -166,15 +168,17 @@ TEST_F(LevelFixture, TheResultWaitsForTheClosingAnimationToPlayOnce) {
     ASSERT_NE(animator, nullptr);
     EXPECT_FALSE(animator->enabled());
     completeLevel(c);
-    EXPECT_TRUE(animator->enabled());
+    EXPECT_TRUE(animator->enabled()) << "the closing animation plays";
     EXPECT_FALSE(c.islvlPlaying);
-    seconds(1.4f);
-    EXPECT_EQ(events().size(), 1u) << "still only the start event while the animation plays";
-    seconds(0.2f);
+    EXPECT_EQ(savedInt(SaveKeys::LevelCompleted(modelIdOf(0))), 1);
+    EXPECT_EQ(savedInt(SaveKeys::PlimsyLevel), 1);
     EXPECT_THAT(eventSummary(), ElementsAre("start PlimsyLevel50 0", "complete PlimsyLevel50 1",
                                             "design :PlimsyLevel:Level Complete:50"));
-    seconds(2);
-    EXPECT_EQ(events().size(), 3u) << "completed once";
+    seconds(0.5f);
+    c.Back();
+    engine->step(2);
+    EXPECT_EQ(events().size(), 3u) << "no fail for a won level";
+    EXPECT_EQ(savedInt(SaveKeys::LevelCompleted(modelIdOf(0))), 1);
 }
 
 struct PopInCase {

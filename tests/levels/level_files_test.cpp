@@ -256,30 +256,49 @@ TEST_P(LevelFilesTest, PlayedByItsOwnRulesTheLevelCompletesWithItsLastGesture) {
 }
 
 // However far the finger carries a loose item of any kind, the item stays wholly inside the play
-// area (clear of the top bar and of the screen's cut-outs), so it can always be picked up again.
-TEST_P(LevelFilesTest, EveryLooseItemStaysInsideThePlayAreaWhereverItIsCarried) {
+// area (clear of the top bar and of the screen's cut-outs), so it can always be picked up again; and
+// while held it is drawn above everything of its level.
+TEST_P(LevelFilesTest, EveryLooseItemStaysInsideThePlayAreaAndOnTopWhereverItIsCarried) {
     ASSERT_NO_FATAL_FAILURE(startCatalogueLevel(false));
     SCOPED_TRACE(gc().CurrentLevel->name());
 
     std::vector<Node*> items;
     for (auto kind : {all<DragManager>, all<DragSorting>, all<GarbageDrag>, all<ItemDrag>,
-                      all<SameItemSort::ItemDrag>, all<FootPrintCleaning::ItemDrag>})
+                      all<SameItemSort::ItemDrag>, all<FootPrintCleaning::ItemDrag>, all<Testingtrigger>})
         for (Node* item : kind(level())) items.push_back(item);
     const Rect area = gc().playArea();
+    // Drawn last of the level: the last active node of a walk through it in drawing order.
+    auto drawnLast = [&](Node* item) {
+        Node* n = &level();
+        while (true) {
+            Node* last = nullptr;
+            for (auto& c : n->children())
+                if (c->activeInHierarchy()) last = c.get();
+            if (!last || last == item) return last == item;
+            n = last;
+        }
+    };
     for (Node* item : items) {
         if (!item->activeInHierarchy()) continue;
         const Vec2 half = item->size() * 0.5f;
         if (half.x * 2 > area.w || half.y * 2 > area.h) continue;  // wider than the screen: centred instead
-        for (Vec2 far : {Vec2{-400, 5000}, Vec2{3000, -300}}) {
+        // Pushed against a side, a drag-to-edge item is solved: it is carried up and down only.
+        const bool toEdge = item->get<Testingtrigger>() != nullptr;
+        const Vec2 start = at(item);
+        const std::vector<Vec2> far = toEdge ? std::vector<Vec2>{{start.x, 5000}, {start.x, -300}}
+                                             : std::vector<Vec2>{{-400, 5000}, {3000, -300}};
+        for (Vec2 to : far) {
             const Vec2 from = at(item);
             down(from);
             move(from + Vec2{20, 20});
-            move(far);
+            move(to);
             const Vec2 c = at(item);
             EXPECT_TRUE(c.x - half.x >= area.x - 1 && c.x + half.x <= area.x + area.w + 1 && c.y - half.y >= area.y - 1 &&
                         c.y + half.y <= area.y + area.h + 1)
-                << item->path() << " carried towards (" << far.x << ", " << far.y << ") lies at (" << c.x << ", " << c.y << ")";
-            up(far);
+                << item->path() << " carried towards (" << to.x << ", " << to.y << ") lies at (" << c.x << ", " << c.y << ")";
+            // (A see-through item pressed where it is clear is not taken.)
+            if (c != from) EXPECT_TRUE(drawnLast(item)) << item->path() << " is drawn under something of its level while held";
+            up(to);
             seconds(0.6f);
         }
     }

@@ -5,6 +5,7 @@
 #include "levels/ButtonScript.h"
 #include "levels/ClickRotate.h"
 #include "levels/FootPrintCleaning/ClothDrag.h"
+#include "platform/resources/Resources.h"
 #include "platform/ui/Image.h"
 #include "support/LevelFixture.h"
 
@@ -65,85 +66,105 @@ TEST_F(TouchTest, ADragToEdgeItemIsSolvedOnceByASideMarkerAndByNothingElse) {
     EXPECT_FALSE(gc().islvlPlaying);
 }
 
-// Two keys with four looks each, wiped by a DragSorting cloth lying just left of the first key.
-TEST_F(TouchTest, AButtonCountsOnThePassThatFollowsItsCleanestLookAndOnlyOnce) {
-    json looks = {"Levels/key_dirty_a", "Levels/key_dirty_b", "Levels/key_smudged", "Levels/key_clean"};
+// Keys with four looks, wiped by a DragSorting cloth lying left of the first key: whichever dirty
+// look a key starts with, every pass shows a cleaner one, and the pass that shows it clean counts it.
+TEST_F(TouchTest, AButtonShowsProgressOnEveryPassAndCountsOnThePassThatMakesItLookClean) {
+    const std::vector<std::string> looks = {"Levels/key_dirty_a", "Levels/key_dirty_b", "Levels/key_smudged", "Levels/key_clean"};
     auto key = [](const char* name, Vec2 p) {
         return at(name, p, {{{"type", "Image"}}, {{"type", "ButtonScript"}}}, {200, 200});
     };
-    json keys = layer("G0", {key("Q", {400, 1000}), key("W", {800, 1000})});
+    json keys = layer("G0", {key("Q", {400, 1000}), key("W", {800, 1000}), key("E", {800, 600})});
     keys["id"] = "keys";
     writeMechanicLevel({keys}, {layer("Tools", {at("Cloth", {240, 1000}, pictured({{{"type", "DragSorting"}}}))})},
                        {{{"type", "ButtonCleaning"}, {"fields", {{"buttonParent", "#keys"}, {"changingSprites", looks}}}}});
+    useGamePictures();
     startLevel();
-    auto* q = child("Items/G0/Q")->get<ButtonScript>();
-    auto* w = child("Items/G0/W")->get<ButtonScript>();
     EXPECT_FALSE(engine->input().multiTouchEnabled) << "one finger while the buttons are wiped";
-
+    auto lookOf = [&](const char* name) {
+        const Sprite& s = child(std::string("Items/G0/") + name)->get<Image>()->sprite;
+        return s ? s->path : std::string("none");
+    };
+    auto* q = child("Items/G0/Q")->get<ButtonScript>();
     // Pressed at its right edge and nudged onto the key, less than a drag's threshold: no drag has
     // begun, so the cloth only shakes and the key stays as dirty as it was.
+    child("Items/G0/Q")->get<Image>()->sprite = Resources::sprite(looks[0]);
     down({285, 1000});
     move({305, 1000});
-    EXPECT_EQ(q->nextLook(), 1);
+    EXPECT_EQ(lookOf("Q"), looks[0]);
     EXPECT_FALSE(q->completed());
     up({305, 1000});
     seconds(0.3f);
 
-    struct Pass { int look; bool counted; int count; };
+    struct Case { const char* key; Vec2 at; int startLook; std::vector<std::string> passes; };
+    const Case cases[] = {
+        {"Q", {400, 1000}, 0, {looks[1], looks[2], looks[3]}},
+        {"W", {800, 1000}, 1, {looks[2], looks[3]}},
+    };
+    for (const Case& c : cases) child(std::string("Items/G0/") + c.key)->get<Image>()->sprite = Resources::sprite(looks[size_t(c.startLook)]);
     down({240, 1000});
-    move({240, 1100});
-    for (const Pass& p : {Pass{2, false, 0}, Pass{3, false, 0}, Pass{4, false, 0}, Pass{4, true, 1}, Pass{4, true, 1}}) {
-        move({400, 1000});
-        EXPECT_EQ(q->nextLook(), p.look);
-        EXPECT_EQ(q->completed(), p.counted);
-        EXPECT_EQ(gc().progress().count(), p.count);
-        move({400, 1200});
+    move({240, 1200});
+    int counted = 0;
+    for (const Case& c : cases) {
+        auto* button = child(std::string("Items/G0/") + c.key)->get<ButtonScript>();
+        for (size_t pass = 0; pass < c.passes.size(); ++pass) {
+            move(c.at);
+            bool last = pass + 1 == c.passes.size();
+            EXPECT_EQ(lookOf(c.key), c.passes[pass]) << c.key << " pass " << pass + 1;
+            EXPECT_EQ(button->completed(), last) << c.key << " pass " << pass + 1;
+            EXPECT_EQ(gc().progress().count(), counted + (last ? 1 : 0)) << c.key << " pass " << pass + 1;
+            move(c.at + Vec2{0, 200});
+        }
+        ++counted;
+        move(c.at);
+        EXPECT_EQ(gc().progress().count(), counted) << c.key << " counts once";
+        move(c.at + Vec2{0, 200});
     }
-    for (int i = 0; i < 4; ++i) {
-        move({800, 1000});
-        move({800, 1200});
+    // The last key keeps its authored look (the first dirty one).
+    for (int pass = 0; pass < 3; ++pass) {
+        move({800, 600});
+        move({800, 400});
     }
-    up({800, 1200});
-    EXPECT_TRUE(w->completed());
+    up({800, 400});
+    EXPECT_EQ(lookOf("E"), looks[3]);
     EXPECT_FALSE(gc().islvlPlaying);
 }
 
-// A stain at full alpha and one at half, wiped by a cloth; a free mat that moves but never counts.
-TEST_F(TouchTest, AStainFadesByATenthAPassAndCountsWhenItIsGone) {
+// A stain at full alpha, one at 0.6 and one at half, wiped by a cloth: each counts on the pass that
+// leaves it invisible.
+TEST_F(TouchTest, AStainFadesByATenthAPassAndCountsOnThePassThatLeavesItClean) {
     auto stain = [](const char* name, Vec2 p, float alpha) {
         return at(name, p, {{{"type", "Image"}, {"fields", {{"color", {1, 1, 1, alpha}}}}}, {{"type", "FootPrintCleaning.CleaningStains"}}},
                   {200, 200});
     };
-    writeMechanicLevel({layer("G0", {stain("Mud", {300, 1000}, 1), stain("Drip", {780, 1000}, 0.5f)})},
+    writeMechanicLevel({layer("G0", {stain("Mud", {300, 1000}, 1), stain("Drip", {780, 1000}, 0.5f), stain("Smear", {540, 1500}, 0.6f)})},
                        {layer("Tools", {at("Cloth", {540, 400}, {{{"type", "Image"}}, {{"type", "FootPrintCleaning.ClothDrag"}}}),
                                         at("Mat", {900, 400}, {{{"type", "Image"}}, {{"type", "FootPrintCleaning.ItemDrag"}}})})});
     startLevel();
-    auto* mud = child("Items/G0/Mud")->get<Image>();
     Node* cloth = child("Tools/Cloth");
 
     // Passing over a stain without the cloth does nothing.
     dragAlong({540, 700}, {{300, 700}, {300, 1000}});
-    EXPECT_FLOAT_EQ(mud->color.a, 1);
+    EXPECT_FLOAT_EQ(child("Items/G0/Mud")->get<Image>()->color.a, 1);
 
+    struct Case { const char* stain; Vec2 at; int passes; };
     down({540, 400});
     move({540, 700});
-    for (int pass = 1; pass <= 10; ++pass) {
-        move({300, 1000});
-        move({300, 700});
-        if (pass < 10) {
-            EXPECT_GT(mud->color.a, 0) << "pass " << pass;
+    int counted = 0;
+    for (const Case& c : {Case{"Mud", {300, 1000}, 10}, Case{"Smear", {540, 1500}, 6}, Case{"Drip", {780, 1000}, 5}}) {
+        auto* img = child(std::string("Items/G0/") + c.stain)->get<Image>();
+        for (int pass = 1; pass <= c.passes; ++pass) {
+            move(c.at);
+            move({c.at.x, 700});
+            bool last = pass == c.passes;
+            EXPECT_EQ(img->color.a > 0, !last) << c.stain << " pass " << pass << " alpha " << img->color.a;
+            EXPECT_EQ(gc().progress().count(), counted + (last ? 1 : 0)) << c.stain << " pass " << pass;
         }
-        EXPECT_EQ(gc().progress().count(), pass == 10 ? 1 : 0) << "pass " << pass;
+        ++counted;
+        move(c.at);
+        EXPECT_EQ(gc().progress().count(), counted) << "gone stains count once";
+        move({c.at.x, 700});
     }
-    move({300, 1000});
-    EXPECT_EQ(gc().progress().count(), 1) << "gone stains count once";
-    for (int pass = 1; pass <= 6; ++pass) {
-        move({780, 700});
-        move({780, 1000});
-        EXPECT_EQ(gc().progress().count(), pass == 6 ? 2 : 1) << "half a stain needs six passes, pass " << pass;
-    }
-    up({780, 1000});
-    EXPECT_LE(child("Items/G0/Drip")->get<Image>()->color.a, 0);
+    up({780, 700});
     EXPECT_FALSE(FootPrintCleaning::ClothDrag::isDragging);
     EXPECT_EQ(centre(cloth), (Vec2{540, 400})) << "the cloth goes back where it rests";
     EXPECT_FALSE(gc().islvlPlaying);

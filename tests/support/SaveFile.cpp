@@ -57,8 +57,15 @@ void SaveFile::allowWrites() const {
     exec("DROP TRIGGER IF EXISTS refuse_UPDATE");
 }
 
-void SaveFile::exec(const std::string& sql) const {
-    Connection c(path_, SQLITE_OPEN_READWRITE);
+void SaveFile::write(const nlohmann::json& rows) const {
+    std::string sql = "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;";
+    // Keys in tests are plain names, safe to quote.
+    for (auto& [key, value] : rows.items()) sql += "INSERT OR REPLACE INTO prefs VALUES('" + key + "', " + value.dump() + ");";
+    exec(sql, true);
+}
+
+void SaveFile::exec(const std::string& sql, bool create) const {
+    Connection c(path_, SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0));
     char* error = nullptr;
     if (sqlite3_exec(c.db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
         std::string what = error ? error : "?";

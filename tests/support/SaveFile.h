@@ -12,6 +12,9 @@ class SaveFile {
 public:
     explicit SaveFile(std::string path) : path_(std::move(path)) {}
 
+    // Writes these rows ({"key": int}), making the file and its table as the game does when there
+    // is none: a player's progress set up before the game starts.
+    void write(const nlohmann::json& rows) const;
     // Every row on disk as {"key": value}; an empty object when there is no file.
     nlohmann::json rows() const;
     // "ok", SQLite's list of problems, or "unreadable".
@@ -21,7 +24,7 @@ public:
     void allowWrites() const;
 
 private:
-    void exec(const std::string& sql) const;
+    void exec(const std::string& sql, bool create = false) const;
     std::string path_;
 };
 

@@ -1,0 +1,123 @@
+// What a player meets on the tidy levels' mechanics, through the real binary, each level started from a
+// save that names it: a leaf let go under the top bar can still be taken, a level won in its closing
+// animation stays won, and the back key closes the rating prompt before it leaves a level.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "DriverClient.h"
+#include "GameQueries.h"
+#include "support/SaveFile.h"
+
+using nlohmann::json;
+using e2e::centreOf;
+using e2e::nodes;
+
+namespace {
+
+class TidyMechanicsE2E : public ::testing::Test {
+protected:
+    ~TidyMechanicsE2E() override {
+        game.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+
+    // The game at level index `index`, past the tutorial, slid in and popped in.
+    DriverClient& atLevel(int index, json more = json::object()) {
+        std::filesystem::create_directories(dir);
+        more["PlimsyLevel"] = index;
+        more["PlimsyTutorial"] = 1;
+        testsupport::SaveFile((dir / "save.db").string()).write(more);
+        game = std::make_unique<DriverClient>(std::vector<std::string>{"--scene", "Plimsy"}, dir);
+        e2e::wait(*game, 3);
+        return *game;
+    }
+
+    // The active nodes of level `modelId` that carry this component.
+    json with(const std::string& component, int modelId) {
+        const std::string level = "Canvas/Background/Level" + std::to_string(modelId) + "/";
+        json out = json::array();
+        for (const json& n : nodes(*game, {{"component", component}}))
+            if (n["path"].get<std::string>().rfind(level, 0) == 0) out.push_back(n);
+        return out;
+    }
+
+    void drag(const std::vector<double>& from, const std::vector<double>& to) {
+        json moved = game->send({{"cmd", "drag"}, {"from", from}, {"to", to}, {"seconds", 0.3}});
+        ASSERT_EQ(moved["ok"], true) << moved.dump();
+    }
+
+    // Every item of a placing level onto its place, waiting `settle` after each.
+    void placeAll(int modelId, double settle) {
+        for (auto& [item, place] : e2e::levelItems(*game, "Canvas/Background/Level" + std::to_string(modelId))) {
+            drag(centreOf(e2e::node(*game, item)), centreOf(e2e::node(*game, place)));
+            e2e::wait(*game, settle);
+        }
+    }
+
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("tidy-mech-" + std::to_string(std::random_device{}()));
+    std::unique_ptr<DriverClient> game;
+};
+
+double bottomOf(const json& n) { return n["rect"][1].get<double>() + n["rect"][3].get<double>(); }
+
+}  // namespace
+
+// The patio (level index 10): a leaf let go where the hint button is lands below the top bar, where
+// the next press takes it, and pushed to the side it counts.
+TEST_F(TidyMechanicsE2E, ALeafLetGoOverTheTopBarCanBeTakenAgainAndSwept) {
+    DriverClient& g = atLevel(10);
+    json leaves = with("Testingtrigger", 33);
+    ASSERT_FALSE(leaves.empty());
+    const std::string leaf = leaves[0]["path"];
+    drag(centreOf(leaves[0]), {540, 125});
+    e2e::wait(g, 0.3);
+    json bar = e2e::one(g, {{"name", "TopBar"}});
+    json now = e2e::node(g, leaf);
+    EXPECT_GE(now["rect"][1].get<double>(), bottomOf(bar) - 1) << "the leaf lies below the top bar: " << now.dump();
+
+    drag(centreOf(now), {12, centreOf(now)[1]});
+    e2e::wait(g, 0.3);
+    EXPECT_TRUE(nodes(g, {{"path", leaf}, {"all", true}}).empty()) << "swept off the side";
+}
+
+// The kitchen drawer (level index 6) closes over the solved level for a second: the win is saved
+// with the last placement, the skip offer goes, and the back key during the closing leaves no fail.
+TEST_F(TidyMechanicsE2E, ALevelWonInItsClosingAnimationIsSavedAndBackCannotTakeItAway) {
+    DriverClient& g = atLevel(6);
+    placeAll(18, 0.7);
+    // The last placement's settle has run (0.7 s): the drawer is still closing.
+    json saved = e2e::store(g);
+    EXPECT_EQ(saved.value("LevelCompleted18", 0), 1);
+    EXPECT_EQ(saved.value("PlimsyLevel", -1), 7);
+    EXPECT_TRUE(nodes(g, {{"onClick", "SkipLevelByWatchAd"}}).empty()) << "no skip offer on a won level";
+    g.send({{"cmd", "key"}, {"key", "escape"}});
+    g.send({{"cmd", "step"}, {"frames", 2}});
+    EXPECT_EQ(g.send({{"cmd", "scene"}})["scene"], "Home");
+    for (const std::string& p : e2e::progressions(g)) EXPECT_EQ(p.rfind("fail", 0), std::string::npos) << p;
+    EXPECT_EQ(e2e::store(g).value("PlimsyLevel", -1), 7);
+}
+
+// The rating prompt opens at the start of the level after the second result; the back key puts it
+// away and the level plays on, as on the home menu.
+TEST_F(TidyMechanicsE2E, TheBackKeyClosesTheRatingPromptOverALevelAndStaysInTheLevel) {
+    DriverClient& g = atLevel(0);
+    for (int model : {12, 7}) {
+        placeAll(model, 0.7);
+        e2e::wait(g, 3.5);
+        e2e::tap(g, {{"onClick", "TransitionEffect.GoHome"}});
+        e2e::wait(g, 1.5);
+        e2e::tap(g, {{"onClick", "LoadGameScene"}});
+        e2e::wait(g, 3);
+    }
+    ASSERT_TRUE(e2e::shown(g, {{"onClick", "TransitionEffect.RateLater"}})) << "the rating prompt is open";
+    g.send({{"cmd", "key"}, {"key", "escape"}});
+    e2e::wait(g, 1.2);
+    EXPECT_FALSE(e2e::shown(g, {{"onClick", "TransitionEffect.RateLater"}}));
+    EXPECT_EQ(g.send({{"cmd", "scene"}})["scene"], "Plimsy");
+    for (const std::string& p : e2e::progressions(g)) EXPECT_EQ(p.rfind("fail", 0), std::string::npos) << p;
+}
