@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <string_view>
 
 #include "platform/core/Log.h"
 #include "platform/files/Files.h"
@@ -20,15 +20,24 @@ static std::string homeFolder() {
     return "/tmp";
 }
 
-// The XDG_PICTURES_DIR line of user-dirs.dirs: XDG_PICTURES_DIR="$HOME/Pictures".
 static std::string userDirsPictures(const std::string& home) {
     const char* config = std::getenv("XDG_CONFIG_HOME");
     fs::path file = (config && *config ? fs::path(config) : fs::path(home) / ".config") / "user-dirs.dirs";
-    std::ifstream in(file);
-    const std::string key = "XDG_PICTURES_DIR=\"";
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind(key, 0) != 0) continue;
-        std::string value = line.substr(key.size());
+    std::error_code ec;
+    if (!fs::exists(file, ec)) return {};
+    // The file is a few lines; a far larger one (or a pipe in its place) is not read.
+    constexpr size_t kMostUserDirsBytes = size_t(64) << 10;
+    auto text = Files::readText(file.string(), kMostUserDirsBytes);
+    return text ? PicturesFolderShare::picturesFolderFromUserDirs(*text, home) : std::string();
+}
+
+std::string PicturesFolderShare::picturesFolderFromUserDirs(std::string_view text, const std::string& home) {
+    const std::string_view key = "XDG_PICTURES_DIR=\"";
+    while (!text.empty()) {
+        std::string_view line = text.substr(0, text.find('\n'));
+        text.remove_prefix(std::min(text.size(), line.size() + 1));
+        if (!line.starts_with(key)) continue;
+        std::string value(line.substr(key.size()));
         if (value.empty() || value.back() != '"') return {};
         value.pop_back();
         if (value.rfind("$HOME", 0) == 0) value = home + value.substr(5);

@@ -3,6 +3,7 @@
 // taken gets " (2)", " (3)", ... before its extension) and the share reports shared; a failed copy
 // reports not shared with a log line.
 #include <string>
+#include <string_view>
 
 #include "platform/services/ShareService.h"
 
@@ -14,6 +15,9 @@ public:
 
     // XDG_PICTURES_DIR (environment, then user-dirs.dirs), else ~/Pictures.
     static std::string defaultPicturesFolder();
+    // The pictures folder named by the XDG_PICTURES_DIR line of a user-dirs.dirs file's text
+    // (XDG_PICTURES_DIR="$HOME/Pictures"); empty when it names none or no absolute path.
+    static std::string picturesFolderFromUserDirs(std::string_view text, const std::string& home);
     // A path in folder for name that no file has yet.
     static std::string freeName(const std::string& folder, const std::string& name);
 

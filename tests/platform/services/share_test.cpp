@@ -78,3 +78,16 @@ TEST_F(PicturesFolderShareTest, InstalledAppsByPackageQueryAFailureMeansNone) {
     EXPECT_TRUE(log.contains("no package manager"));
     EXPECT_THROW(packages.installedPackages(), PackageQueryError);
 }
+
+TEST(PicturesFolder, ReadFromTheUserDirsLineWhenItNamesAnAbsoluteFolder) {
+    struct Case { const char* text; const char* folder; };
+    const Case cases[] = {
+        {"XDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n", "/home/ann/Bilder"},
+        {"# written by xdg-user-dirs\nXDG_PICTURES_DIR=\"/srv/pictures\"", "/srv/pictures"},
+        {"XDG_PICTURES_DIR=\"Pictures\"\n", ""},
+        {"XDG_PICTURES_DIR=\"$HOME/Pictures\n", ""},
+        {"XDG_MUSIC_DIR=\"$HOME/Music\"\n", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(PicturesFolderShare::picturesFolderFromUserDirs(c.text, "/home/ann"), c.folder) << c.text;
+}
