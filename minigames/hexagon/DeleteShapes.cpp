@@ -5,8 +5,10 @@
 #include "app/ProcessObjects.h"
 #include "app/SaveKeys.h"
 #include "app/SoundsManager.h"
+#include "app/Toast.h"
 #include "app/TransitionEffect.h"
 #include "minigames/hexagon/FitPreview.h"
+#include "minigames/hexagon/FitSearch.h"
 #include "minigames/hexagon/HexaTutorial.h"
 #include "minigames/hexagon/Instantiation.h"
 #include "platform/core/Engine.h"
@@ -21,6 +23,7 @@ using namespace engine;
 namespace {
 
 const char* const kLevelName = "HexagonPuzzleLevel";
+constexpr float kMessageSeconds = 2;
 
 void click() {
     SoundsManager::play(Sound::Click);
@@ -62,15 +65,31 @@ bool DeleteShapes::tutorialFinished() const { return Prefs::getInt(SaveKeys::Hex
 
 void DeleteShapes::tutorialStep(int index) {
     if (tutorialFinished()) return;
-    if (HexaTutorial* tutorial = HexaTutorial::instance) tutorial->ChangeInstruction(index);
+    if (HexaTutorial* tutorial = HexaTutorial::instance; tutorial && tutorial->isActiveAndEnabled())
+        tutorial->ChangeInstruction(index);
+    else
+        firstStep_ = index;  // done before the tutorial showed: it opens on what comes next
 }
 
 void DeleteShapes::TutorialActive() {
     // A player quick enough to finish it before it showed has no use for it.
     if (tutorialFinished() || !Tutorial) return;
     Tutorial->setActive(true);
-    if (auto* tutorial = Tutorial->get<HexaTutorial>()) tutorial->ChangeInstruction(0);
+    if (auto* tutorial = Tutorial->get<HexaTutorial>()) tutorial->ChangeInstruction(firstStep_);
 }
+
+void DeleteShapes::dealIfStuck() {
+    auto* tray = get<Instantiation>();
+    if (!tray || !TransitionEffect::IsGameStart || ImageCount >= TotalImages) return;
+    for (Node* shape : tray->trayShapes())
+        if (FitSearch::fitsSomewhere(*shape, targetObjects)) return;
+    if (tray->dealFitting(targetObjects))
+        Toast::Show("No shape fits: here are new ones", kMessageSeconds);
+    else
+        Toast::Show("No shape fits: knock a triangle out with the hammer", kMessageSeconds);
+}
+
+void DeleteShapes::updateSelectable() { isSelectable = !isRemoveHintsActive && !isHammeractive; }
 
 void DeleteShapes::playEffect(const AudioClip& clip) { SoundsManager::effect(clip); }
 
@@ -98,9 +117,9 @@ void DeleteShapes::hide(Node* icon) {
 void DeleteShapes::ActiveDeleteButtons() {
     click();
     isRemoveHintsActive = !isRemoveHintsActive;
+    updateSelectable();
     if (Node* icons = deleteIconParent.get())
         for (auto& icon : icons->children()) {
-            isSelectable = !isRemoveHintsActive;
             if (isRemoveHintsActive)
                 pulse(icon.get(), Vec3{0.55f, 0.55f, 0.55f});
             else
@@ -113,7 +132,7 @@ void DeleteShapes::ActiveDeleteButtons() {
 void DeleteShapes::DeleteShape(int index) {
     click();
     isRemoveHintsActive = !isRemoveHintsActive;
-    isSelectable = true;
+    updateSelectable();
     tutorialStep(4);
     auto* spawnerOfShapes = get<Instantiation>();
     std::vector<Node*> tray = spawnerOfShapes ? spawnerOfShapes->trayShapes() : std::vector<Node*>{};
@@ -127,15 +146,16 @@ void DeleteShapes::DeleteShape(int index) {
     if (Node* icons = deleteIconParent.get())
         for (auto& icon : icons->children()) hide(icon.get());
     if (removeText) removeText->node().setActive(false);
+    dealIfStuck();
 }
 
 void DeleteShapes::OnPressHammer() {
     click();
     isHammeractive = !isHammeractive;
+    updateSelectable();
     for (size_t i = 0; i < targetObjects.size(); ++i) {
         Node* cell = targetObjects[i].get();
         if (!cell || cell->compareTag("uncolored")) continue;
-        isSelectable = !isHammeractive;
         Node* icon = i < hammerIcons.size() ? hammerIcons[i].get() : nullptr;
         if (!icon) continue;
         if (isHammeractive)
@@ -163,8 +183,8 @@ void DeleteShapes::DeleteTriangle() {
         return;
     }
     click();
-    isSelectable = true;
     isHammeractive = !isHammeractive;
+    updateSelectable();
     if (!tutorialFinished()) finishTutorial();
     if (auto* image = cell->get<Image>()) {
         image->sprite = targetShape;
@@ -178,10 +198,13 @@ void DeleteShapes::DeleteTriangle() {
     for (auto& other : hammerIcons)
         if (Node* shown = other.get(); shown && shown->activeSelf()) hide(shown);
     if (textHammer) textHammer->node().setActive(false);
+    dealIfStuck();
 }
 
 void DeleteShapes::OnComplete() {
     TransitionEffect::IsGameStart = false;
+    // A tutorial board filled without the hammer is done with all the same.
+    if (!tutorialFinished()) finishTutorial();
     SoundsManager::play(Sound::Completion);
     Analytics::progression(ProgressionStatus::Complete, kLevelName, 1);
     Analytics::design(":Hexagon:Complete:");

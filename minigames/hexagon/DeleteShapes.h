@@ -1,7 +1,8 @@
 #pragma once
 // The controller of the hexagon puzzle, on the scene's main camera: the board of 54 triangle cells,
 // the tools (the delete tool throws away a shape of the tray, the hammer empties a filled cell), the
-// level timer, the first-visit tutorial, completion and the way home.
+// level timer, the first-visit tutorial, completion and the way home. When no shape of the tray
+// fits anywhere on the board, the tray is dealt again with shapes that do.
 #include <vector>
 
 #include "platform/audio/AudioClipField.h"
@@ -56,9 +57,12 @@ public:
     void DeleteTriangle();
     void OnComplete();
 
-    // The tutorial follows an action while it is unfinished.
+    // The tutorial follows an action while it is unfinished; an action before it is on screen is
+    // where it starts.
     bool tutorialFinished() const;
     void tutorialStep(int index);
+    // After the tray or the board changed: deals the tray again when none of its shapes fits.
+    void dealIfStuck();
     void playEffect(const engine::AudioClip& clip);
 
     void awake() override;
@@ -69,8 +73,12 @@ public:
 
 private:
     void finishTutorial();
+    // Shapes can be moved and turned only while neither tool shows its icons.
+    void updateSelectable();
     // A ripple of pops running out from the middle of the full board.
     void celebrate();
     static void pulse(engine::Node* icon, engine::Vec3 to);
     static void hide(engine::Node* icon);
+
+    int firstStep_ = 0;  // the tutorial step to open on
 };

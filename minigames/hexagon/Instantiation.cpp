@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "app/SaveKeys.h"
+#include "minigames/hexagon/FitSearch.h"
 #include "minigames/hexagon/ShapesDrag.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/data/Templates.h"
@@ -26,15 +28,36 @@ void Instantiation::start() {
     for (int i = 0; i < kShapesOnOffer; ++i) ShapesInstantiation();
 }
 
+int Instantiation::templatesOnOffer() const {
+    const bool tutorialDone = Prefs::getInt(SaveKeys::HexaTutorial, 0) != 0;
+    return std::min<int>(tutorialDone ? 6 : kTutorialShapes, int(shapes.size()));
+}
+
 void Instantiation::ShapesInstantiation() {
-    Node* tray = spawner.get();
-    if (!tray || shapes.empty()) {
+    if (!spawner || shapes.empty()) {
         Log::error("Instantiation: no tray or no shape templates; nothing to offer");
         return;
     }
-    const bool tutorialDone = Prefs::getInt(SaveKeys::HexaTutorial, 0) != 0;
-    const int count = std::min<int>(tutorialDone ? 6 : kTutorialShapes, int(shapes.size()));
-    const int index = Random::range(0, count);
+    make(Random::range(0, templatesOnOffer()));
+}
+
+bool Instantiation::dealFitting(const std::vector<Weak<Node>>& cells) {
+    if (!spawner) return false;
+    std::vector<int> fitting;
+    for (int count : {templatesOnOffer(), int(shapes.size())}) {
+        for (int i = 0; i < count; ++i)
+            if (Node* original = shapes[size_t(i)].get(); original && FitSearch::fitsSomewhere(*original, cells))
+                fitting.push_back(i);
+        if (!fitting.empty()) break;
+    }
+    if (fitting.empty()) return false;
+    for (Node* shape : trayShapes()) destroy(shape);
+    for (int i = 0; i < kShapesOnOffer; ++i) make(fitting[size_t(Random::range(0, int(fitting.size())))]);
+    return true;
+}
+
+void Instantiation::make(int index) {
+    Node* tray = spawner.get();
     Node* original = shapes[size_t(index)].get();
     if (!original) {
         Log::error("Instantiation: shape template " + std::to_string(index) + " is missing");

@@ -20,6 +20,10 @@ public:
     int lastIndex = -1;       // the template drawn last
 
     void ShapesInstantiation();
+    // A fresh tray of shapes that each fit somewhere on the board (`cells`), drawn among the
+    // templates on offer that do (any of the six if none of those does); false, with the tray left
+    // as it is, when no template fits anywhere.
+    bool dealFitting(const std::vector<engine::Weak<engine::Node>>& cells);
 
     // The shapes in the tray, in slot order (shapes already on their way out left out).
     std::vector<engine::Node*> trayShapes() const;
@@ -32,5 +36,8 @@ public:
 
 private:
     engine::Vec3 slotPosition(int slot) const;
+    // Templates on offer: the first four until the tutorial is done, then all six.
+    int templatesOnOffer() const;
+    void make(int index);
     int made_ = 0;  // shapes copied so far
 };

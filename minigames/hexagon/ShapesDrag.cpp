@@ -101,7 +101,10 @@ void ShapesDrag::EndDrag() {
     if (controller) controller->playEffect(controller->placeSound);
     destroy(&node());
     if (instantiation) instantiation->ShapesInstantiation();
-    if (controller) controller->tutorialStep(1);
+    if (controller) {
+        controller->tutorialStep(1);
+        controller->dealIfStuck();
+    }
 }
 
 void ShapesDrag::flyBack() {
@@ -114,9 +117,9 @@ void ShapesDrag::flyBack() {
 }
 
 void ShapesDrag::OnClickRotation() {
-    SoundsManager::play(Sound::Click);
-    // The release at the end of a drag is no tap.
+    // The release at the end of a drag is no tap: it makes no click either.
     if (isDragging) return;
+    SoundsManager::play(Sound::Click);
     if (DeleteShapes::isSelectable) {
         Vec3 e = node().localEulerAngles();
         e.z = wrapDegrees(e.z + float(rotationStep()));

@@ -1,8 +1,9 @@
 // The hexagon puzzle through the real binary from a fresh install: opened from the home menu's
 // mini-game panel, the first-visit tutorial step by step, then a small solver fills the board to the
 // result panel. The solver sees only what the driver tells: the cells (where, which way they point,
-// empty or filled) and the pieces of the tray's shapes; it turns shapes by tapping them, and throws a
-// shape away or knocks a cell empty when nothing fits.
+// empty or filled) and the pieces of the tray's shapes; it turns shapes by tapping them. It never
+// throws a shape away: when no tray shape fits, the game deals new ones that do, so only lone empty
+// cells ever need the hammer.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -233,26 +234,17 @@ TEST(HexagonE2E, FromTheMiniGamePanelThroughTheTutorialToAFullBoard) {
     EXPECT_EQ(store(game)["HexaTutorial"], 1);
     EXPECT_FALSE(shown(game, {{"path", "Canvas/Tutorial"}}));
 
-    // The solver: the best fit over every shape and turn; when nothing fits, throw away a shape, and
-    // after a few throws knock out a filled cell beside an empty one that no piece can reach.
-    int moves = 0, deletes = 0, hammers = 0, stuck = 0;
+    // The solver: the best fit over every shape and turn; when nothing fits (lone cells only), knock
+    // out a filled cell beside an empty one.
+    int moves = 0, hammers = 0, redeals = 0;
     for (int round = 0; round < 400 && !shown(game, {{"path", kResult}}); ++round) {
         wait(game, 0.3);
         board.read();
         if (board.emptyCount() == 0) continue;
+        if (shown(game, {{"text", "No shape fits: here are new ones"}})) ++redeals;
         if (auto m = board.best()) {
             play(game, board, *m);
             ++moves;
-            stuck = 0;
-            continue;
-        }
-        if (stuck++ < 3) {
-            size_t biggest = 0;
-            for (size_t s = 1; s < board.shapes.size(); ++s)
-                if (board.shapes[s].pieces.size() > board.shapes[biggest].pieces.size()) biggest = s;
-            tap(game, {{"name", "DeleteBtn"}});
-            tap(game, {{"name", "Delete_" + std::to_string(biggest)}});
-            ++deletes;
             continue;
         }
         for (size_t i = 0; i < board.cells.size(); ++i) {
@@ -264,10 +256,9 @@ TEST(HexagonE2E, FromTheMiniGamePanelThroughTheTutorialToAFullBoard) {
             ++hammers;
             break;
         }
-        stuck = 0;
     }
     wait(game, 4);
-    ASSERT_TRUE(shown(game, {{"path", kResult}})) << moves << " moves, " << deletes << " deletes, " << hammers << " hammers";
+    ASSERT_TRUE(shown(game, {{"path", kResult}})) << moves << " moves, " << hammers << " hammers, " << redeals << " re-deals seen";
     EXPECT_TRUE(shown(game, {{"path", kResult + "/HomeBtn"}}));
     EXPECT_NE(one(game, {{"path", kResult + "/LevelObj/Headline"}})["text"], "Level Failed");
     auto runs = progressions(game);

@@ -39,17 +39,20 @@ protected:
 
 }  // namespace
 
-TEST_F(HexaTutorialTest, OpensAfterTwoSecondsIgnoringEarlierStepsAndHoldsTheTimer) {
-    // Within its first 2 s a turn does not push the tutorial on.
-    Node* shape = tray()[0];
-    tap(shape);
-    EXPECT_FALSE(active("Tutorial"));
-    EXPECT_EQ(tutorial()->curIndex, 5);
+TEST_F(HexaTutorialTest, OpensAfterTwoSecondsOnTheFirstStepNotYetDoneAndHoldsTheTimer) {
     seconds(0.9f);
     ASSERT_TRUE(active("Tutorial"));
     EXPECT_EQ(tutorial()->curIndex, 0);
     EXPECT_EQ(shown(), "Drag The Shape To Fill The Hexa");
     EXPECT_TRUE(handShown());
+
+    // A shape placed within its first 2 s counts: the tutorial opens on turning.
+    open();
+    placeOne();
+    EXPECT_FALSE(active("Tutorial"));
+    seconds(0.9f);
+    ASSERT_TRUE(active("Tutorial"));
+    EXPECT_EQ(shown(), "Tap To Change The Angle");
 
     const float clock = game->Effect->TimeCount;
     seconds(10);
@@ -105,6 +108,34 @@ TEST_F(HexaTutorialTest, StepsFollowThePlayerAndTheFirstHammerEndsItForGood) {
     open();
     seconds(3);
     EXPECT_FALSE(active("Tutorial")) << "the next visit has no tutorial";
+}
+
+TEST_F(HexaTutorialTest, ABoardFilledWithoutTheHammerFinishesTheTutorialForGood) {
+    seconds(0.9f);
+    offerOnly(1);
+    Node* shape = tray()[0];
+    pickUp(shape);
+    const int at = firstFit(shape);
+    ASSERT_GE(at, 0);
+    std::set<Node*> keep;
+    for (auto* p : pieces(shape)) {
+        p->Raycasting();
+        keep.insert(p->targetObj.get());
+    }
+    putBack();
+    int n = 0;
+    for (int i = 0; i < 54; ++i)
+        if (!keep.count(cell(i))) cell(i)->setTag("colored"), ++n;
+    game->ImageCount = n;
+    drop(tray()[0], 0, at);
+    ASSERT_EQ(game->ImageFilled(), 54);
+    EXPECT_EQ(Prefs::getInt(SaveKeys::HexaTutorial, 0), 1);
+    EXPECT_FALSE(active("Tutorial"));
+
+    open();
+    seconds(3);
+    EXPECT_FALSE(active("Tutorial")) << "the next visit has no tutorial";
+    EXPECT_TRUE(game->Effect->IsTimerActive) << "and runs the clock";
 }
 
 TEST_F(HexaTutorialTest, AnActionOutOfOrderJumpsToItsStep) {

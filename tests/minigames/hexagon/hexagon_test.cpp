@@ -7,7 +7,10 @@
 
 #include "HexagonFixture.h"
 #include "platform/services/AnalyticsService.h"
+#include "app/SoundsManager.h"
+#include "platform/audio/Audio.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/Text.h"
 
 using namespace engine;
 
@@ -47,6 +50,25 @@ protected:
         return out;
     }
     void hammer(Node* c) { tap(c->find("Hammer")); }
+    // The cells template k covers at its first fit on the board as it stands.
+    std::vector<Node*> fitOf(int k) {
+        offerOnly(k);
+        Node* shape = tray()[0];
+        pickUp(shape);
+        EXPECT_GE(firstFit(shape), 0);
+        auto cells = targets(shape);
+        putBack();
+        return cells;
+    }
+    std::set<std::string> trayKinds() {
+        std::set<std::string> kinds;
+        for (Node* shape : tray()) kinds.insert(shape->name().substr(0, shape->name().find('_')));
+        return kinds;
+    }
+    std::string toast() {
+        Node* t = engine.scenes().findByName("Toast", true);
+        return t && t->child(0)->activeInHierarchy() ? t->child(0)->get<Text>()->text : "";
+    }
     float angle(Node* shape) { return shape->localEulerAngles().z; }
     void letGo(Node* shape) {
         Vec2 at = shape->position().xy();
@@ -360,4 +382,91 @@ TEST_F(HexagonTest, LeavingThroughTheResultPanelWithAToolOutStillGivesAFreeTrayN
     Node* shape = tray()[0];
     tap(shape);
     EXPECT_NEAR(angle(shape), float(shape->get<ShapesDrag>()->rotationStep()), 1e-3f);
+}
+
+TEST_F(HexagonTest, WhenNoTrayShapeFitsTheTrayIsDealtAgainWithShapesThatFit) {
+    // Templates: 0 Diamond, 1 Trapezoid, 2 Triangle, 3 Bar, 4 Hexagon, 5 Crescent.
+    struct Board { const char* what; int room; int tray; std::set<std::string> dealt; };
+    const Board boards[] = {
+        {"room for a diamond, a tray of triangles", 0, 2, {"Diamond"}},
+        {"room for a trapezoid, a tray of hexagons", 1, 4, {"Diamond", "Trapezoid"}},
+        {"room for a bar, a tray of triangles", 3, 2, {"Diamond", "Trapezoid", "Bar"}},
+    };
+    for (const Board& b : boards) {
+        open();
+        auto room = fitOf(b.room);
+        offerOnly(b.tray);
+        fillAllBut({room.begin(), room.end()});
+        game->dealIfStuck();
+        frames(1);
+        ASSERT_EQ(tray().size(), 3u) << b.what;
+        auto kinds = trayKinds();
+        EXPECT_TRUE(std::includes(b.dealt.begin(), b.dealt.end(), kinds.begin(), kinds.end())) << b.what;
+        EXPECT_EQ(toast(), "No shape fits: here are new ones") << b.what;
+        // A tray with a shape that fits is left alone.
+        auto before = tray();
+        game->dealIfStuck();
+        frames(1);
+        EXPECT_EQ(tray(), before) << b.what;
+    }
+}
+
+TEST_F(HexagonTest, TheHammerThatMakesRoomForAShapeDealsOneThatFitsAndOnlyLoneCellsLeaveTheTray) {
+    auto pair = fitOf(0);
+    offerOnly(2);
+    // One lone empty cell: no shape of the six fits, so the tray stays and the hammer is suggested.
+    fillAllBut({pair[0]});
+    auto before = tray();
+    game->dealIfStuck();
+    frames(1);
+    EXPECT_EQ(tray(), before);
+    EXPECT_EQ(toast(), "No shape fits: knock a triangle out with the hammer");
+
+    // Knocking out its neighbour makes room for a diamond: the tray of triangles is dealt again.
+    seconds(2.5f);
+    tap(node("HammerBtn"));
+    seconds(0.2f);
+    hammer(pair[1]);
+    frames(1);
+    EXPECT_EQ(trayKinds(), (std::set<std::string>{"Diamond"}));
+    EXPECT_EQ(toast(), "No shape fits: here are new ones");
+}
+
+TEST_F(HexagonTest, ADragMakesNoClickAndOnlyATapTurns) {
+    // The clips played since the last call (the click and the puzzle's own effects share a source).
+    auto clips = [&] {
+        std::vector<std::string> out;
+        for (auto& played : engine.find<Audio>()->played()) out.push_back(played.clip);
+        engine.find<Audio>()->clearPlayed();
+        return out;
+    };
+    const std::string click = SoundsManager::controller->clickSource->clip()->path;
+    Node* shape = tray()[0];
+    clips();
+    pickUp(shape);
+    putBack();
+    EXPECT_FALSE(played(clips(), click));
+    EXPECT_NEAR(angle(shape), 0, 1e-3f);
+    tap(shape);
+    EXPECT_TRUE(played(clips(), click));
+    EXPECT_NEAR(angle(shape), float(shape->get<ShapesDrag>()->rotationStep()), 1e-3f);
+}
+
+TEST_F(HexagonTest, TheDeleteToolTurnedOnAndOffLeavesShapesFrozenWhileTheHammerIsOut) {
+    offerOnly(0);
+    pickUp(tray()[0]);
+    const int at = firstFit(tray()[0]);
+    putBack();
+    drop(tray()[0], 0, at);
+    ASSERT_GT(game->ImageFilled(), 0);
+    tap(node("HammerBtn"));
+    ASSERT_TRUE(game->isHammeractive);
+    tap(node("DeleteBtn"));
+    tap(node("DeleteBtn"));
+    EXPECT_FALSE(DeleteShapes::isSelectable) << "the hammer icons still show";
+    Node* shape = tray()[0];
+    shape->get<ShapesDrag>()->OnClickRotation();
+    EXPECT_NEAR(angle(shape), 0, 1e-3f);
+    tap(node("HammerBtn"));
+    EXPECT_TRUE(DeleteShapes::isSelectable);
 }
