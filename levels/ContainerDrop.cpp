@@ -32,7 +32,16 @@ void ContainerDrop::onDrop(PointerEventData& eventData) {
             take(*dropped, *drag);
         }
     }
-    if (!drag->itemPlaced) Tween::shakePosition(&node(), Vec3{25, 0, 0}, 0.25f);
+    if (!drag->itemPlaced) {
+        Tween::shakePosition(&node(), Vec3{25, 0, 0}, 0.25f);
+        drag->refused();
+    }
+}
+
+void ContainerDrop::takeBack(Node& dropped, ItemDrag& drag) {
+    // It was the only thing in here: the container is named after it again.
+    if (node().name() == "Empty") node().setName(dropped.name());
+    take(dropped, drag);
 }
 
 void ContainerDrop::take(Node& dropped, ItemDrag& drag) {

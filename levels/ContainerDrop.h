@@ -18,6 +18,8 @@ public:
     bool isCounted() const { return counted_; }
     // An item left this container: it is no longer full.
     void childLeft();
+    // An item taken out of this container was refused elsewhere: it comes back in.
+    void takeBack(engine::Node& item, ItemDrag& drag);
 
     void onDrop(engine::PointerEventData& eventData) override;
 

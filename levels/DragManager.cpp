@@ -103,6 +103,7 @@ void DragManager::onBeginDrag(PointerEventData&) {
 
 void DragManager::onEndDrag(PointerEventData&) {
     dragged = false;
+    placedWhenPressed = false;
     showMarker(false);
 }
 
@@ -119,6 +120,14 @@ void DragManager::onPointerUp(PointerEventData&) {
     SeqPlaced = false;
     // Pressed and let go without a drag: it never left its place.
     if (placedWhenPressed && !dragged) returnToPlace();
+    // After a drag it is known until the drag ends whether it came from its place (a refusing
+    // place sends it back there).
+    if (!dragged) placedWhenPressed = false;
+}
+
+void DragManager::refused() {
+    if (placedWhenPressed) returnToPlace();
+    else grip.goBack();
     placedWhenPressed = false;
 }
 

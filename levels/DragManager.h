@@ -30,6 +30,9 @@ public:
     void RemovingItem();
     // Called by the place that settled this item: a tap on the item settles it there again.
     void settledOn(Dropitem* place);
+    // A place refused it: back onto the place it was taken from (counted again), or back to where
+    // it was picked up.
+    void refused();
 
     void onPointerDown(engine::PointerEventData& eventData) override;
     void onPointerUp(engine::PointerEventData& eventData) override;

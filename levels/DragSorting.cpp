@@ -54,10 +54,17 @@ void DragSorting::onPointerUp(PointerEventData&) {
         canvasGroup->blocksRaycasts = true;
     }
     node().setLocalScale(Vec3::one());
-    // Pressed and let go without a drag: it never left its bin.
+    // Pressed and let go without a drag: it never left its bin. After a drag the bin is known
+    // until the drag ends (a refusing bin sends it back there).
+    if (dragged) return;
     DropSorting* bin = sortedIn.get();
     sortedIn.reset();
-    if (bin && !dragged) bin->sort(node());
+    if (bin) bin->sort(node());
+}
+
+void DragSorting::refused() {
+    if (DropSorting* bin = sortedIn.get()) bin->sort(node());
+    else grip.goBack();
 }
 
 void DragSorting::sortedInto(DropSorting& bin) { sortedIn.reset(&bin); }
@@ -71,7 +78,10 @@ void DragSorting::onDrag(PointerEventData& eventData) {
     if (playing()) grip.follow(eventData.position, gameController->playArea());
 }
 
-void DragSorting::onEndDrag(PointerEventData&) { isdragging = false; }
+void DragSorting::onEndDrag(PointerEventData&) {
+    isdragging = false;
+    if (node().name() != "Placed") sortedIn.reset();
+}
 
 void DragSorting::onDrop(PointerEventData& eventData) {
     if (DropSorting* bin = sortedIn.get(); bin && node().name() == "Placed") bin->onDrop(eventData);

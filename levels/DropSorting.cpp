@@ -22,8 +22,10 @@ void DropSorting::start() {
 void DropSorting::onDrop(PointerEventData& eventData) {
     Node* item = eventData.pointerDrag.get();
     // Only sortable items go into bins (a cloth or another mechanic's item passing over is ignored).
-    if (!item || !item->get<DragSorting>() || !gameController) return;
+    auto* drag = item ? item->get<DragSorting>() : nullptr;
+    if (!drag || !gameController) return;
     if (item->name() == node().name()) sort(*item);
+    else drag->refused();
 }
 
 void DropSorting::sort(Node& item) {

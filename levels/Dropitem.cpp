@@ -24,17 +24,23 @@ void Dropitem::onDrop(PointerEventData& eventData) {
     Node* item = eventData.pointerDrag.get();
     if (!item || !gameController || !gameController->islvlPlaying) return;
     // Only items settle on places; anything else dragged over one is ignored.
-    if (!item->get<DragManager>()) return;
+    auto* drag = item->get<DragManager>();
+    if (!drag) return;
     LevelProgress& progress = gameController->progress();
     const std::string& name = item->name();
     bool taken = progress.isPlaced(name);
 
+    // Refused visibly: it shakes and goes back, never lying on a place as if it were placed.
     if (!gameController->modelInfo || gameController->modelInfo->leveltype != LevelType::Sequence) {
         if (name == node().name() && !taken) CollectingObj(item);
+        else drag->refused();
         return;
     }
     sequence = SequenceNumber(name).value_or(-1);
-    if (name != node().name() || sequence != progress.nextInSequence()) return;
+    if (name != node().name() || sequence != progress.nextInSequence()) {
+        drag->refused();
+        return;
+    }
     if (!taken) CollectingObj(item);
     progress.setNextInSequence(progress.nextInSequence() + 1);
 }

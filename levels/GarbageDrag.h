@@ -21,6 +21,8 @@ public:
 
     // Thrown into its bin: from now on it no longer catches the pointer.
     void thrown();
+    // A bin refused it: it shakes and goes back to where it was picked up.
+    void refused() { grip.goBack(); }
     bool isThrown() const { return thrown_; }
 
     void onPointerDown(engine::PointerEventData& eventData) override;

@@ -3,7 +3,6 @@
 #include "app/SoundsManager.h"
 #include "levels/GameController.h"
 #include "levels/GarbageDrag.h"
-#include "levels/ItemShake.h"
 #include "platform/tween/Tween.h"
 
 using namespace engine;
@@ -19,7 +18,7 @@ void GarbageDrop::onDrop(PointerEventData& eventData) {
     auto* drag = item ? item->get<GarbageDrag>() : nullptr;
     if (!drag || !gameController) return;
     if (item->name() != node().name()) {
-        ShakeItem(*item);
+        drag->refused();
         return;
     }
     // An item already in this bin (still shrinking into it) is not counted twice.

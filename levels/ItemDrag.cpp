@@ -24,8 +24,10 @@ float ItemDrag::distanceBetween(const Node& a, const Node& b) {
 
 bool ItemDrag::playing() const { return gameController && gameController->islvlPlaying; }
 
-void ItemDrag::onBeginDrag(PointerEventData&) {
+void ItemDrag::onBeginDrag(PointerEventData& eventData) {
     if (!playing()) return;
+    grip.grab(eventData.position);
+    takenOutOf.reset(itemPlaced && node().parent() ? node().parent()->get<ContainerDrop>() : nullptr);
     SoundsManager::play(Sound::Pick);
     node().setLocalScale(Vec3{1.1f, 1.1f, 0});
     if (canvasGroup) {
@@ -56,7 +58,15 @@ void ItemDrag::leave(Node& from) {
     itemPlaced = false;
 }
 
+void ItemDrag::refused() {
+    ContainerDrop* from = takenOutOf.get();
+    takenOutOf.reset();
+    grip.goBack();
+    if (from && !itemPlaced) from->takeBack(node(), *this);
+}
+
 void ItemDrag::onEndDrag(PointerEventData&) {
+    takenOutOf.reset();
     // A drag that began before the level ended still puts the item down (into a container that
     // took it, or back where it was lifted from).
     grip.lower();

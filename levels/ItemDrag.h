@@ -7,6 +7,7 @@
 #include "platform/core/Reflect.h"
 #include "platform/ui/CanvasGroup.h"
 
+class ContainerDrop;
 class GameController;
 
 class ItemDrag : public engine::Component,
@@ -16,6 +17,9 @@ class ItemDrag : public engine::Component,
     ENGINE_COMPONENT(ItemDrag)
 public:
     bool itemPlaced = false;
+    // A container refused it: back into the container it was taken out of, or back to where it was
+    // picked up.
+    void refused();
 
     // How far apart two nodes' pivots are on the canvas.
     static float distanceBetween(const engine::Node& a, const engine::Node& b);
@@ -36,5 +40,6 @@ private:
     engine::Weak<GameController> gameController;
     engine::Weak<engine::CanvasGroup> canvasGroup;
     engine::Weak<engine::Node> container;
+    engine::Weak<ContainerDrop> takenOutOf;  // during a drag: the container it was in when picked up
     ItemGrip grip;
 };

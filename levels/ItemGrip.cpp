@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "levels/GameController.h"
+#include "levels/ItemShake.h"
 #include "levels/ModelInfo.h"
 #include "platform/core/Node.h"
 #include "platform/tween/Tween.h"
@@ -27,6 +28,7 @@ void ItemGrip::grab(Vec2 pointer) {
     Node* item = objectRect.get();
     if (!item) return;
     pointerOffset = item->inverseTransformPoint(pointer);
+    pickedAt = item->position();
     // A settle or shake still running would pull the item out from under the finger.
     Tween::cancelAll(item);
 }
@@ -46,6 +48,13 @@ void ItemGrip::lift() {
     liftedTo.reset(&level->node());
     item->setParent(&level->node(), true);
     item->setAsLastSibling();
+}
+
+void ItemGrip::goBack() {
+    Node* item = objectRect.get();
+    if (!item) return;
+    ShakeItem(*item);
+    Tween::move(item, pickedAt, 0.35f).ease(Ease::OutCubic);
 }
 
 void ItemGrip::lower() {

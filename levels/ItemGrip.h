@@ -14,8 +14,12 @@ class ItemGrip {
 public:
     // At creation: the enclosing canvas, and the rest angle (upright, or the angle it was authored at).
     void attach(engine::Node& item, bool upright);
-    // Pointer down: remembers where inside the item the finger is and stops its settle or shake.
+    // Pointer down: remembers where inside the item the finger is and where the item lies, and stops
+    // its settle or shake.
     void grab(engine::Vec2 pointer);
+    // A refused drop: the item shakes and slides back to where it was taken, so it never lies on a
+    // target that refused it.
+    void goBack();
     // Draws it above its whole level until lower().
     void lift();
     // A drag step: the item under the finger, kept inside `playArea` (world rectangle).
@@ -46,6 +50,7 @@ private:
     engine::Weak<engine::Node> homeGroup;
     engine::Weak<engine::Node> liftedTo;
     engine::Vec2 pointerOffset;
+    engine::Vec3 pickedAt;
     engine::Vec3 Default_angle;
     int z = 1;
 };

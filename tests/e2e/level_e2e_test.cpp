@@ -141,12 +141,12 @@ TEST(LevelE2E, ASequenceLevelRefusesAnItemOutOfOrderAndKeepsATappedOne) {
     const std::string shelf = "Canvas/Background/Level7";
     const std::string book1 = shelf + "/Items/Group0/1", place1 = shelf + "/Reference/Group0/1";
 
+    const auto taken = centreOf(node(game, book1));
     dragOnto(game, book1, place1);
-    json refused = node(game, book1)["rect"];
-    EXPECT_GT(refused[2].get<double>(), 210) << "left tilted where it was dropped: " << refused.dump();
+    const auto refused = centreOf(node(game, book1));
+    EXPECT_NEAR(refused[0], taken[0], 1) << "out of order it goes back to where it was taken";
+    EXPECT_NEAR(refused[1], taken[1], 1);
     dragOnto(game, shelf + "/Items/Group0/0", shelf + "/Reference/Group0/0");
-    // Lift it off the place it lies on and bring it back, now in order.
-    game.send({{"cmd", "drag"}, {"from", centreOf(node(game, book1))}, {"to", {540, 1500}}, {"seconds", 0.3}});
     dragOnto(game, book1, place1);
     EXPECT_EQ(node(game, book1)["rect"], node(game, place1)["rect"]) << "in order it settles on its place";
     EXPECT_EQ(game.send({{"cmd", "store"}})["store"].value("LevelCompleted7", 0), 0);

@@ -3,6 +3,8 @@
 // animation stays won, and the back key closes the rating prompt before it leaves a level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -120,4 +122,47 @@ TEST_F(TidyMechanicsE2E, TheBackKeyClosesTheRatingPromptOverALevelAndStaysInTheL
     EXPECT_FALSE(e2e::shown(g, {{"onClick", "TransitionEffect.RateLater"}}));
     EXPECT_EQ(g.send({{"cmd", "scene"}})["scene"], "Plimsy");
     for (const std::string& p : e2e::progressions(g)) EXPECT_EQ(p.rfind("fail", 0), std::string::npos) << p;
+}
+
+// A thing dropped on a bin or box that is not its own shakes and goes back to where it was taken, so
+// the right thing dropped there next is taken: the laundry (level index 7), the shed (13) and the
+// toy boxes (9).
+TEST_F(TidyMechanicsE2E, ARefusedThingGoesBackAndTheRightOneDroppedThereIsTaken) {
+    struct Case { int index, model; const char *item, *target, *wrong, *right; };
+    for (const Case& c : {Case{7, 30, "DragSorting", "DropSorting", "Shirts", "Trousers"},
+                          Case{13, 36, "GarbageDrag", "GarbageDrop", "Scrap", "Logs"},
+                          Case{9, 32, "ItemDrag", "ContainerDrop", "Cuddly", "Balls"}}) {
+        SCOPED_TRACE(c.target);
+        DriverClient& g = atLevel(c.index);
+        json target, wrong, right;
+        for (const json& t : with(c.target, c.model))
+            if (t["name"] == c.right) target = t;
+        for (const json& i : with(c.item, c.model)) {
+            if (wrong.is_null() && i["name"] == c.wrong) wrong = i;
+            if (right.is_null() && i["name"] == c.right) right = i;
+        }
+        ASSERT_FALSE(target.is_null() || wrong.is_null() || right.is_null());
+        const std::string in = target["path"].get<std::string>() + "/";
+        // Things of the kind the target has taken: children of a bin or box, or sorted ("Placed").
+        auto taken = [&] {
+            int n = 0;
+            for (const json& i : nodes(g, {{"component", c.item}, {"all", true}}))
+                n += i["path"].get<std::string>().rfind(in, 0) == 0 || i["name"] == "Placed";
+            return n;
+        };
+        const int before = taken();
+        const std::vector<double> from = centreOf(wrong);
+        drag(from, centreOf(target));
+        e2e::wait(g, 0.6);
+        EXPECT_EQ(taken(), before) << "refused";
+        double nearest = 1e9;  // things of one kind share a name: the one of them closest to where it was taken
+        for (const json& i : with(c.item, c.model))
+            if (i["name"] == c.wrong) nearest = std::min(nearest, std::hypot(centreOf(i)[0] - from[0], centreOf(i)[1] - from[1]));
+        EXPECT_LT(nearest, 2) << "back where it was taken";
+
+        drag(centreOf(right), centreOf(target));
+        e2e::wait(g, 0.6);
+        EXPECT_EQ(taken(), before + 1) << "the right one is taken";
+        game.reset();
+    }
 }

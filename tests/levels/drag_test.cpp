@@ -48,9 +48,10 @@ TEST_F(LevelFixture, APlacingLevelRefusesAnotherPlaceAndTakesBackAPlacedItem) {
     marker("B")->setActive(true);  // a place that shows all the time
     dragTo(centre(item("A")), placeSpot(1));
     EXPECT_THAT(gc().progress().placed(), IsEmpty());
-    EXPECT_EQ(centre(item("A")), placeSpot(1)) << "a refused item stays where the finger left it";
+    seconds(0.5f);
+    EXPECT_EQ(centre(item("A")), itemSpot(0)) << "a refused item goes back to where it was taken";
     EXPECT_EQ(tilt(item("A")), -10);
-    marker("B")->setActive(false);  // it would hide the item lying under it
+    marker("B")->setActive(false);
 
     dragOnto("A", 0);
     EXPECT_THAT(gc().progress().placed(), ElementsAre("A"));

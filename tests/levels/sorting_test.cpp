@@ -50,7 +50,8 @@ TEST_F(SortingTest, SortedItemsCountOncePerItemAndComeBackWithTheirOwnCategory) 
     dragTo(centre(spoon), placeSpot(0));  // the wrong bin
     EXPECT_EQ(spoon->name(), "Spoon");
     EXPECT_THAT(gc().progress().placed(), IsEmpty());
-    EXPECT_EQ(centre(spoon), placeSpot(0)) << "a refused item stays where it was let go";
+    seconds(0.5f);
+    EXPECT_EQ(centre(spoon), itemSpot(2)) << "a refused item goes back to where it was taken";
 
     dragTo(centre(fork), placeSpot(0));
     EXPECT_EQ(fork->name(), "Placed");
