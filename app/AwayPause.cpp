@@ -23,7 +23,7 @@ void AwayPause::onApplicationFocus(bool focused) {
 void AwayPause::playerLeft() {
     TransitionEffect* effect = TransitionEffect::instance;
     engine::Node* panel = PausePnl.get();
-    if (!effect || !panel || !effect->IsTimerActive || effect->isGameOver) return;
+    if (!effect || !panel || !effect->timer().IsTimerActive || effect->timer().isGameOver) return;
     // Play is running, or this panel is fading out after a Resume (it would let play go on while
     // the player is away again): anything else that holds play (a result, an offer) holds the clock.
     if (!TransitionEffect::IsGameStart && !panel->activeInHierarchy()) return;

@@ -9,20 +9,16 @@ void LevelTimer::start(bool timerActive, float limitSeconds, int rewardSeconds, 
         engine::Log::error("LevelTimer: no transition canvas in this process; the clock does not run");
         return;
     }
-    effect->IsTimerActive = timerActive;
-    effect->TimeCount = limitSeconds;
-    effect->RewardTime = rewardSeconds;
-    effect->Timetxt = timeText;
-    effect->isTimerHeld = false;
+    effect->timer().start(timerActive, limitSeconds, rewardSeconds, timeText);
     TransitionEffect::IsGameStart = true;
 }
 
 void LevelTimer::hold() {
-    if (TransitionEffect::instance) TransitionEffect::instance->isTimerHeld = true;
+    if (TransitionEffect::instance) TransitionEffect::instance->timer().isTimerHeld = true;
 }
 
 void LevelTimer::resume() {
-    if (TransitionEffect::instance) TransitionEffect::instance->isTimerHeld = false;
+    if (TransitionEffect::instance) TransitionEffect::instance->timer().isTimerHeld = false;
 }
 
-bool LevelTimer::held() { return TransitionEffect::instance && TransitionEffect::instance->isTimerHeld; }
+bool LevelTimer::held() { return TransitionEffect::instance && TransitionEffect::instance->timer().isTimerHeld; }

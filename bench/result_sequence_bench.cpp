@@ -39,7 +39,7 @@ void BM_ResultSequenceFrame(benchmark::State& state) {
         state.SkipWithError("no transition canvas");
         return;
     }
-    effect->IconIndex = 12;  // a level picture to show, as after level index 0
+    effect->setLevelIcon(12);  // a level picture to show, as after level index 0
 
     int frame = kLastFrame;
     for (auto _ : state) {

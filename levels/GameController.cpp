@@ -58,7 +58,6 @@ void GameController::awake() {
     Effect = TransitionEffect::instance;
     if (Effect) {
         Effect->EffectType("OnStart");
-        Effect->loadedScene = 3;
     } else {
         Log::error("GameController: no transition canvas in this process; play goes on without it");
     }
@@ -82,7 +81,7 @@ void GameController::Lvl_initialization() {
     // A damaged save may name an index past the catalogue: play the level it wraps onto.
     level_index = wrapIndex(level_index, catalogue->levelCount());
     Cur_level = catalogue->modelId(level_index);
-    if (Effect) Effect->IconIndex = Cur_level;
+    if (Effect) Effect->setLevelIcon(Cur_level);
 
     Node* level = Templates::instantiate("Plimsy/" + std::to_string(Cur_level), Background.get(), false);
     if (!level) {
@@ -240,8 +239,8 @@ void GameController::NextLevel() {
 void GameController::ShowTutorial() {
     islvlPlaying = false;
     if (Effect) {
-        if (Effect->Panel && Effect->Panel->child(0)) Effect->Panel->child(0)->setActive(false);
-        if (Effect->SkipBtn) Effect->SkipBtn->setActive(false);
+        Effect->hideCurtain();
+        Effect->showSkip(false);
     }
     if (TutorialObj) TutorialObj->setActive(true);
     if (HintBtn) HintBtn->setActive(false);
@@ -260,7 +259,7 @@ void GameController::skipTutorial() {
 }
 
 void GameController::activeskip() {
-    if (Effect && Effect->SkipBtn) Effect->SkipBtn->setActive(true);
+    if (Effect) Effect->showSkip(true);
 }
 
 void GameController::describe(TypeBuilder<GameController>& t) {

@@ -114,7 +114,7 @@ void RotatorGameController::TutorialPNl() { ShowTutorial(); }
 void RotatorGameController::ShowTutorial() {
     if (Prefs::getInt(SaveKeys::RotationTutorial, 0) != 0) return;
     Prefs::setInt(SaveKeys::RotationTutorial, 1);
-    if (Effect && Effect->SkipBtn) Effect->SkipBtn->setActive(false);
+    if (Effect) Effect->showSkip(false);
     if (TutorialObj) {
         TutorialObj->setActive(true);
         if (Node* card = TutorialObj->child(2)) Tween::scale(card, Vec3::one(), 1).delay(2).ease(Ease::Spring);

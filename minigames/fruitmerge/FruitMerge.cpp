@@ -256,7 +256,7 @@ engine::Routine FruitMerge::GameOver(engine::Weak<Fruit> checked) {
         co_await engine::wait(kPopInterval);
     }
     if (TransitionEffect* effects = Effects) {
-        setActive(effects->SkipBtn.get(), false);
+        effects->showSkip(false);
         effects->openPanel(watchAdPanel.get());
     }
 }
@@ -278,7 +278,7 @@ void FruitMerge::rewardedEvent(bool isdone) {
     if (topCollider) topCollider->setEnabled(false);
     setActive(ballRemover.get(), true);
     if (TransitionEffect* effects = Effects) {
-        setActive(effects->SkipBtn.get(), true);
+        effects->showSkip(true);
         effects->closepanel(watchAdPanel.get());
     }
     isGameOver = false;
@@ -292,8 +292,7 @@ void FruitMerge::gameOverDeeds() {
     if (!effects || roundEnded_) return;
     roundEnded_ = true;
     effects->closepanel(watchAdPanel.get());
-    effects->isGameOver = true;
-    effects->EffectType("OnComplete");
+    effects->showResult(true);
 }
 
 void FruitMerge::Back() {

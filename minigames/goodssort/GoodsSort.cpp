@@ -282,12 +282,9 @@ Routine GoodsSort::DelayForSoltDrop() {
     co_await wait(1);
     SoundsManager::play(Sound::Completion);
     if (!Effects) co_return;
-    Effects->EffectType("OnComplete");
+    Effects->showResult();
     // The result panel would show the picture of a tidy level; a won shelf game shows its own.
-    if (Image* picture = Effects->emoji ? Effects->emoji->get<Image>() : nullptr; picture && ResultPicture) {
-        picture->sprite = ResultPicture;
-        picture->color = Color::white();
-    }
+    Effects->showResultPicture(ResultPicture);
 }
 
 void GoodsSort::Back() {

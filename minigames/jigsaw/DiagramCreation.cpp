@@ -413,7 +413,7 @@ void DiagramCreation::ImageComplete() {
     if (!Effect) return;
     Effect->EffectType("OnComplete");
     // The result panel shows the finished picture rather than a tidy level's.
-    if (auto* shown = Effect->emoji ? Effect->emoji->get<Image>() : nullptr; shown && picture_) shown->sprite = picture_;
+    Effect->showResultPicture(picture_);
 }
 
 void DiagramCreation::describe(TypeBuilder<DiagramCreation>& t) {

@@ -470,14 +470,14 @@ void OddOneOut::GameOverDeeds() {
     setActive(timeOutPanel.get(), false);
     highScoreCelebrated = false;
     isgameOver = true;
-    if (Effects) Effects->isGameOver = currLevel < 6;
     closepanel(timeOutPanel.get());
-    if (Effects) Effects->EffectType("OnComplete");
+    // Fewer than six grids cleared is a loss.
+    if (Effects) Effects->showResult(currLevel < 6);
 }
 
 void OddOneOut::openPanel(Node* panel) {
     if (!panel) return;
-    if (Effects && Effects->SkipBtn) Effects->SkipBtn->setActive(false);
+    if (Effects) Effects->showSkip(false);
     hideCheerText();
     isGameRunning = false;
     SoundsManager::play(Sound::Panel);
@@ -487,7 +487,7 @@ void OddOneOut::openPanel(Node* panel) {
 
 void OddOneOut::closepanel(Node* panel) {
     if (!panel) return;
-    if (Effects && Effects->SkipBtn) Effects->SkipBtn->setActive(true);
+    if (Effects) Effects->showSkip(true);
     SoundsManager::play(Sound::Panel);
     if (auto* animator = panel->get<Animator>()) animator->setBool("ClosePanel", true);
     Weak<OddOneOut> self(this);

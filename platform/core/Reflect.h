@@ -224,6 +224,19 @@ public:
                                 }});
         return *this;
     }
+    // A field of a plain part the component holds (`Part Owner::*part`), bound under the component.
+    template <class F, class Part, class Owner>
+    TypeBuilder& field(const char* name, Part Owner::*part, F Part::*member) {
+        static_assert(std::is_base_of_v<Owner, C>);
+        type_.fields.push_back({name,
+                                [part, member](Component& c, const Json& j, LoadContext& ctx, std::string& e) {
+                                    return FieldCodec<F>::read(j, (static_cast<C&>(c).*part).*member, ctx, e);
+                                },
+                                [part, member](const Component& c, SaveContext& ctx) {
+                                    return FieldCodec<F>::write((static_cast<const C&>(c).*part).*member, ctx);
+                                }});
+        return *this;
+    }
     // An operation without an argument, or with one argument read from the binding's "arg".
     template <class R, class Owner>
     TypeBuilder& op(const char* name, R (Owner::*fn)()) {

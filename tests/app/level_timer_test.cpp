@@ -38,33 +38,33 @@ TEST_F(LevelTimerTest, RunsOnlyWhilePlayIsLive) {
     startTimer(30);
     TransitionEffect::IsGameStart = false;
     seconds(2);
-    EXPECT_FLOAT_EQ(te->TimeCount, 30);
+    EXPECT_FLOAT_EQ(te->timer().TimeCount, 30);
     TransitionEffect::IsGameStart = true;
-    te->IsTimerActive = false;
+    te->timer().IsTimerActive = false;
     seconds(2);
-    EXPECT_FLOAT_EQ(te->TimeCount, 30);
+    EXPECT_FLOAT_EQ(te->timer().TimeCount, 30);
 
     // An open panel stops it until the panel's closing fade ends.
-    te->IsTimerActive = true;
-    te->openPanel(te->GameOverPnl.get());
+    te->timer().IsTimerActive = true;
+    te->openPanel(te->timer().GameOverPnl.get());
     seconds(2);
-    EXPECT_FLOAT_EQ(te->TimeCount, 30);
-    te->closepanel(te->GameOverPnl.get());
+    EXPECT_FLOAT_EQ(te->timer().TimeCount, 30);
+    te->closepanel(te->timer().GameOverPnl.get());
     seconds(1);
-    EXPECT_LT(te->TimeCount, 30);
+    EXPECT_LT(te->timer().TimeCount, 30);
 }
 
 TEST_F(LevelTimerTest, AHoldStopsTheCountdownUntilResumedAndLeavingOrRestartingClearsIt) {
     startTimer(30);
     seconds(1);
-    const float atHold = te->TimeCount;
+    const float atHold = te->timer().TimeCount;
     LevelTimer::hold();
     seconds(5);
-    EXPECT_FLOAT_EQ(te->TimeCount, atHold);
+    EXPECT_FLOAT_EQ(te->timer().TimeCount, atHold);
     EXPECT_TRUE(TransitionEffect::IsGameStart) << "a hold stops the clock, not play";
     LevelTimer::resume();
     seconds(1);
-    EXPECT_NEAR(te->TimeCount, atHold - 1, 0.02f);
+    EXPECT_NEAR(te->timer().TimeCount, atHold - 1, 0.02f);
 
     LevelTimer::hold();
     startTimer(20);
@@ -79,12 +79,12 @@ TEST_F(LevelTimerTest, AtZeroTheGameOverPanelOpensWithTheFailSoundEvenWithSounds
     startTimer(1);
     seconds(0.9f);
     EXPECT_EQ(display->text, "00:00");
-    EXPECT_FALSE(te->GameOverPnl->activeInHierarchy());
+    EXPECT_FALSE(te->timer().GameOverPnl->activeInHierarchy());
     seconds(0.2f);
     EXPECT_EQ(display->text, "00.00");
-    EXPECT_TRUE(te->isGameOver);
+    EXPECT_TRUE(te->timer().isGameOver);
     EXPECT_FALSE(TransitionEffect::IsGameStart);
-    EXPECT_TRUE(te->GameOverPnl->activeInHierarchy());
+    EXPECT_TRUE(te->timer().GameOverPnl->activeInHierarchy());
     auto sounds = takeSounds();
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "failSource"), sounds.end());
     seconds(1);
@@ -94,16 +94,16 @@ TEST_F(LevelTimerTest, AtZeroTheGameOverPanelOpensWithTheFailSoundEvenWithSounds
 TEST_F(LevelTimerTest, ExtraTimeClosesThePanelAndCountsOnFromTheReward) {
     startTimer(0.5f, 30);
     seconds(1.5f);
-    ASSERT_TRUE(te->isGameOver);
+    ASSERT_TRUE(te->timer().isGameOver);
     te->ExtraTimeByWatchAd();
     EXPECT_EQ(takeSounds().front(), "clickSource");
     frames(1);  // the ad's reward arrives in the next frame
-    EXPECT_FALSE(te->isGameOver);
+    EXPECT_FALSE(te->timer().isGameOver);
     EXPECT_TRUE(TransitionEffect::IsGameStart);
     frames(1);
     EXPECT_EQ(display->text, "00:29");
     seconds(0.6f);
-    EXPECT_FALSE(te->GameOverPnl->activeInHierarchy());
+    EXPECT_FALSE(te->timer().GameOverPnl->activeInHierarchy());
 }
 
 TEST_F(LevelTimerTest, ExtraTimeWithoutTheRewardLeavesThePanelOpen) {
@@ -112,8 +112,8 @@ TEST_F(LevelTimerTest, ExtraTimeWithoutTheRewardLeavesThePanelOpen) {
     engine.find<engine::AdsService>()->setScriptedReward(false);
     te->ExtraTimeByWatchAd();
     seconds(1);
-    EXPECT_TRUE(te->isGameOver);
-    EXPECT_TRUE(te->GameOverPnl->activeInHierarchy());
+    EXPECT_TRUE(te->timer().isGameOver);
+    EXPECT_TRUE(te->timer().GameOverPnl->activeInHierarchy());
     EXPECT_EQ(display->text, "00.00");
 }
 
@@ -122,8 +122,8 @@ TEST_F(LevelTimerTest, DecliningShowsTheLossResult) {
     seconds(1.5f);
     te->GetTimeLater();
     EXPECT_EQ(text("Headline"), "Level Failed");
-    EXPECT_EQ(te->greetingText->text, "Almost There");
-    EXPECT_TRUE(te->Panel->child(1)->activeSelf());
+    EXPECT_EQ(te->result().greetingText->text, "Almost There");
+    EXPECT_TRUE(te->result().ResultPnl->activeSelf());
     seconds(0.6f);
-    EXPECT_FALSE(te->GameOverPnl->activeInHierarchy());
+    EXPECT_FALSE(te->timer().GameOverPnl->activeInHierarchy());
 }

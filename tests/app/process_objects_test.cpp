@@ -46,7 +46,7 @@ TEST_F(ProcessObjectsTest, APlaySceneFirstMakesThemOnceWithTheComingSoonToast) {
         EXPECT_NE(SoundsManager::controller, nullptr);
         EXPECT_TRUE(engine.find<engine::AdsService>()->initialised());
         EXPECT_EQ(engine.find<engine::AnalyticsService>()->initialiseCount(), 1);
-        EXPECT_TRUE(TransitionEffect::instance->IsTimerActive) << "the scene's timer runs";
+        EXPECT_TRUE(TransitionEffect::instance->timer().IsTimerActive) << "the scene's timer runs";
         open("TimedPlay");
     }
     engine.scenes().load("No such game");

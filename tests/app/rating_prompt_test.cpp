@@ -24,7 +24,7 @@ protected:
         te->GoHome();
         frames(1);
     }
-    bool promptOpen() const { return te->RateUSPnl->activeInHierarchy(); }
+    bool promptOpen() const { return te->rating().RateUSPnl->activeInHierarchy(); }
     void openPrompt() {
         playOnce();
         playOnce();
@@ -56,10 +56,10 @@ TEST_F(RatingPromptTest, OpensOneSecondAfterTheFirstStartThatFollowsTheSecondRes
     EXPECT_EQ(GlobalValues::ShowRatePnl, 3);
 
     // Its stars turn gold one after another from 1.5 s on, and settle at their size.
-    for (auto& star : te->rateStars->children()) EXPECT_NE(sprite(star.get()), te->GoldStar);
+    for (auto& star : te->rating().rateStars->children()) EXPECT_NE(sprite(star.get()), te->result().GoldStar);
     seconds(3);
-    for (auto& star : te->rateStars->children()) {
-        EXPECT_EQ(sprite(star.get()), te->GoldStar);
+    for (auto& star : te->rating().rateStars->children()) {
+        EXPECT_EQ(sprite(star.get()), te->result().GoldStar);
         EXPECT_FLOAT_EQ(star->localScale().x, 1);
     }
 
@@ -108,7 +108,7 @@ TEST_F(RatingPromptTest, RateUsRunsTheReviewAndFallsBackToTheStorePage) {
         review->setRequestError(c.request);
         review->setLaunchError(c.launch);
         size_t urls = urlsOpened().size();
-        te->IsTimerActive = true;
+        te->timer().IsTimerActive = true;
         te->RateUS();
         EXPECT_EQ(Prefs::getInt(SaveKeys::IsRated, 0), 1);
         EXPECT_TRUE(TransitionEffect::IsGameStart);  // play goes on as the timer says
@@ -160,5 +160,5 @@ TEST_F(RatingPromptTest, ClosingThePromptFadesItAway) {
     te->RateLater();
     seconds(0.6f);
     EXPECT_FALSE(promptOpen());
-    EXPECT_FALSE(te->RateUSPnl->parent()->activeSelf());
+    EXPECT_FALSE(te->rating().RateUSPnl->parent()->activeSelf());
 }

@@ -18,8 +18,8 @@ namespace {
 
 class TransitionResultTest : public TransitionFixture {
 protected:
-    Node* curtain() const { return te->Panel->child(0); }
-    Node* result() const { return te->Panel->child(1); }
+    Node* curtain() const { return te->curtain().Curtain.get(); }
+    Node* result() const { return te->result().ResultPnl.get(); }
     int starSounds() {
         int n = 0;
         for (auto& s : takeSounds()) n += s == "StarSource";
@@ -34,24 +34,24 @@ TEST_F(TransitionResultTest, TheCanvasTemplateWiresEveryPart) {
     EXPECT_EQ(te, canvas->get<TransitionEffect>());
     EXPECT_FALSE(TransitionEffect::IsGameStart);
     EXPECT_EQ(te->loadedScene, 3);
-    ASSERT_TRUE(te->Panel && te->Panel->childCount() >= 2);
-    EXPECT_TRUE(te->LoadingBar && te->LoadingBar->node().isChildOf(curtain()));
-    EXPECT_TRUE(te->CompletionPnl && te->CompletionPnl->isChildOf(result()));
-    ASSERT_GE(te->emojiImages.size(), 6u);
-    for (auto& face : te->emojiImages) EXPECT_TRUE(face);
-    EXPECT_FALSE(te->appreciationText.empty());
-    EXPECT_TRUE(te->GoldStar && te->GrayStar);
-    ASSERT_EQ(te->SkinBt_InOut.size(), 2u);
-    EXPECT_TRUE(te->SkinBt_InOut[0] && te->SkinBt_InOut[1] && te->SkipBtn);
-    EXPECT_EQ(te->Stars->childCount(), 3u);
-    EXPECT_EQ(te->rateStars->childCount(), 5u);
-    ASSERT_TRUE(te->LevelObj && te->LevelObj->child(0) && te->LevelObj->child(0)->get<engine::Text>());
-    for (Node* n : {te->emoji.get(), te->emojiPos.get(), te->LevelPos.get(), te->HomeBtn.get(), te->NextBtn.get(),
-                    te->RewardBtn.get()})
+    ASSERT_TRUE(curtain() && result() && te->result().Banner);
+    EXPECT_TRUE(te->curtain().LoadingBar && te->curtain().LoadingBar->node().isChildOf(curtain()));
+    EXPECT_TRUE(te->result().CompletionPnl && te->result().CompletionPnl->isChildOf(result()));
+    ASSERT_GE(te->result().emojiImages.size(), 6u);
+    for (auto& face : te->result().emojiImages) EXPECT_TRUE(face);
+    EXPECT_FALSE(te->result().appreciationText.empty());
+    EXPECT_TRUE(te->result().GoldStar && te->result().GrayStar);
+    ASSERT_EQ(te->skip().SkinBt_InOut.size(), 2u);
+    EXPECT_TRUE(te->skip().SkinBt_InOut[0] && te->skip().SkinBt_InOut[1] && te->skip().SkipBtn);
+    EXPECT_EQ(te->result().Stars->childCount(), 3u);
+    EXPECT_EQ(te->rating().rateStars->childCount(), 5u);
+    ASSERT_TRUE(te->result().LevelObj && te->result().LevelObj->child(0) && te->result().LevelObj->child(0)->get<engine::Text>());
+    for (Node* n : {te->result().emoji.get(), te->result().emojiPos.get(), te->result().LevelPos.get(), te->result().HomeBtn.get(), te->result().NextBtn.get(),
+                    te->result().RewardBtn.get()})
         EXPECT_TRUE(n && n->isChildOf(result()));
-    EXPECT_TRUE(te->EmojiCanvas && te->greetingText);
+    EXPECT_TRUE(te->result().EmojiCanvas && te->result().greetingText);
     // Each modal panel sits on a full-screen dimmer image.
-    for (Node* panel : {te->GameOverPnl.get(), te->RateUSPnl.get()}) {
+    for (Node* panel : {te->timer().GameOverPnl.get(), te->rating().RateUSPnl.get()}) {
         ASSERT_TRUE(panel && panel->parent());
         EXPECT_TRUE(panel->parent()->get<engine::Image>());
         EXPECT_EQ(panel->parent()->size(), engine::Vec2(1080, 1920));
@@ -64,14 +64,14 @@ TEST_F(TransitionResultTest, OnStartShowsTheCurtainUpToOneSecondAndReportsTheSce
         engine::Random::seed(seed);
         te->EffectType("OnStart");
         EXPECT_TRUE(curtain()->activeSelf());
-        EXPECT_EQ(te->LoadingBar->fillAmount, 0);
+        EXPECT_EQ(te->curtain().LoadingBar->fillAmount, 0);
         int frame = 0;
         float lastFill = 0;
         while (curtain()->activeSelf() && frame < 120) {
             frames(1);
             ++frame;
-            EXPECT_GE(te->LoadingBar->fillAmount, lastFill);
-            lastFill = te->LoadingBar->fillAmount;
+            EXPECT_GE(te->curtain().LoadingBar->fillAmount, lastFill);
+            lastFill = te->curtain().LoadingBar->fillAmount;
         }
         EXPECT_GE(frame, 36) << "seed " << seed;
         EXPECT_LE(frame, 61) << "seed " << seed;
@@ -86,8 +86,8 @@ TEST_F(TransitionResultTest, TheSkipButtonSlidesInAndOutEveryTenToNineteenWholeS
     for (uint64_t seed : {3u, 11u, 29u}) {
         engine::Random::seed(seed);
         te->EffectType("OnStart");
-        Node* skip = te->SkipBtn.get();
-        const engine::Vec3 parked = te->SkinBt_InOut[1]->position(), shown = te->SkinBt_InOut[0]->position();
+        Node* skip = te->skip().SkipBtn.get();
+        const engine::Vec3 parked = te->skip().SkinBt_InOut[1]->position(), shown = te->skip().SkinBt_InOut[0]->position();
         EXPECT_TRUE(skip->activeSelf());
         EXPECT_EQ(skip->position(), parked);
 
@@ -133,28 +133,28 @@ TEST_F(TransitionResultTest, AWinStagesBannerPictureStarsAndTheHomeButton) {
     withPictures.insert(withPictures.begin(), pictures.string());
     engine::Resources::setRoots(withPictures);
 
-    te->IconIndex = 7;
+    te->setLevelIcon(7);
     te->EffectType("OnStart");
     seconds(1.1f);
     takeSounds();
     te->EffectType("OnComplete");
     EXPECT_EQ(GlobalValues::ShowRatePnl, 1);
     EXPECT_TRUE(result()->activeSelf());
-    EXPECT_FALSE(te->SkipBtn->activeSelf());
-    EXPECT_FALSE(te->NextBtn->activeSelf());
+    EXPECT_FALSE(te->skip().SkipBtn->activeSelf());
+    EXPECT_FALSE(te->result().NextBtn->activeSelf());
     EXPECT_EQ(text("Headline"), "Level Complete");
-    const std::string greeting = te->greetingText->text;
-    EXPECT_NE(std::find(te->appreciationText.begin(), te->appreciationText.end(), greeting), te->appreciationText.end());
-    ASSERT_TRUE(sprite(te->emoji.get()));
-    EXPECT_EQ(sprite(te->emoji.get())->path, "Level Images/7");
+    const std::string greeting = te->result().greetingText->text;
+    EXPECT_NE(std::find(te->result().appreciationText.begin(), te->result().appreciationText.end(), greeting), te->result().appreciationText.end());
+    ASSERT_TRUE(sprite(te->result().emoji.get()));
+    EXPECT_EQ(sprite(te->result().emoji.get())->path, "Level Images/7");
     for (const char* n : {"LevelObj", "Card", "HomeBtn", "RewardBtn", "Star0", "Star1", "Star2"}) EXPECT_EQ(scale(n), 0) << n;
-    EXPECT_EQ(te->greetingText->node().parent(), &te->EmojiCanvas->node()) << "the greeting fades in with the picture";
+    EXPECT_EQ(te->result().greetingText->node().parent(), &te->result().EmojiCanvas->node()) << "the greeting fades in with the picture";
 
     // The dimmer darkens to half over the first second; then the banner pops with its card and flies up.
     seconds(0.5f);
-    EXPECT_NEAR(dimmerAlpha(te->CompletionPnl.get()), 0.25f, 0.02f);
+    EXPECT_NEAR(dimmerAlpha(te->result().CompletionPnl.get()), 0.25f, 0.02f);
     seconds(0.5f);
-    EXPECT_NEAR(dimmerAlpha(te->CompletionPnl.get()), 0.5f, 1e-4f);
+    EXPECT_NEAR(dimmerAlpha(te->result().CompletionPnl.get()), 0.5f, 1e-4f);
     EXPECT_EQ(scale("LevelObj"), 0);
     EXPECT_EQ(scale("Card"), 0);
     seconds(0.35f);  // t = 1.35: the first pop toward 1.1 is under way
@@ -163,7 +163,7 @@ TEST_F(TransitionResultTest, AWinStagesBannerPictureStarsAndTheHomeButton) {
     seconds(1.25f);  // t = 2.6: the second scale tween has taken over and settled the banner at 1
     EXPECT_NEAR(scale("LevelObj"), 1, 0.01f);
     EXPECT_FLOAT_EQ(scale("Card"), 1);
-    EXPECT_NEAR(te->LevelObj->position().y, te->LevelPos->position().y, 0.01f);
+    EXPECT_NEAR(te->result().LevelObj->position().y, te->result().LevelPos->position().y, 0.01f);
 
     // Stars pop one by one at 2.25, 2.75 and 3.25 s, each with the star sound.
     seconds(1.5f);                 // let the first sequence end
@@ -182,11 +182,11 @@ TEST_F(TransitionResultTest, AWinStagesBannerPictureStarsAndTheHomeButton) {
     EXPECT_NEAR(starts[2], 3.25, 0.04);
     EXPECT_NEAR(homeFrom, 2.5, 0.04);
     for (const char* n : {"Star0", "Star1", "Star2", "HomeBtn"}) EXPECT_FLOAT_EQ(scale(n), 1) << n;
-    for (auto& star : te->Stars->children()) EXPECT_EQ(sprite(star.get()), te->GoldStar);
+    for (auto& star : te->result().Stars->children()) EXPECT_EQ(sprite(star.get()), te->result().GoldStar);
     EXPECT_EQ(scale("RewardBtn"), 0);
-    EXPECT_FALSE(te->NextBtn->activeSelf());
-    EXPECT_FLOAT_EQ(te->EmojiCanvas->alpha, 1);
-    EXPECT_EQ(te->emoji->position(), te->emojiPos->position());
+    EXPECT_FALSE(te->result().NextBtn->activeSelf());
+    EXPECT_FLOAT_EQ(te->result().EmojiCanvas->alpha, 1);
+    EXPECT_EQ(te->result().emoji->position(), te->result().emojiPos->position());
 
     engine::Resources::setRoots(roots);
     engine::Resources::clearCache();
@@ -194,13 +194,13 @@ TEST_F(TransitionResultTest, AWinStagesBannerPictureStarsAndTheHomeButton) {
 }
 
 TEST_F(TransitionResultTest, ALossShowsTheSadFaceAndGreyStars) {
-    te->isGameOver = true;
+    te->timer().isGameOver = true;
     te->EffectType("OnComplete");
     EXPECT_EQ(text("Headline"), "Level Failed");
-    EXPECT_EQ(te->greetingText->text, "Almost There");
-    EXPECT_EQ(sprite(te->emoji.get()), te->emojiImages[5]);
+    EXPECT_EQ(te->result().greetingText->text, "Almost There");
+    EXPECT_EQ(sprite(te->result().emoji.get()), te->result().emojiImages[5]);
     seconds(1.8f);
-    for (auto& star : te->Stars->children()) EXPECT_EQ(sprite(star.get()), te->GrayStar);
+    for (auto& star : te->result().Stars->children()) EXPECT_EQ(sprite(star.get()), te->result().GrayStar);
     seconds(2);
     EXPECT_FLOAT_EQ(scale("Star2"), 1);
     EXPECT_FLOAT_EQ(scale("HomeBtn"), 1);
@@ -215,7 +215,7 @@ TEST_F(TransitionResultTest, OtherCasesDoNothing) {
 }
 
 TEST_F(TransitionResultTest, ModalPanelsFadeTheDimmerAndPausePlayUntilClosed) {
-    Node* panel = te->GameOverPnl.get();
+    Node* panel = te->timer().GameOverPnl.get();
     Node* dimmer = panel->parent();
     TransitionEffect::IsGameStart = true;
     te->openPanel(panel);
@@ -243,32 +243,32 @@ TEST_F(TransitionResultTest, GoHomeClosesTheOpenPanelAndResetsWithoutAnEvent) {
     loadScene("Plimsy");
     te->EffectType("OnStart");
     seconds(1.2f);
-    te->openPanel(te->GameOverPnl.get());
+    te->openPanel(te->timer().GameOverPnl.get());
     te->EffectType("OnComplete");
     seconds(1.2f);
     takeSounds();
     size_t eventsBefore = designTails().size();
-    te->IsTimerActive = true;
-    te->isGameOver = true;
+    te->timer().IsTimerActive = true;
+    te->timer().isGameOver = true;
 
     te->GoHome();
     frames(1);
     EXPECT_EQ(engine.scenes().activeName(), "Home");
     EXPECT_EQ(designTails().size(), eventsBefore);
-    EXPECT_FALSE(te->isGameOver);
-    EXPECT_FALSE(te->IsTimerActive);
+    EXPECT_FALSE(te->timer().isGameOver);
+    EXPECT_FALSE(te->timer().IsTimerActive);
     EXPECT_FALSE(result()->activeSelf());
     EXPECT_FALSE(curtain()->activeSelf());
     auto sounds = takeSounds();
     EXPECT_EQ(sounds.front(), "clickSource");  // the click, then the closing panel's sound
     seconds(0.6f);
-    EXPECT_FALSE(te->GameOverPnl->parent()->activeSelf());
+    EXPECT_FALSE(te->timer().GameOverPnl->parent()->activeSelf());
 
     // Pending steps still run on the hidden panel; the next result starts from zero.
     seconds(3);
     te->EffectType("OnComplete");
     for (const char* n : {"LevelObj", "HomeBtn", "Star0", "Star1", "Star2"}) EXPECT_EQ(scale(n), 0) << n;
-    EXPECT_EQ(te->EmojiCanvas->alpha, 0);
+    EXPECT_EQ(te->result().EmojiCanvas->alpha, 0);
 }
 
 TEST_F(TransitionResultTest, LoadNextReportsAndLoadsTheLevelScene) {
@@ -281,15 +281,15 @@ TEST_F(TransitionResultTest, LoadNextReportsAndLoadsTheLevelScene) {
 
 TEST_F(TransitionResultTest, AMissingLevelPictureLeavesItEmptyAndTheSequenceGoesOn) {
     engine::Log::setQuiet(true);
-    te->IconIndex = 999;
+    te->setLevelIcon(999);
     te->EffectType("OnComplete");
     engine::Log::setQuiet(false);
-    EXPECT_FALSE(sprite(te->emoji.get()));
-    EXPECT_EQ(te->emoji->get<engine::Image>()->color.a, 0);  // no bare white square
+    EXPECT_FALSE(sprite(te->result().emoji.get()));
+    EXPECT_EQ(te->result().emoji->get<engine::Image>()->color.a, 0);  // no bare white square
     seconds(4);
     EXPECT_FLOAT_EQ(scale("HomeBtn"), 1);
 
-    te->isGameOver = true;  // the next result has a picture again
+    te->timer().isGameOver = true;  // the next result has a picture again
     te->EffectType("OnComplete");
-    EXPECT_EQ(te->emoji->get<engine::Image>()->color.a, 1);
+    EXPECT_EQ(te->result().emoji->get<engine::Image>()->color.a, 1);
 }

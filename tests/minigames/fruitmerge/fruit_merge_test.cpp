@@ -224,7 +224,7 @@ TEST_F(FruitMergeTest, ALandedFruitInTheTopBandEndsTheRoundAfterOneAndAHalfSecon
     seconds(0.1f * float(all) + 1.2f);
     for (auto& child : game->fruitsParent->children()) EXPECT_FALSE(child->activeSelf());
     EXPECT_TRUE(active("watchAdPanel"));
-    EXPECT_FALSE(TransitionEffect::instance->SkipBtn->activeSelf());
+    EXPECT_FALSE(TransitionEffect::instance->skip().SkipBtn->activeSelf());
 }
 
 TEST_F(FruitMergeTest, FallingAndHangingFruitsNeverStartACheck) {
@@ -291,7 +291,7 @@ TEST_F(FruitMergeTest, ContinuingAfterARewardedAdClearsTheTopAndPlayGoesOn) {
     ASSERT_NE(hanging(), nullptr);
     seconds(1.2f);
     EXPECT_FALSE(active("watchAdPanel"));
-    EXPECT_TRUE(TransitionEffect::instance->SkipBtn->activeSelf());
+    EXPECT_TRUE(TransitionEffect::instance->skip().SkipBtn->activeSelf());
     Fruit* next = hanging();
     dropAt(0);
     EXPECT_EQ(next->fruitState, FruitState::Dropping);
@@ -426,7 +426,7 @@ TEST_F(FruitMergeTest, EndingTheRoundShowsTheResultOfALostRound) {
     seconds(2);
     game->gameOverDeeds();
     seconds(1.5f);
-    EXPECT_TRUE(TransitionEffect::instance->isGameOver);
+    EXPECT_TRUE(TransitionEffect::instance->timer().isGameOver);
     EXPECT_FALSE(active("watchAdPanel"));
-    EXPECT_TRUE(TransitionEffect::instance->CompletionPnl->activeInHierarchy());
+    EXPECT_TRUE(TransitionEffect::instance->result().CompletionPnl->activeInHierarchy());
 }

@@ -180,10 +180,10 @@ TEST_F(GoodsSortFixture, TheLastSortedShelfWinsSavesTheNextLevelAndShowsTheResul
     seconds(1.2f);
     EXPECT_THAT(takeSounds(), Contains("completionSource"));
     seconds(2);
-    Node* result = TransitionEffect::instance->Panel->child(1);
+    Node* result = TransitionEffect::instance->result().ResultPnl.get();
     EXPECT_TRUE(result->activeInHierarchy());
     EXPECT_EQ(result->findDeep("Headline")->get<Text>()->text, "Level Complete");
-    EXPECT_EQ(TransitionEffect::instance->emoji->get<Image>()->sprite, game->ResultPicture);
+    EXPECT_EQ(TransitionEffect::instance->result().emoji->get<Image>()->sprite, game->ResultPicture);
 }
 
 TEST_F(GoodsSortFixture, TheLevelsPlayInALoopAndABadSavedLevelOpensOneOfTheLoop) {
@@ -266,9 +266,9 @@ TEST_F(GoodsSortFixture, ADragFindsItsPlaceThoughThePositionIsOffByAHair) {
 
 TEST_F(GoodsSortFixture, TheLevelRunsAgainstTheSharedTimerAndBackGoesHome) {
     open(0);
-    EXPECT_TRUE(TransitionEffect::instance->IsTimerActive);
-    EXPECT_EQ(TransitionEffect::instance->RewardTime, 30);
-    EXPECT_EQ(TransitionEffect::instance->Timetxt.get(), game->Timetxt.get());
+    EXPECT_TRUE(TransitionEffect::instance->timer().IsTimerActive);
+    EXPECT_EQ(TransitionEffect::instance->timer().RewardTime, 30);
+    EXPECT_EQ(TransitionEffect::instance->timer().Timetxt.get(), game->Timetxt.get());
     game->Back();
     frames(2);
     EXPECT_EQ(engine.scenes().activeName(), "Home");

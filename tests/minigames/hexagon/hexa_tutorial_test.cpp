@@ -54,9 +54,9 @@ TEST_F(HexaTutorialTest, OpensAfterTwoSecondsOnTheFirstStepNotYetDoneAndHoldsThe
     ASSERT_TRUE(active("Tutorial"));
     EXPECT_EQ(shown(), "Tap To Change The Angle");
 
-    const float clock = game->Effect->TimeCount;
+    const float clock = game->Effect->timer().TimeCount;
     seconds(10);
-    EXPECT_FLOAT_EQ(game->Effect->TimeCount, clock) << "the timer waits for the tutorial";
+    EXPECT_FLOAT_EQ(game->Effect->timer().TimeCount, clock) << "the timer waits for the tutorial";
     EXPECT_TRUE(TransitionEffect::IsGameStart);
 
     std::set<std::string> kinds;
@@ -97,13 +97,13 @@ TEST_F(HexaTutorialTest, StepsFollowThePlayerAndTheFirstHammerEndsItForGood) {
     EXPECT_FALSE(handShown());
     EXPECT_EQ(Prefs::getInt(SaveKeys::HexaTutorial, 0), 0);
 
-    const float clock = game->Effect->TimeCount;
+    const float clock = game->Effect->timer().TimeCount;
     tap(filledCell()->find("Hammer"));
     EXPECT_EQ(Prefs::getInt(SaveKeys::HexaTutorial, 0), 1);
     EXPECT_FALSE(active("Tutorial"));
-    EXPECT_TRUE(game->Effect->IsTimerActive);
+    EXPECT_TRUE(game->Effect->timer().IsTimerActive);
     seconds(1);
-    EXPECT_NEAR(game->Effect->TimeCount, clock - 1, 0.05f) << "the timer runs from where it was held";
+    EXPECT_NEAR(game->Effect->timer().TimeCount, clock - 1, 0.05f) << "the timer runs from where it was held";
 
     open();
     seconds(3);
@@ -135,7 +135,7 @@ TEST_F(HexaTutorialTest, ABoardFilledWithoutTheHammerFinishesTheTutorialForGood)
     open();
     seconds(3);
     EXPECT_FALSE(active("Tutorial")) << "the next visit has no tutorial";
-    EXPECT_TRUE(game->Effect->IsTimerActive) << "and runs the clock";
+    EXPECT_TRUE(game->Effect->timer().IsTimerActive) << "and runs the clock";
 }
 
 TEST_F(HexaTutorialTest, AnActionOutOfOrderJumpsToItsStep) {
@@ -156,8 +156,8 @@ TEST_F(HexaTutorialTest, EndingTheTutorialLeavesAnUntimedPuzzleUntimed) {
     tap(node("HammerBtn"));
     tap(filledCell()->find("Hammer"));
     ASSERT_EQ(Prefs::getInt(SaveKeys::HexaTutorial, 0), 1);
-    EXPECT_FALSE(game->Effect->IsTimerActive);
-    const float clock = game->Effect->TimeCount;
+    EXPECT_FALSE(game->Effect->timer().IsTimerActive);
+    const float clock = game->Effect->timer().TimeCount;
     seconds(2);
-    EXPECT_FLOAT_EQ(game->Effect->TimeCount, clock);
+    EXPECT_FLOAT_EQ(game->Effect->timer().TimeCount, clock);
 }

@@ -100,9 +100,9 @@ TEST_F(HexagonTest, TheBoardStartsEmptyWithThreeShapesTheToolsAtRestAndTheClockR
     EXPECT_FALSE(active("RemoveText"));
     EXPECT_FALSE(active("TextHammer"));
     EXPECT_TRUE(TransitionEffect::IsGameStart);
-    const float before = game->Effect->TimeCount;
+    const float before = game->Effect->timer().TimeCount;
     seconds(1);
-    EXPECT_NEAR(game->Effect->TimeCount, before - 1, 0.02f);
+    EXPECT_NEAR(game->Effect->timer().TimeCount, before - 1, 0.02f);
     EXPECT_EQ(progressions(), std::vector<std::string>{"start HexagonPuzzleLevel 0"});
     auto tails = designTails();
     EXPECT_NE(std::find(tails.begin(), tails.end(), ":Hexagon:Start:"), tails.end());
@@ -351,8 +351,8 @@ TEST_F(HexagonTest, FillingTheLastCellsAfterAHammerCompletesThePuzzle) {
     EXPECT_EQ(progressions().back(), "complete HexagonPuzzleLevel 1");
     EXPECT_EQ(designTails().back(), ":Hexagon:Complete:");
     seconds(6);
-    EXPECT_TRUE(game->Effect->Panel->child(1)->activeInHierarchy()) << "the result panel";
-    EXPECT_TRUE(game->Effect->HomeBtn->activeInHierarchy());
+    EXPECT_TRUE(game->Effect->result().ResultPnl->activeInHierarchy()) << "the result panel";
+    EXPECT_TRUE(game->Effect->result().HomeBtn->activeInHierarchy());
 }
 
 TEST_F(HexagonTest, TheBackKeyLeavesForHomeAsAFail) {
@@ -368,12 +368,12 @@ TEST_F(HexagonTest, TheBackKeyLeavesForHomeAsAFail) {
 TEST_F(HexagonTest, LeavingThroughTheResultPanelWithAToolOutStillGivesAFreeTrayNextVisit) {
     tap(node("DeleteBtn"));
     ASSERT_FALSE(DeleteShapes::isSelectable);
-    game->Effect->TimeCount = 0.5f;
+    game->Effect->timer().TimeCount = 0.5f;
     seconds(1);
-    ASSERT_TRUE(game->Effect->isGameOver);
+    ASSERT_TRUE(game->Effect->timer().isGameOver);
     game->Effect->GetTimeLater();
     seconds(4);
-    game->Effect->HomeBtn->get<Button>()->press();
+    game->Effect->result().HomeBtn->get<Button>()->press();
     seconds(3);
     ASSERT_EQ(engine.scenes().activeName(), "Home");
 

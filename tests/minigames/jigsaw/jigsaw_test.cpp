@@ -112,7 +112,7 @@ TEST_F(JigsawTest, SetUpBuildsTheBoardHurdlesAndTrayFromTheLayout) {
     EXPECT_FALSE(game->totalhints->node().activeSelf());
 
     EXPECT_TRUE(TransitionEffect::IsGameStart);
-    EXPECT_TRUE(TransitionEffect::instance->IsTimerActive);
+    EXPECT_TRUE(TransitionEffect::instance->timer().IsTimerActive);
     EXPECT_EQ(progressions(), (std::vector<std::string>{"start " + levelName() + " 0"}));
     auto tails = designTails();
     EXPECT_NE(std::find(tails.begin(), tails.end(), ":Hexa Jigsaw:Start:"), tails.end());
@@ -237,9 +237,9 @@ TEST_F(JigsawTest, TheLastPieceStopsInputPopsTheRestInAndHandsOverToTheResult) {
     EXPECT_FALSE(cell(42)->activeSelf());
     seconds(2.5f);
     takeSounds();
-    EXPECT_FALSE(TransitionEffect::instance->Panel->child(1)->activeSelf());
+    EXPECT_FALSE(TransitionEffect::instance->result().ResultPnl->activeSelf());
     seconds(0.5f);
-    EXPECT_TRUE(TransitionEffect::instance->Panel->child(1)->activeSelf());
+    EXPECT_TRUE(TransitionEffect::instance->result().ResultPnl->activeSelf());
     auto sounds = takeSounds();
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "completionSource"), sounds.end());
     EXPECT_EQ(progressions().size(), 2u) << "start, complete: nothing more";

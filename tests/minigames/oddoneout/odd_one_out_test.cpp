@@ -258,7 +258,7 @@ TEST_F(OddOneOutTest, TimeOutOffersOneExtensionThenTheNextTimeOutEndsTheRun) {
     runOut();
     EXPECT_FALSE(active("TimeOutPanel"));
     EXPECT_TRUE(game->isgameOver);
-    EXPECT_TRUE(TransitionEffect::instance->isGameOver);  // three grids: a failure
+    EXPECT_TRUE(TransitionEffect::instance->timer().isGameOver);  // three grids: a failure
     int before = game->sessionTimeStreak;
     seconds(3);
     EXPECT_EQ(game->sessionTimeStreak, before);
@@ -280,7 +280,7 @@ TEST_F(OddOneOutTest, ADeclinedAdKeepsThePanelAndNoAdEndsTheRunWithAToast) {
     Node* toast = engine.scenes().findByName("Toast", true);
     EXPECT_EQ(toast->child(0)->get<Text>()->text, "Ad Not Available");
     EXPECT_TRUE(game->isgameOver);
-    EXPECT_FALSE(TransitionEffect::instance->isGameOver);  // five grids cleared: a completion
+    EXPECT_FALSE(TransitionEffect::instance->timer().isGameOver);  // five grids cleared: a completion
 }
 
 TEST_F(OddOneOutTest, AGridFoundJustBeforeTheLastTimeOutStillCountsAndIsNotScoredTwice) {
@@ -294,7 +294,7 @@ TEST_F(OddOneOutTest, AGridFoundJustBeforeTheLastTimeOutStillCountsAndIsNotScore
     seconds(0.6f);  // the clock runs out inside the 1.25 s wait
     ASSERT_TRUE(game->isgameOver);
     EXPECT_EQ(game->currLevel, 6);
-    EXPECT_FALSE(TransitionEffect::instance->isGameOver);
+    EXPECT_FALSE(TransitionEffect::instance->timer().isGameOver);
     EXPECT_EQ(OddOneOut::HighScore(), 5);
     seconds(2);  // the delayed grid-complete step does nothing now
     EXPECT_EQ(game->currLevel, 6);
