@@ -151,7 +151,7 @@ void GameController::OnComplete() {
         saveCompletion();
     }
     cancelInvoke("activeskip");
-    if (Effect && Effect->SkipBtn) Effect->SkipBtn->setActive(false);
+    if (Effect) Effect->showSkip(false);
     if (modelInfo && modelInfo->isLvlAnim) {
         animator.reset(CurrentLevel ? CurrentLevel->get<Animator>() : nullptr);
         if (animator) {
