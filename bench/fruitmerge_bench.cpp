@@ -47,14 +47,14 @@ struct Pile {
         engine->step(2);
         game = Camera::main()->get<FruitMerge>();
         physics = engine->find<Physics2D>();
-        // Rows of the three smallest fruits until 100 rest in the container. Merging is held off as
-        // at the end of a round, so the pile keeps its 100 fruits; a pile at rest brings no new
-        // contacts for the merge rule to look at anyway.
+        // Rows of the two smallest fruits until 100 rest in the container (filling it to the line).
+        // Merging is held off as at the end of a round, so the pile keeps its 100 fruits; a pile at
+        // rest brings no new contacts for the merge rule to look at anyway.
         game->isGameOver = true;
         for (int row = 0; landed() < kFruits; ++row) {
-            const float r = 0.55f;
-            for (int i = 0; landed() < kFruits && i < 9; ++i)
-                place(1 + (i + row) % 3, {-4.4f + float(i) * 2.2f * r + float(row % 2) * r, 3.5f});
+            const float r = 0.65f;
+            for (int i = 0; landed() < kFruits && i < 8; ++i)
+                place(1 + (i + row) % 2, {-4.55f + float(i) * 2 * r + float(row % 2) * r * 0.5f, 4.5f});
             engine->step(40);
         }
         engine->step(180);  // at rest

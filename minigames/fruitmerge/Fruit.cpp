@@ -43,8 +43,10 @@ void Fruit::onCollisionEnter2D(const engine::Collision2D& collision) {
     }
     Fruit* partner = other->get<Fruit>();
     if (!partner || partner == this || !partner->available() || partner->fruitType != fruitType) return;
-    // The largest fruit has no next type: two of them simply rest against each other.
-    if (int(fruitType) >= kLastFruit) return;
+    if (int(fruitType) >= kLastFruit) {
+        gm->burstLargest(*this, *partner);
+        return;
+    }
     isMerging = partner->isMerging = true;
     node().setName("Merge");
     other->setName("Merge");

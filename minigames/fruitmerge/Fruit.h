@@ -1,7 +1,8 @@
 #pragma once
 // One fruit of the merge game. It hangs at the spawn point with its collider off until dropped;
 // its first touch of a wall or a fruit lets the next fruit go, and a touch of a fruit of its own type
-// merges the two into one fruit of the next type. A tap on it uses an armed removal tool.
+// merges the two into one fruit of the next type (two of the largest type burst instead). A tap on it
+// uses an armed removal tool.
 #include "minigames/fruitmerge/FruitTypes.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handlers.h"
@@ -20,6 +21,8 @@ public:
     float offSet = 0;     // world units kept between the centre and a wall while aiming
     engine::Weak<engine::Collider2D> fruitCollider;
     bool isTrigger = true;  // top-band latch: false while the fruit is checked for game over
+    // Game time at which the fruit last came to rest over the line (its check started then).
+    double overLineSince = 0;
     engine::Color juiceColor = engine::Color::white();  // the splash when it is made or removed
     // Set on both fruits of a merge in the contact that makes it, so neither merges again before
     // they are gone (three equal fruits in a row make one merge, not two or three).

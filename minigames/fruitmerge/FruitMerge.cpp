@@ -33,7 +33,6 @@ constexpr float kDropGravityScale = 2;
 constexpr float kMergedGravityScale = 1;
 constexpr float kNextFruitDelay = 1;
 constexpr float kDropSpinMin = 20, kDropSpinMax = 60;  // degrees per second, either way
-constexpr float kGameOverWait = 1.5f;
 constexpr float kPopInterval = 0.1f;
 const engine::Color kArmedTint{0.75f, 0.75f, 0.75f, 1};
 
@@ -227,14 +226,54 @@ void FruitMerge::CombineFruit(Vec3 currentPos, Vec3 collisionPos, FruitType curr
     }
 }
 
+void FruitMerge::burstLargest(Fruit& one, Fruit& other) {
+    one.isMerging = other.isMerging = true;
+    addScore(burstBonus);
+    for (Fruit* fruit : {&one, &other}) {
+        burst(0, fruit->node().position());
+        pop(fruit, fruit->node().position());
+        engine::destroy(&fruit->node());
+    }
+    if (Node* cheers = App_Emoji.get())
+        for (auto& cheer : cheers->children()) cheer->setActive(false);
+    if (burstBonusText) burstBonusText->text = "+" + std::to_string(burstBonus);
+    setActive(burstCheer.get(), true);
+    plaEmojiSound();
+}
+
 // --- the top band and the end of a round
+
+float FruitMerge::lineSecondsLeft() const {
+    float left = -1;
+    if (!fruitsParent) return left;
+    const double now = engine::gameTime().time;
+    for (const auto& child : fruitsParent->children()) {
+        const Fruit* fruit = child->get<Fruit>();
+        if (!fruit || !fruit->available() || fruit->isTrigger || fruit->fruitState != FruitState::Collision) continue;
+        const float remaining = std::max(0.0f, kLineSeconds - float(now - fruit->overLineSince));
+        if (left < 0 || remaining < left) left = remaining;
+    }
+    return left;
+}
+
+float FruitMerge::pileTop() const {
+    float top = -std::numeric_limits<float>::infinity();
+    if (!fruitsParent) return top;
+    for (const auto& child : fruitsParent->children()) {
+        const Fruit* fruit = child->get<Fruit>();
+        if (!fruit || !fruit->available() || fruit->fruitState != FruitState::Collision) continue;
+        top = std::max(top, child->position().y + fruit->offSet);
+    }
+    return top;
+}
 
 void FruitMerge::gameOver(Fruit* fruit) {
     if (!isGameOver && fruit) startRoutine(GameOver(engine::Weak<Fruit>(fruit)));
 }
 
 engine::Routine FruitMerge::GameOver(engine::Weak<Fruit> checked) {
-    co_await engine::wait(kGameOverWait);
+    const double since = checked->overLineSince;
+    co_await engine::wait(kLineSeconds);
     // Another check has ended the round meanwhile: its fruits are popping already.
     if (gameState == GameState::GameOver) co_return;
     Fruit* fruit = checked.get();
@@ -243,6 +282,8 @@ engine::Routine FruitMerge::GameOver(engine::Weak<Fruit> checked) {
         isGameOver = false;
         co_return;
     }
+    // It left the band and came back: the check of its return decides, so the countdown shown holds.
+    if (fruit->overLineSince != since) co_return;
     isGameOver = true;
     SoundsManager::play(Sound::Failed);
     gameState = GameState::GameOver;
@@ -307,6 +348,11 @@ void FruitMerge::Back() {
 // --- removal tools
 
 void FruitMerge::DropDownDestoryIcons() {
+    // With a tool armed the toolbox button is its cross: it puts the tool down.
+    if (isDestoryer) {
+        putDownTool();
+        return;
+    }
     SoundsManager::play(Sound::Click);
     Node* menu = destroyButton.get();
     if (!menu) return;
@@ -336,7 +382,10 @@ void FruitMerge::destroyFruitButton(int Effect) {
         Toast::Show("No Item Available", 1);
         return;
     }
-    if (isDestoryer) return;
+    if (isDestoryer) {
+        if (Effect == DestoryerEffect) putDownTool();
+        return;
+    }
     DestoryerEffect = Effect;
     DropDownDestoryIcons();
     isPause = true;
@@ -345,8 +394,15 @@ void FruitMerge::destroyFruitButton(int Effect) {
         isDestoryUse[size_t(Effect)] = true;
         Toast::Show(size_t(Effect) < DesHintTxt.size() ? DesHintTxt[size_t(Effect)] : std::string(), 1);
     }
-    showTopBar(false);
-    if (rawImage) rawImage->color = kArmedTint;
+    showArmed(true);
+}
+
+void FruitMerge::putDownTool() {
+    SoundsManager::play(Sound::Click);
+    isDestoryer = false;
+    isPause = false;
+    DestoryerEffect = 3;
+    showArmed(false);
 }
 
 void FruitMerge::destroyFruits(Fruit* tapped) {
@@ -373,8 +429,7 @@ void FruitMerge::destroyFruits(Fruit* tapped) {
         pop(tapped, target.position());
         engine::destroy(&target);
     }
-    showTopBar(true);
-    if (rawImage) rawImage->color = engine::Color::white();
+    showArmed(false);
     cancelInvoke("delayTiming");
     invoke("delayTiming", 1, [this] { delayTiming(); });
 }
@@ -386,7 +441,12 @@ void FruitMerge::delayTiming() {
     DestoryerEffect = 3;
 }
 
-void FruitMerge::showTopBar(bool shown) { setActive(TopBar.get(), shown); }
+void FruitMerge::showArmed(bool armed) {
+    setActive(TopBar.get(), !armed);
+    if (rawImage) rawImage->color = armed ? kArmedTint : engine::Color::white();
+    setActive(toolsIcon.get(), !armed);
+    setActive(putDownIcon.get(), armed);
+}
 
 // --- effects and sounds
 
@@ -457,6 +517,11 @@ void FruitMerge::describe(engine::TypeBuilder<FruitMerge>& t) {
     t.field("combineClips", &FruitMerge::combineClips);
     t.field("nextFruitImage", &FruitMerge::nextFruitImage);
     t.field("aimGuide", &FruitMerge::aimGuide);
+    t.field("burstBonus", &FruitMerge::burstBonus);
+    t.field("burstCheer", &FruitMerge::burstCheer);
+    t.field("burstBonusText", &FruitMerge::burstBonusText);
+    t.field("toolsIcon", &FruitMerge::toolsIcon);
+    t.field("putDownIcon", &FruitMerge::putDownIcon);
     t.op("DropDownDestoryIcons", &FruitMerge::DropDownDestoryIcons);
     t.op("destroyFruitButton", &FruitMerge::destroyFruitButton);
     t.op("watchAdToResume", &FruitMerge::watchAdToResume);

@@ -8,7 +8,8 @@
 // type, an area) help out of tight spots. The best score is saved as "HighScore".
 //
 // Beyond the hanging fruit, the next one is drawn in advance and shown small in the top bar, so
-// what falls next is what was shown.
+// what falls next is what was shown. Two largest fruits that touch burst with a bonus. An armed tool
+// is put down with the toolbox button (shown as a cross meanwhile) or its own button.
 #include <array>
 #include <random>
 #include <string>
@@ -77,6 +78,21 @@ public:
     // A dotted line under the hanging fruit while it can be aimed.
     engine::Weak<engine::Node> aimGuide;
 
+    // Points for two largest fruits bursting, and the celebration it shows (a child of App_Emoji).
+    int burstBonus = 1000;
+    engine::Weak<engine::Node> burstCheer;
+    engine::Weak<engine::Text> burstBonusText;
+    // The toolbox button's two faces: the toolbox, and the cross that puts an armed tool down.
+    engine::Weak<engine::Node> toolsIcon;
+    engine::Weak<engine::Node> putDownIcon;
+
+    // How long a landed fruit may rest over the line before the round ends.
+    static constexpr float kLineSeconds = 1.5f;
+    // Seconds left before the soonest fruit over the line ends the round; negative while none is.
+    float lineSecondsLeft() const;
+    // The world height of the top of the highest landed fruit (the floor's when none has landed).
+    float pileTop() const;
+
     int HighScore() const;
     void setHighScore(int value);
 
@@ -91,6 +107,8 @@ public:
     // --- called by the fruits and the top band
     void addScore(int scoreToAdd);
     void CombineFruit(engine::Vec3 currentPos, engine::Vec3 collisionPos, FruitType currentType);
+    // Two largest fruits touching: both go with the bonus and the celebration.
+    void burstLargest(Fruit& one, Fruit& other);
     void destroyFruits(Fruit* fruit);
     void gameOver(Fruit* fruit);
     void rewardedEvent(bool isdone);
@@ -108,6 +126,7 @@ private:
     void CreateFruit();
     void drawNextFruit();
     void delayTiming();
+    void putDownTool();
     engine::Routine GameOver(engine::Weak<Fruit> fruit);
     void playCombineSound(int madeType);
     void plaEmojiSound();
@@ -117,7 +136,7 @@ private:
     // A copy of a particle prototype at a world position, tinted if given, played and gone once its
     // particles are.
     void burst(size_t index, engine::Vec3 position, const engine::Color* tint = nullptr);
-    void showTopBar(bool shown);
+    void showArmed(bool armed);
     // The hanging fruit, when it may be aimed and dropped now (selection aside).
     Fruit* aimableFruit();
     float dropSpin();

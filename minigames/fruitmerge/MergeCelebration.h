@@ -1,6 +1,7 @@
 #pragma once
-// One of the five celebrations of a big merge (Seven to Eleven): each time its object is activated
-// it springs in with its confetti, holds a moment and shrinks away, then turns itself off.
+// One of the celebrations of a big merge (Seven to Eleven) or of two largest fruits bursting: each
+// time its object is activated it springs in with its confetti, holds a moment and shrinks away,
+// then turns itself off.
 #include "platform/core/Component.h"
 #include "platform/core/Reflect.h"
 

@@ -2,6 +2,7 @@
 
 #include "minigames/fruitmerge/Fruit.h"
 #include "minigames/fruitmerge/FruitMerge.h"
+#include "platform/core/Engine.h"
 #include "platform/physics/Collider2D.h"
 
 // A fruit that has landed (or was made by a merge): falling and hanging fruits never count.
@@ -16,6 +17,7 @@ void Top::onTriggerStay2D(engine::Collider2D& other) {
     Fruit* fruit = landedFruit(other);
     if (!fruit || !fruit->isTrigger) return;
     fruit->isTrigger = false;
+    fruit->overLineSince = engine::gameTime().time;
     if (FruitMerge* gm = fruit->controller()) gm->gameOver(fruit);
 }
 

@@ -24,20 +24,23 @@ FIRST_CHEERED = 7    # merges that make this fruit or a larger one are celebrate
 SCALE = 0.6          # the fruits' local scale in the scene
 PIXELS_PER_UNIT = 60  # picture pixels per unscaled unit: 100 screen pixels per world unit at SCALE
 
-# World radius (after the scene's scale), points for merging two, and the look.
+# World radius (after the scene's scale), points for merging two, and the look. The sizes set how hard
+# the game is (tests/minigames/fruitmerge/players_test.cpp plays it): the five fruits that spawn are
+# large enough that drops made anywhere fill the 10.8-unit jar in about a hundred, and the watermelon
+# spans 43% of it.
 FRUITS = [
     # n  radius score  light      main       rim        kind
-    (1, 0.32, 1, "#FF7A8A", "#E8304A", "#A8182E", "cherry"),
-    (2, 0.42, 3, "#FF8FA0", "#F2475E", "#B52238", "strawberry"),
-    (3, 0.54, 6, "#C9A2FF", "#8E5BE8", "#5E34B0", "grape"),
-    (4, 0.64, 10, "#FFF08A", "#FFD43B", "#D9A514", "lemon"),
-    (5, 0.78, 15, "#FFC46B", "#FF9424", "#CC640A", "orange"),
-    (6, 0.94, 21, "#B5EE6A", "#74C52F", "#4C8E18", "apple"),
-    (7, 1.10, 28, "#FFC9C2", "#FF8F86", "#D95B55", "peach"),
-    (8, 1.26, 36, "#FFE27A", "#F5B82E", "#C2860E", "pineapple"),
-    (9, 1.44, 45, "#C99A74", "#9A6640", "#6B4026", "coconut"),
-    (10, 1.66, 55, "#E4F5A8", "#B9DE6E", "#86AD3C", "melon"),
-    (11, 1.92, 66, "#7FD67A", "#3E9E45", "#236B2C", "watermelon"),
+    (1, 0.47, 1, "#FF7A8A", "#E8304A", "#A8182E", "cherry"),
+    (2, 0.62, 3, "#FF8FA0", "#F2475E", "#B52238", "strawberry"),
+    (3, 0.78, 6, "#C9A2FF", "#8E5BE8", "#5E34B0", "grape"),
+    (4, 0.92, 10, "#FFF08A", "#FFD43B", "#D9A514", "lemon"),
+    (5, 1.10, 15, "#FFC46B", "#FF9424", "#CC640A", "orange"),
+    (6, 1.25, 21, "#B5EE6A", "#74C52F", "#4C8E18", "apple"),
+    (7, 1.42, 28, "#FFC9C2", "#FF8F86", "#D95B55", "peach"),
+    (8, 1.60, 36, "#FFE27A", "#F5B82E", "#C2860E", "pineapple"),
+    (9, 1.80, 45, "#C99A74", "#9A6640", "#6B4026", "coconut"),
+    (10, 2.05, 55, "#E4F5A8", "#B9DE6E", "#86AD3C", "melon"),
+    (11, 2.35, 66, "#7FD67A", "#3E9E45", "#236B2C", "watermelon"),
 ]
 
 INK = "#3D3A5C"

@@ -118,7 +118,7 @@ TEST_F(FruitMergeTest, ReleasingWhileAButtonHoldsTheSelectionDropsNothing) {
 TEST_F(FruitMergeTest, TwoEqualFruitsBecomeOneOfTheNextTypeHalfwayBetweenWithOneScoreAndTheirCelebration) {
     int expected = 0;
     for (int type = 1; type <= 10; ++type) {
-        auto [a, b] = pairOnFloor(type, type % 2 ? -2 : 2);
+        auto [a, b] = pairOnFloor(type, type % 2 ? -1 : 1);
         const int points = a->fruitScore;
         takeSounds();
         frames(1);
@@ -127,7 +127,7 @@ TEST_F(FruitMergeTest, TwoEqualFruitsBecomeOneOfTheNextTypeHalfwayBetweenWithOne
         Fruit* merged = nullptr;
         for (Fruit* f : fruits())
             if (int(f->fruitType) == type + 1 && f->fruitState != FruitState::Ready) merged = f;
-        EXPECT_NEAR(merged->node().position().x, type % 2 ? -2 : 2, 0.02f) << "type " << type;
+        EXPECT_NEAR(merged->node().position().x, type % 2 ? -1 : 1, 0.02f) << "type " << type;
         EXPECT_EQ(merged->fruitState, FruitState::Collision);
         EXPECT_EQ(merged->body()->gravityScale(), 1);
         EXPECT_LT(merged->node().localScale().x, 0.2f) << "it grows from the contact point";
@@ -161,12 +161,20 @@ TEST_F(FruitMergeTest, ABigMergeWhileACelebrationShowsReplacesIt) {
     EXPECT_TRUE(game->App_Emoji->child(1)->activeSelf());
 }
 
-TEST_F(FruitMergeTest, TwoOfTheLargestFruitTouchingStayAsTheyAre) {
+TEST_F(FruitMergeTest, TwoOfTheLargestFruitTouchingBurstWithTheBonusAndTheirOwnCelebration) {
     pairOnFloor(11);
-    seconds(1);
-    EXPECT_EQ(count(11), 2);
-    EXPECT_EQ(game->score, 0);
-    for (auto& child : game->App_Emoji->children()) EXPECT_FALSE(child->activeSelf());
+    takeSounds();
+    frames(1);
+    EXPECT_EQ(count(11), 0);
+    EXPECT_TRUE(fruits().size() == 1 && hanging()) << "no fruit is made of them";
+    EXPECT_EQ(game->score, game->burstBonus);
+    EXPECT_EQ(text("ScoreText"), std::to_string(game->burstBonus));
+    EXPECT_TRUE(game->burstCheer->activeSelf());
+    EXPECT_EQ(game->burstCheer, game->App_Emoji->child(5));
+    EXPECT_EQ(text("Bonus"), "+" + std::to_string(game->burstBonus));
+    EXPECT_TRUE(played(takeSounds(), "EmojiEffect"));
+    seconds(3);
+    EXPECT_FALSE(game->burstCheer->activeSelf());
 }
 
 TEST_F(FruitMergeTest, ThreeEqualFruitsTouchingInARowMergeOnceAndScoreOnce) {
@@ -225,6 +233,43 @@ TEST_F(FruitMergeTest, ALandedFruitInTheTopBandEndsTheRoundAfterOneAndAHalfSecon
     for (auto& child : game->fruitsParent->children()) EXPECT_FALSE(child->activeSelf());
     EXPECT_TRUE(active("watchAdPanel"));
     EXPECT_FALSE(TransitionEffect::instance->skip().SkipBtn->activeSelf());
+}
+
+TEST_F(FruitMergeTest, AFruitOverTheLineFlashesItAndCountsDownTheSecondsLeft) {
+    auto* line = node("TopLine")->get<SpriteRenderer>();
+    seconds(0.5f);
+    EXPECT_FALSE(active("LineCountdown"));
+    EXPECT_EQ(line->color, Color::white());
+    Fruit* f = stuckInTopBand();
+    seconds(0.05f);
+    ASSERT_TRUE(active("LineCountdown"));
+    EXPECT_EQ(text("LineCountdown"), "1.5");
+    std::vector<Color> shades;
+    for (int i = 0; i < 6; ++i) {
+        shades.push_back(line->color);
+        seconds(0.1f);
+    }
+    EXPECT_EQ(text("LineCountdown"), "0.9");
+    EXPECT_NE(std::adjacent_find(shades.begin(), shades.end(), std::not_equal_to<>()), shades.end()) << "it flashes";
+    f->body()->setGravityScale(1);  // it drops back into the container in time
+    seconds(1.5f);
+    EXPECT_FALSE(active("LineCountdown"));
+    EXPECT_FALSE(game->isGameOver);
+}
+
+TEST_F(FruitMergeTest, AFruitThatLeavesTheBandAndComesBackHasItsFullTimeAgain) {
+    Fruit* f = stuckInTopBand();
+    seconds(0.5f);
+    f->node().setPosition({3, 3, 0});  // out of the band
+    seconds(0.3f);
+    ASSERT_TRUE(f->isTrigger);
+    f->node().setPosition({3, 6.1f, 0});
+    f->body()->setVelocity({0, 0});
+    seconds(0.9f);  // the first check ends now, 0.7 s into the second one
+    EXPECT_FALSE(game->isGameOver);
+    EXPECT_TRUE(active("LineCountdown"));
+    seconds(0.8f);
+    EXPECT_TRUE(game->isGameOver);
 }
 
 TEST_F(FruitMergeTest, FallingAndHangingFruitsNeverStartACheck) {
@@ -326,10 +371,37 @@ TEST_F(FruitMergeTest, ArmingAToolNeedsALandedFruitAndOneToolAtATime) {
     EXPECT_EQ(game->rawImage->color, (Color{0.75f, 0.75f, 0.75f, 1}));
     frames(2);
     EXPECT_EQ(toast(), "Remove's Multiple Item");
-    arm(0);
+    game->destroyFruitButton(0);
     EXPECT_EQ(game->DestoryerEffect, 2);
     dropAt(2);  // aiming waits while a tool is armed
     EXPECT_EQ(hanging(), game->currFruitScript.get());
+}
+
+TEST_F(FruitMergeTest, AnArmedToolIsPutDownByTheToolboxButtonOrItsOwnButton) {
+    Fruit* landed = place(11, {-2, floorY() + radius(11)});  // one of a kind: nothing merges with it
+    for (bool byToolbox : {true, false}) {
+        arm(0);
+        ASSERT_TRUE(game->isDestoryer);
+        EXPECT_TRUE(active("ToolsBtn")) << "the toolbox button stays while the top bar hides";
+        EXPECT_TRUE(active("PutDown"));
+        EXPECT_FALSE(game->toolsIcon->activeSelf());
+        if (byToolbox) game->DropDownDestoryIcons();
+        else game->destroyFruitButton(0);
+        EXPECT_FALSE(game->isDestoryer);
+        EXPECT_FALSE(game->isPause);
+        EXPECT_EQ(game->DestoryerEffect, 3);
+        EXPECT_FALSE(active("destroyButton"));
+        EXPECT_TRUE(active("TopBar"));
+        EXPECT_EQ(game->rawImage->color, Color::white());
+        EXPECT_FALSE(active("PutDown"));
+        EXPECT_TRUE(game->toolsIcon->activeSelf());
+        Fruit* next = hanging();
+        ASSERT_NE(next, nullptr);
+        tapFruit(landed);
+        EXPECT_TRUE(landed->available()) << "a put-down tool removes nothing";
+        EXPECT_EQ(next->fruitState, FruitState::Dropping) << "the tap aims and drops at once";
+        seconds(2);
+    }
 }
 
 TEST_F(FruitMergeTest, PressingAToolButtonOverAFruitArmsTheToolAndSparesTheFruit) {
