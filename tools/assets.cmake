@@ -85,8 +85,12 @@ add_dependencies(unit_tests art)
 
 # The finished picture of every tidy level, drawn from its level object in the solved state, so the
 # hint and result panels always match the level: resources/Level Images/<model id>.pix.
+# The level solver and the picture it leaves, shared with the level-file tests.
+add_library(level_solver STATIC tools/levels/LevelSolver.cpp tools/levels/LevelPicture.cpp)
+target_link_libraries(level_solver PUBLIC game_all)
+target_include_directories(level_solver PUBLIC ${CMAKE_SOURCE_DIR})
 add_executable(render_level tools/levels/render_level.cpp)
-target_link_libraries(render_level PRIVATE game_all)
+target_link_libraries(render_level PRIVATE level_solver)
 file(GLOB LEVEL_OBJECTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/resources/Plimsy/*.json)
 set(LEVEL_IMAGES)
 foreach(level IN LISTS LEVEL_OBJECTS)
@@ -101,3 +105,4 @@ endforeach()
 add_custom_target(level_images ALL DEPENDS ${LEVEL_IMAGES})
 add_dependencies(tidyup level_images)
 add_dependencies(unit_tests level_images)
+target_link_libraries(unit_tests PRIVATE level_solver)

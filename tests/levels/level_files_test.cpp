@@ -5,31 +5,24 @@
 // than its mechanics can give never completes, one whose total is smaller completes early.
 #include <gmock/gmock.h>
 
-#include <cmath>
-#include <map>
 
-#include "levels/ButtonScript.h"
-#include "levels/ClickRotate.h"
-#include "levels/ContainerDrop.h"
 #include "levels/DragManager.h"
 #include "levels/DragSorting.h"
-#include "levels/DropSorting.h"
-#include "levels/FootPrintCleaning/CleaningStains.h"
-#include "levels/FootPrintCleaning/ClothDrag.h"
 #include "levels/FootPrintCleaning/ItemDrag.h"
 #include "levels/GarbageDrag.h"
-#include "levels/GarbageDrop.h"
 #include "levels/ItemDrag.h"
 #include "levels/SameItemSort/ItemDrag.h"
-#include "levels/SameItemSort/ItemDrop.h"
-#include "levels/SequenceNumber.h"
 #include "levels/Testingtrigger.h"
+#include "platform/resources/Resources.h"
 #include "platform/ui/Image.h"
 #include "support/LevelFixture.h"
+#include "tools/levels/LevelPicture.h"
+#include "tools/levels/LevelSolver.h"
 
 using namespace engine;
 using namespace leveltest;
 using nlohmann::json;
+using ::testing::IsEmpty;
 
 namespace {
 
@@ -42,17 +35,8 @@ std::vector<Node*> all(Node& root) {
     return out;
 }
 
-bool inside(Node* n, Node* ancestor) {
-    for (Node* p = n; p; p = p->parent())
-        if (p == ancestor) return true;
-    return false;
-}
-
 class LevelFilesTest : public LevelFixture, public ::testing::WithParamInterface<int> {
 protected:
-    // One gesture of the solution; the level must be playing before each.
-    using Gesture = std::function<void()>;
-
     static std::vector<int> catalogue() {
         auto doc = gameFile("resources/Templates/LevelCatalogue.json");
         if (!doc) return {};
@@ -64,7 +48,7 @@ protected:
     void startCatalogueLevel(bool pictures) {
         std::vector<int> ids = catalogue();
         ASSERT_LT(size_t(GetParam()), ids.size());
-        const int id = ids[size_t(GetParam())];
+        id = ids[size_t(GetParam())];
         auto doc = gameFile("resources/Plimsy/" + std::to_string(id) + ".json");
         ASSERT_TRUE(doc) << "Plimsy/" << id;
         assets.write("resources/Plimsy/50.json", doc->dump());
@@ -73,158 +57,10 @@ protected:
         ASSERT_NE(gc().CurrentLevel.get(), nullptr) << "Plimsy/" << id << " did not load";
     }
 
-    void play(Gesture g) {
-        ASSERT_TRUE(gc().islvlPlaying) << "the level completed before its last gesture (after " << done << ")";
-        g();
-        ++done;
-    }
     Node& level() { return *gc().CurrentLevel; }
     Vec2 at(Node* n) { return centre(n); }
-    // An open spot of the floor band, away from everything that counts.
-    static Vec2 aside() { return {540, 130}; }
 
-    void turnPieces() {
-        for (Node* piece : all<ClickRotate>(level())) {
-            int k = SequenceNumber(piece->name()).value_or(0);
-            int now = ClickRotate::uprightDegrees(piece->localEulerAngles().z);
-            int taps = ((ClickRotate::kTargets[size_t(k)] - now) / 30 % 12 + 12) % 12;
-            for (int t = 0; t < taps; ++t) play([&] { tap(at(piece)); });
-        }
-        seconds(1.1f);  // the pieces report 1 s after the last one comes right
-    }
-
-    void moveFreeObjects() {
-        for (Node* thing : all<FootPrintCleaning::ItemDrag>(level())) {
-            dragTo(at(thing), aside());
-        }
-    }
-
-    void wipeStains() {
-        auto stains = all<FootPrintCleaning::CleaningStains>(level());
-        auto cloths = all<FootPrintCleaning::ClothDrag>(level());
-        if (stains.empty()) return;
-        ASSERT_EQ(cloths.size(), 1u) << "a level of stains has one cloth";
-        Vec2 rest = at(cloths[0]);
-        down(rest);
-        move(rest + Vec2{0, 40});
-        for (Node* stain : stains) {
-            Vec2 c = at(stain);
-            for (int pass = 0; pass < 12 && stain->get<Image>()->color.a > 0; ++pass) {
-                play([&] { move(c); });
-                move(aside());
-            }
-            EXPECT_LE(stain->get<Image>()->color.a, 0) << stain->path();
-        }
-        up(rest + Vec2{0, 40});
-    }
-
-    void wipeButtons() {
-        auto buttons = all<ButtonScript>(level());
-        if (buttons.empty()) return;
-        Node* items = gc().ChildReference.get();
-        Node* cloth = nullptr;
-        for (Node* n : all<DragSorting>(level()))
-            if (!inside(n, items)) cloth = n;
-        ASSERT_NE(cloth, nullptr) << "buttons are wiped with a DragSorting cloth outside the item root";
-        Vec2 rest = at(cloth);
-        down(rest);
-        move(rest + Vec2{0, 40});
-        for (Node* b : buttons) {
-            Vec2 c = at(b);
-            for (int pass = 0; pass < 8 && !b->get<ButtonScript>()->completed(); ++pass) {
-                play([&] { move(c); });
-                move(aside());
-            }
-            EXPECT_TRUE(b->get<ButtonScript>()->completed()) << b->path();
-        }
-        up(aside());
-    }
-
-    void pushToTheSides() {
-        for (Node* item : all<Testingtrigger>(level())) {
-            play([&] { dragTo(at(item), {20, at(item).y}); });
-            seconds(0.1f);
-        }
-    }
-
-    void sortIntoBins() {
-        Node* items = gc().ChildReference.get();
-        for (Node* item : all<DragSorting>(level())) {
-            if (!inside(item, items)) continue;  // a cloth
-            Node* bin = nullptr;
-            for (Node* b : all<DropSorting>(level()))
-                if (b->name() == item->name()) bin = b;
-            ASSERT_NE(bin, nullptr) << "no bin for " << item->path();
-            play([&] { dragTo(at(item), at(bin)); });
-            seconds(0.6f);
-        }
-    }
-
-    void throwIntoBins() {
-        for (Node* item : all<GarbageDrag>(level())) {
-            Node* bin = nullptr;
-            for (Node* b : all<GarbageDrop>(level()))
-                if (b->name() == item->name()) bin = b;
-            ASSERT_NE(bin, nullptr) << "no bin for " << item->path();
-            play([&] { dragTo(at(item), at(bin)); });
-            seconds(0.6f);
-        }
-    }
-
-    void fillContainers() {
-        for (Node* item : all<ItemDrag>(level())) {
-            Node* target = nullptr;
-            for (Node* box : all<ContainerDrop>(level()))
-                if (box->name() == item->name() && int(box->childCount()) < box->get<ContainerDrop>()->ChildCount) target = box;
-            for (Node* box : all<ContainerDrop>(level()))
-                if (!target && box->name() == "Empty") target = box;
-            ASSERT_NE(target, nullptr) << "no container for " << item->path();
-            play([&] { dragTo(at(item), at(target) + Vec2{0, -30}); });
-            EXPECT_EQ(item->parent(), target) << item->path();
-        }
-    }
-
-    void fillRows() {
-        std::map<std::string, Node*> rowOf;
-        std::vector<Node*> rows;
-        for (Node* slot : all<SameItemSort::ItemDrop>(level()))
-            if (std::find(rows.begin(), rows.end(), slot->parent()) == rows.end()) rows.push_back(slot->parent());
-        size_t nextRow = 0;
-        for (Node* item : all<SameItemSort::ItemDrag>(level())) {
-            std::string kind = item->name();
-            if (!rowOf.count(kind)) {
-                ASSERT_LT(nextRow, rows.size()) << "more kinds than rows";
-                rowOf[kind] = rows[nextRow++];
-            }
-            Node* row = rowOf[kind];
-            Node* slot = nullptr;
-            for (auto& s : row->children())
-                if (auto* drop = s->get<SameItemSort::ItemDrop>(); drop && !drop->isDrop && !slot) slot = s.get();
-            ASSERT_NE(slot, nullptr) << "a row holds more of " << kind << " than it has slots";
-            play([&] { dragTo(at(item), at(slot)); });
-            seconds(0.6f);
-        }
-    }
-
-    void placeItems() {
-        Node* reference = gc().LevelReference.get();
-        auto items = all<DragManager>(level());
-        // Sequence levels take their items in the order of their numbers.
-        std::stable_sort(items.begin(), items.end(), [](Node* a, Node* b) {
-            return SequenceNumber(a->name()).value_or(0) < SequenceNumber(b->name()).value_or(0);
-        });
-        for (Node* item : items) {
-            Node* group = item->parent();
-            Node* markers = reference ? reference->child(size_t(group->siblingIndex())) : nullptr;
-            ASSERT_NE(markers, nullptr) << "no place markers for " << item->path();
-            Node* place = markers->find(item->name());
-            ASSERT_NE(place, nullptr) << "no place for " << item->path();
-            play([&] { dragTo(at(item), at(place)); });
-            seconds(0.6f);
-        }
-    }
-
-    int done = 0;
+    int id = -1;  // the model id played
 };
 
 }  // namespace
@@ -235,24 +71,34 @@ TEST_F(LevelFilesTest, TheCatalogueNamesNineteenLevelsThatAllExist) {
     for (int id : ids) EXPECT_TRUE(gameFile("resources/Plimsy/" + std::to_string(id) + ".json")) << id;
 }
 
-TEST_P(LevelFilesTest, PlayedByItsOwnRulesTheLevelCompletesWithItsLastGesture) {
+// Played by its own rules the level completes with its last gesture, and then shows what its
+// finished picture ("Level Images/<model id>", on the hint and result panels) shows.
+TEST_P(LevelFilesTest, PlayedByItsOwnRulesTheLevelCompletesWithItsLastGestureAndLooksLikeItsPicture) {
     ASSERT_NO_FATAL_FAILURE(startCatalogueLevel(true));
     SCOPED_TRACE(gc().CurrentLevel->name());
+    gc().modelInfo->isLvlAnim = false;  // the picture shows the solved level, not the cover closing over it
 
-    moveFreeObjects();
-    turnPieces();
-    wipeStains();
-    wipeButtons();
-    pushToTheSides();
-    sortIntoBins();
-    throwIntoBins();
-    fillContainers();
-    fillRows();
-    placeItems();
-    seconds(0.5f);
+    LevelSolver solver(*engine, gc());
+    int done = 0;
+    // The level must be playing before each gesture: one whose total is too small completes early.
+    solver.beforeGesture = [&] {
+        EXPECT_TRUE(gc().islvlPlaying) << "the level completed before its last gesture (after " << done << ")";
+        ++done;
+    };
+    EXPECT_THAT(solver.solve(), IsEmpty());
     ASSERT_GT(done, 0) << "nothing to do in this level";
-    // A closing animation runs after the last placement; the level is over from that gesture on.
-    EXPECT_FALSE(gc().islvlPlaying) << "the level did not complete with its last gesture (" << done << " gestures, count " << gc().progress().count() << " of " << gc().modelInfo->TotalObjs << ", taken " << json(gc().progress().placed()).dump() << ")";
+    EXPECT_FALSE(gc().islvlPlaying) << "the level did not complete with its last gesture (" << done << " gestures, count "
+                                    << gc().progress().count() << " of " << gc().modelInfo->TotalObjs << ", placed "
+                                    << json(gc().progress().placed()).dump() << ")";
+
+    // On the level scene's own backdrop, as the game shows it.
+    gc().Background->get<Image>()->sprite = Resources::sprite("Levels/backdrop");
+    Sprite shown = LevelPicture::take(*engine, level());
+    Sprite picture = Resources::sprite("Level Images/" + std::to_string(id));
+    ASSERT_TRUE(shown && picture);
+    ASSERT_EQ(picture->width, shown->width);
+    ASSERT_EQ(picture->height, shown->height);
+    EXPECT_LT(LevelPicture::differingShare(*picture, *shown, 24), 0.01f) << "the finished picture does not show the solved level";
 }
 
 // However far the finger carries a loose item of any kind, the item stays wholly inside the play
