@@ -31,6 +31,7 @@ void ProcessObjects::ensure() {
     keep("Templates/Ads");
     keep("Templates/Sound");
     keep("Templates/LevelCatalogue");
+    keep("Templates/SaveNotice");
     // A scene that cannot be built (a mini-game still to come) leaves the player where they are:
     // say so on screen, not only in the log.
     engine::scenes().setLoadFailedHandler(

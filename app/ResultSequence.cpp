@@ -125,3 +125,5 @@ void ResultSequence::hide() {
     if (Stars)
         for (auto& star : Stars->children()) Tween::cancelAll(star.get());
 }
+
+bool ResultSequence::shown() const { return ResultPnl && ResultPnl->activeInHierarchy(); }

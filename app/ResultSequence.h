@@ -47,6 +47,8 @@ public:
     void showPicture(const engine::Sprite& picture);
     // Hidden, every tween of it stopped.
     void hide();
+    // On screen (from play() until hide()).
+    bool shown() const;
 
 private:
     void fill(bool lost, int icon);

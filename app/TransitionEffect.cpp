@@ -173,6 +173,10 @@ bool TransitionEffect::checkPackageAppIsPresent(const std::string& package) {
     return AppLinks::isInstalled(package, "Exception catch : ");
 }
 
+bool TransitionEffect::resultShown() const {
+    return result_.shown() || (clock_.GameOverPnl && clock_.GameOverPnl->activeInHierarchy());
+}
+
 void TransitionEffect::describe(engine::TypeBuilder<TransitionEffect>& t) {
     using T = TransitionEffect;
     t.field("loadedScene", &T::loadedScene);

@@ -25,6 +25,8 @@ public:
     int loadedScene = 3;
 
     // --- scene transitions and the result
+    // A level's result (or the game-over panel) is on screen.
+    bool resultShown() const;
     void EffectType(const std::string& Case);  // "OnStart" or "OnComplete"
     // The result of the round as it stands (lost when the clock ran out), or as the scene says.
     void showResult() { EffectType("OnComplete"); }

@@ -427,6 +427,8 @@ std::vector<std::string> KeyValueStore::unsaved() const {
     return keys;
 }
 
+bool KeyValueStore::holdsUnsaved() const { return !impl_->pending.empty(); }
+
 bool KeyValueStore::persistent() const { return impl_->mode == Impl::Mode::Saving; }
 const std::string& KeyValueStore::path() const { return impl_->path; }
 

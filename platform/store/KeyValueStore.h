@@ -54,6 +54,8 @@ public:
     nlohmann::json all() const;
     // The keys whose current value is only in memory (sorted).
     std::vector<std::string> unsaved() const;
+    // Some value is only in memory: progress is not being saved right now.
+    bool holdsUnsaved() const;
 
     // False when writes cannot reach the file this session (read-only or memory only).
     bool persistent() const;

@@ -39,6 +39,11 @@ T clampSaved(std::string_view key, T value, T clamped) {
 
 }  // namespace
 
+bool Prefs::savingFails() {
+    const KeyValueStore* s = store();
+    return s && s->holdsUnsaved();
+}
+
 KeyValueStore* Prefs::store() {
     Engine* engine = Engine::current();
     return engine ? engine->find<KeyValueStore>() : nullptr;

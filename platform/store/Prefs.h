@@ -30,6 +30,9 @@ public:
     // Every value in one transaction (what PrefsBatch::commit() does).
     static void write(const StoredValues& values);
 
+    // Some progress could not be saved and is held only in memory (a full disk, a read-only save).
+    static bool savingFails();
+
     // The running engine's store, or null.
     static KeyValueStore* store();
 };

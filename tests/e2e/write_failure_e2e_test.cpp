@@ -69,6 +69,12 @@ struct Case {
     bool fillsDuringPlay = false;
 };
 
+// The player's notice that progress is not being saved is on screen (after its fade).
+bool noticeShown(DriverClient& game) {
+    e2e::wait(game, 0.5);
+    return !e2e::nodes(game, {{"text", "Progress can't be saved right now"}}).empty();
+}
+
 // The settings panel of the home menu, and a tap on its music button.
 json toggleMusic(DriverClient& game) {
     e2e::tap(game, {{"onClick", "OpenSettingPnl"}});
@@ -124,12 +130,15 @@ TEST(WriteFailureE2E, TheGamePlaysFromASaveItCannotWriteAndSaysWhatIsOnlyInMemor
                 e2e::wait(game, 2.5);
                 out["atStart"] = game.send({{"cmd", "store"}})["store"];
                 if (c.fillsDuringPlay) testsupport::fillDisk((save / "filler").string());
+                out["noticeAtStart"] = noticeShown(game);
                 out["afterTap"] = toggleMusic(game);
+                out["noticeAfterTap"] = noticeShown(game);
                 if (c.fillsDuringPlay) {
                     fs::remove(save / "filler");
                     const auto at = e2e::centreOf(e2e::node(game, kMusicButton));
                     game.send({{"cmd", "tap"}, {"x", at[0]}, {"y", at[1]}});
                     out["afterRoom"] = game.send({{"cmd", "store"}});
+                    out["noticeAfterRoom"] = noticeShown(game);
                     out["onDisk"] = testsupport::SaveFile((save / "save.db").string()).rows();
                 }
                 out["status"] = game.finish();
@@ -161,11 +170,14 @@ TEST(WriteFailureE2E, TheGamePlaysFromASaveItCannotWriteAndSaysWhatIsOnlyInMemor
         if (unsaved) {
             EXPECT_NE(afterTap["unsaved"].dump().find("IsMusicOn"), std::string::npos) << afterTap;
         }
+        EXPECT_EQ(r["noticeAtStart"], false) << "nothing is lost before the first change";
+        EXPECT_EQ(r["noticeAfterTap"], unsaved) << "the player is told while a change is not saved";
         ASSERT_GE(r["log"].size(), 1u);
         EXPECT_NE(r["log"][0].get<std::string>().find(c.said), std::string::npos) << r["log"];
         EXPECT_EQ(r["kept"], c.fileKept) << "the file is left as it was";
         if (c.fillsDuringPlay) {
             EXPECT_EQ(r["afterRoom"]["unsaved"], json::array()) << "with room again, the next save writes what was kept in memory";
+            EXPECT_EQ(r["noticeAfterRoom"], false) << "and the notice goes";
             EXPECT_EQ(r["onDisk"]["IsMusicOn"], 0);
             EXPECT_EQ(r["log"].size(), 2u) << "once when saving failed, once when it works again: " << r["log"];
         } else {

@@ -1,0 +1,42 @@
+#include "app/SaveNotice.h"
+
+#include <algorithm>
+
+#include "app/TransitionEffect.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/store/Prefs.h"
+
+namespace {
+
+constexpr float kFadeSeconds = 0.4f;
+
+}  // namespace
+
+void SaveNotice::awake() {
+    group.reset(notice ? notice->get<engine::CanvasGroup>() : nullptr);
+    if (!group) engine::Log::warning("SaveNotice: its notice needs a canvas group");
+    if (notice) notice->setActive(false);
+}
+
+bool SaveNotice::showsHere() {
+    if (engine::scenes().activeName() == "Home") return true;
+    return TransitionEffect::instance && TransitionEffect::instance->resultShown();
+}
+
+void SaveNotice::update() {
+    if (!group || !notice) return;
+    const float target = engine::Prefs::savingFails() && showsHere() ? 1.0f : 0.0f;
+    // Real time: a paused game still says it.
+    const float step = engine::gameTime().unscaledDeltaTime / kFadeSeconds;
+    if (target > 0 && !notice->activeSelf()) {
+        group->alpha = 0;
+        notice->setActive(true);
+    }
+    group->alpha = target > group->alpha ? std::min(target, group->alpha + step) : std::max(target, group->alpha - step);
+    if (group->alpha == 0 && notice->activeSelf()) notice->setActive(false);
+}
+
+void SaveNotice::describe(engine::TypeBuilder<SaveNotice>& t) { t.field("notice", &SaveNotice::notice); }
+
+ENGINE_REGISTER_COMPONENT(SaveNotice)
