@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -183,5 +184,59 @@ TEST(WriteFailureE2E, TheGamePlaysFromASaveItCannotWriteAndSaysWhatIsOnlyInMemor
         } else {
             EXPECT_EQ(r["log"].size(), 1u) << "said once: " << r["log"];
         }
+    }
+}
+
+// A data folder the game cannot use, or a pipe, device or link where one of its files should be,
+// never stops the game nor holds it up: it reaches its scene, plays, keeps what it cannot save in
+// memory (and tells the player so), and exits cleanly.
+TEST(WriteFailureE2E, ADataFolderItCannotUseNeverStopsTheGame) {
+    struct Spoiled {
+        const char* name;
+        std::function<fs::path(const fs::path& folder)> make;  // gives the data folder to start on
+        const char* scene = "Home";
+        bool saves = false;  // the save itself still works
+    };
+    const Spoiled cases[] = {
+        {"the data folder a link to itself", [](const fs::path& f) { return fs::create_directory_symlink(f / "save", f / "save"), f / "save"; }},
+        {"below a link loop", [](const fs::path& f) { return fs::create_directory_symlink(f / "loop", f / "loop"), f / "loop/save"; }},
+        {"save.db a pipe", [](const fs::path& f) { return fs::create_directory(f / "save"), ::mkfifo((f / "save/save.db").c_str(), 0644), f / "save"; }},
+        {"save.db a link to itself",
+         [](const fs::path& f) { return fs::create_directory(f / "save"), fs::create_symlink(f / "save/save.db", f / "save/save.db"), f / "save"; }},
+        {"analytics.jsonl a pipe",
+         [](const fs::path& f) { return fs::create_directory(f / "save"), ::mkfifo((f / "save/analytics.jsonl").c_str(), 0644), f / "save"; },
+         "Home", true},
+        {"the jigsaw's data.json a pipe",
+         [](const fs::path& f) { return fs::create_directory(f / "save"), ::mkfifo((f / "save/data.json").c_str(), 0644), f / "save"; },
+         "JigsawGame", true},
+        {"the jigsaw's data.json a device",
+         [](const fs::path& f) { return fs::create_directory(f / "save"), fs::create_symlink("/dev/zero", f / "save/data.json"), f / "save"; },
+         "JigsawGame", true},
+    };
+    for (const Spoiled& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = fs::temp_directory_path() / ("tidy-unusable-" + std::to_string(std::random_device()()));
+        fs::create_directories(folder);
+        const fs::path data = c.make(folder);
+        json store, scene;
+        int status = -1;
+        std::string log;
+        {
+            DriverClient game({"--data-dir", data.string(), "--scene", c.scene}, folder);
+            e2e::wait(game, 2.5);
+            scene = game.send({{"cmd", "scene"}})["scene"];
+            game.send({{"cmd", "tap"}, {"x", 540}, {"y", 960}});
+            e2e::wait(game, 1);
+            store = game.send({{"cmd", "store"}});
+            status = game.finish();
+            log = game.log();
+        }
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+        EXPECT_EQ(status, 0) << log;
+        EXPECT_EQ(scene, c.scene);
+        if (c.saves) EXPECT_EQ(store["unsaved"], json::array()) << store;
+        else EXPECT_NE(log.find("kept in memory"), std::string::npos) << log;
+        EXPECT_TRUE(store.value("ok", false)) << store;
     }
 }
