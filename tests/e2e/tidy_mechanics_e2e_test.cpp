@@ -166,3 +166,30 @@ TEST_F(TidyMechanicsE2E, ARefusedThingGoesBackAndTheRightOneDroppedThereIsTaken)
         game.reset();
     }
 }
+
+// The green control of the top bar plays the same level again from its start, and shows it with the
+// replay symbol (not an arrow onwards).
+TEST_F(TidyMechanicsE2E, TheReplayControlShowsTheReplaySymbolAndPlaysTheSameLevelAgain) {
+    DriverClient& g = atLevel(0);
+    json control = e2e::one(g, {{"onClick", "GameController.NextLevel"}});
+    EXPECT_EQ(e2e::node(g, control["path"].get<std::string>() + "/Icon")["sprite"], "Icons/replay");
+    auto items = e2e::levelItems(g, "Canvas/Background/Level12");
+    ASSERT_FALSE(items.empty());
+    const auto rest = centreOf(e2e::node(g, items[0].first));
+    drag(rest, centreOf(e2e::node(g, items[0].second)));
+    e2e::tap(g, {{"onClick", "GameController.NextLevel"}});
+    e2e::wait(g, 3);
+    EXPECT_EQ(centreOf(e2e::node(g, items[0].first)), rest) << "the same level, from its start";
+}
+
+// The bookshelf (level index 1) is placed in number order: each book shows its number.
+TEST_F(TidyMechanicsE2E, ASequenceLevelShowsTheOrderOnItsItems) {
+    DriverClient& g = atLevel(1);
+    auto items = e2e::levelItems(g, "Canvas/Background/Level7");
+    ASSERT_EQ(items.size(), 7u);
+    for (size_t i = 0; i < items.size(); ++i) {
+        json number = e2e::node(g, items[i].first + "/Number/Text");
+        EXPECT_EQ(number.value("text", ""), std::to_string(i + 1)) << items[i].first;
+        EXPECT_EQ(number["active"], true);
+    }
+}

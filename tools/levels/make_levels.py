@@ -277,6 +277,17 @@ def turning_piece(i, disc, sprite, at, taps, size=230, card=CARD):
             "components": [picture(disc), {"type": "ClickRotate"}], "children": [face]}
 
 
+def order_badge(number):
+    """The number an item of a Sequence level is placed by, in a round badge at its top right corner."""
+    return {"name": "Number", "rect": {"anchorMin": [1, 1], "anchorMax": [1, 1], "sizeDelta": [72, 72],
+                                       "anchoredPosition": [-26, -26]},
+            "components": [{"type": "Image", "fields": {"sprite": "UI/round_blue", "raycastTarget": False}}],
+            "children": [{"name": "Text", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0],
+                                                   "anchoredPosition": [0, 3]},
+                          "components": [{"type": "Text", "fields": {"text": str(number), "fontSize": 40, "bold": True,
+                                                                     "color": "#FFFFFF", "raycastTarget": False}}]}]}
+
+
 def placing_item(sprite, place, angle=0.0, rest=None):
     return item(sprite, place, angle, rest)
 
@@ -537,6 +548,8 @@ def level_object(level):
                     "transform": {"euler": [0, 0, it["rest"] or 0], "scale": [1, 1, 1] if second else [0, 0, 0]},
                     "components": [{"type": "Image", "fields": {"sprite": "Items/" + it["sprite"], "preserveAspect": True}},
                                    {"type": "CanvasGroup"}, {"type": "DragManager", "fields": drag}]}
+            if level.get("type") == SEQUENCE:
+                node["children"] = [order_badge(int(it["name"]) + 1)]
             items.append(node)
             place = {"type": "Dropitem"}
             if it["see_through"]:
