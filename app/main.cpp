@@ -14,6 +14,8 @@
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/LaunchOptions.h"
 #include "platform/host/WindowHost.h"
+#include "platform/resources/Assets.h"
+#include "platform/resources/DesktopAssets.h"
 
 int main(int argc, char** argv) {
     using namespace engine;
@@ -35,6 +37,12 @@ int main(int argc, char** argv) {
     if (options->help) {
         std::cout << LaunchOptions::usage(program);
         return 0;
+    }
+
+    // A game moved away from its files, or installed in part, says where it looked.
+    if (!Assets::exists(DesktopAssets::marker)) {
+        std::cerr << program << ": " << DesktopAssets::notFoundMessage(DesktopAssets::here()) << "\n";
+        return 1;
     }
 
     // Said before anything starts, so a windowed start without a display does not sit there silently.

@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     for (int i = first; i + 1 < argc; i += 2) {
         int aw = 0, ah = 0, bw = 0, bh = 0;
         std::vector<uint8_t> pa, pb;
-        if (!engine::PngFile::decode(argv[i], aw, ah, pa) || !engine::PngFile::decode(argv[i + 1], bw, bh, pb)) {
+        if (!engine::PngFile::decodeFile(argv[i], aw, ah, pa) || !engine::PngFile::decodeFile(argv[i + 1], bw, bh, pb)) {
             std::printf("%s: could not read both pictures\n", argv[i]);
             same = false;
             continue;

@@ -22,6 +22,7 @@
 #include "platform/data/Templates.h"
 #include "platform/files/Files.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/resources/Assets.h"
 #include "platform/resources/Resources.h"
 #include "platform/store/Prefs.h"
 #include "platform/tween/Tween.h"
@@ -110,8 +111,7 @@ bool DiagramCreation::readJSONData() {
     nodeList(&node(), blockObjects);
 
     // A file serves when it parses and holds at least one layout the board can be built from.
-    auto use = [this](const std::string& path) {
-        auto text = path.empty() ? std::nullopt : Files::readText(path, kMostDatabaseBytes);
+    auto use = [this](std::optional<std::string> text) {
         if (!text) return false;
         nlohmann::json data = nlohmann::json::parse(*text, nullptr, false);
         const nlohmann::json* levels = data.is_discarded() ? nullptr : JigsawLayout::levels(data, Quest);
@@ -124,11 +124,12 @@ bool DiagramCreation::readJSONData() {
         return true;
     };
     const std::string copy = MoveJSON::persistentPath(kDatabase);
-    if (use(copy)) return true;
+    auto readCopy = [&] { return copy.empty() ? std::nullopt : Files::readText(copy, kMostDatabaseBytes); };
+    if (use(readCopy())) return true;
     Log::warning("DiagramCreation: " + copy + " is missing, damaged or holds no playable layout; copying data.json again");
-    if (MoveJSON::copyAgain(kDatabase) && use(copy)) return true;
+    if (MoveJSON::copyAgain(kDatabase) && use(readCopy())) return true;
     Log::warning("DiagramCreation: the data folder cannot hold a good data.json; reading the game's own copy");
-    if (use(MoveJSON::shippedPath(kDatabase))) return true;
+    if (use(Assets::readText(kDatabase, kMostDatabaseBytes))) return true;
     Log::error("DiagramCreation: data.json holds no layout the board can be built from; no puzzle to build");
     return false;
 }

@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/files/Files.h"
+#include "platform/resources/Assets.h"
 #include "platform/services/AppInfo.h"
 
 using namespace engine;
@@ -17,10 +18,6 @@ std::string MoveJSON::persistentPath(const std::string& database) {
     return app() ? Files::join(app()->persistentDataPath(), database) : std::string();
 }
 
-std::string MoveJSON::shippedPath(const std::string& database) {
-    return app() ? Files::join(app()->streamingAssetsPath(), database) : std::string();
-}
-
 void MoveJSON::moveJSONData(const std::string& database) {
     const std::string destination = persistentPath(database);
     if (destination.empty() || Files::exists(destination)) return;
@@ -28,13 +25,14 @@ void MoveJSON::moveJSONData(const std::string& database) {
 }
 
 bool MoveJSON::copyAgain(const std::string& database) {
-    const std::string source = shippedPath(database), destination = persistentPath(database);
-    if (source.empty() || destination.empty()) return false;
-    if (!Files::exists(source)) {
-        Log::warning("MoveJSON: the game ships no " + database + " (" + source + ")");
+    const std::string destination = persistentPath(database);
+    if (destination.empty()) return false;
+    auto shipped = Assets::readBytes(database);
+    if (!shipped) {
+        Log::warning("MoveJSON: the game ships no readable " + database);
         return false;
     }
-    return Files::copy(source, destination);
+    return Files::writeBytes(destination, *shipped);
 }
 
 void MoveJSON::describe(TypeBuilder<MoveJSON>& t) { t.field("database", &MoveJSON::database); }

@@ -17,7 +17,6 @@ public:
     // Copies the shipped file over the data folder's copy (one that does not parse).
     static bool copyAgain(const std::string& database);
     static std::string persistentPath(const std::string& database);
-    static std::string shippedPath(const std::string& database);
 
     void awake() override { moveJSONData(database); }
     static void describe(engine::TypeBuilder<MoveJSON>& t);

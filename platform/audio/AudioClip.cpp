@@ -2,17 +2,22 @@
 
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/resources/Assets.h"
 #include "platform/resources/Resources.h"
 
 namespace engine {
 
 static std::map<std::string, AudioClip>& cache() {
     static std::map<std::string, AudioClip> clips;
+    static uint64_t readFrom = 0;  // the asset sources' generation the clips were read from
+    if (readFrom != Assets::generation()) {
+        clips.clear();
+        readFrom = Assets::generation();
+    }
     return clips;
 }
 
@@ -59,13 +64,6 @@ static bool readOgg(std::span<const uint8_t> d, AudioClipAsset& out) {
     return false;
 }
 
-bool readClipInfo(const std::string& file, AudioClipAsset& out) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::vector<uint8_t> d((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return readClipHeader(d, out);
-}
-
 bool readClipHeader(std::span<const uint8_t> bytes, AudioClipAsset& out) { return readWav(bytes, out) || readOgg(bytes, out); }
 
 AudioClip loadAudioClip(const std::string& path) {
@@ -78,8 +76,9 @@ AudioClip loadAudioClip(const std::string& path) {
     } else {
         auto asset = std::make_shared<AudioClipAsset>();
         asset->path = path;
-        asset->file = file;
-        if (readClipInfo(file, *asset)) clip = asset;
+        asset->asset = file;
+        // The length of an Ogg stream is on its last page: the header alone does not tell it.
+        if (auto bytes = Assets::readBytes(file); bytes && readClipHeader(*bytes, *asset)) clip = asset;
         else Log::warning("Audio: \"" + file + "\" is not a readable .ogg or .wav; it stays silent");
     }
     clips[path] = clip;

@@ -11,7 +11,7 @@ namespace engine {
 
 struct AudioClipAsset {
     std::string path;    // resource path ("Sounds/click")
-    std::string file;    // the file behind it
+    std::string asset;   // the asset behind it ("resources/Sounds/click.ogg"), read through Assets
     float length = 0;    // seconds, read from the file's header (0 when unknown)
     int sampleRate = 0;
     int channels = 0;
@@ -24,9 +24,7 @@ using AudioClip = std::shared_ptr<const AudioClipAsset>;
 // The clip at a resource path, cached; null (and a log line) when there is no such sound.
 AudioClip loadAudioClip(const std::string& path);
 void clearAudioClipCache();
-// Reads a clip's length, rate and channels from a .wav or .ogg file; false when it is not one.
-bool readClipInfo(const std::string& file, AudioClipAsset& out);
-// The same from the file's bytes.
+// Reads a clip's length, rate and channels from a .wav or .ogg file's bytes; false when it is not one.
 bool readClipHeader(std::span<const uint8_t> bytes, AudioClipAsset& out);
 
 }  // namespace engine

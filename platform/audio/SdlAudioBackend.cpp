@@ -7,6 +7,7 @@
 
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/core/Log.h"
+#include "platform/resources/Assets.h"
 
 namespace engine {
 
@@ -38,10 +39,21 @@ SdlAudioBackend::~SdlAudioBackend() {
 }
 
 int SdlAudioBackend::stream(const AudioClipAsset& clip, const VoiceSettings& s) {
-    Mix_Music* music = Mix_LoadMUS(clip.file.c_str());
-    if (!music) return 0;  // played as a decoded clip instead
+    // The mixer reads a stream as it plays: its bytes live as long as the music does.
+    auto bytes = Assets::readBytes(clip.asset);
+    if (!bytes) return 0;
+    struct Streamed {
+        std::vector<uint8_t> bytes;
+        Mix_Music* music = nullptr;
+        ~Streamed() { if (music) Mix_FreeMusic(music); }
+    };
+    auto streamed = std::make_shared<Streamed>();
+    streamed->bytes = std::move(*bytes);
+    streamed->music = Mix_LoadMUS_RW(SDL_RWFromConstMem(streamed->bytes.data(), int(streamed->bytes.size())), 1);
+    if (!streamed->music) return 0;  // played as a decoded clip instead
+    Mix_Music* music = streamed->music;
     Mix_HaltMusic();
-    streamed_ = std::shared_ptr<void>(music, [](void* m) { Mix_FreeMusic(static_cast<Mix_Music*>(m)); });
+    streamed_ = streamed;
     if (Mix_PlayMusic(music, -1) != 0) {
         streamed_.reset();
         return 0;
@@ -56,9 +68,10 @@ int SdlAudioBackend::play(const AudioClipAsset& clip, const VoiceSettings& s) {
     if (s.loop && clip.length >= kStreamSeconds && !isPlaying(streamVoice_))
         if (int voice = stream(clip, s)) return voice;
     if (!clip.backendData) {
-        Mix_Chunk* chunk = Mix_LoadWAV(clip.file.c_str());
+        auto bytes = Assets::readBytes(clip.asset);
+        Mix_Chunk* chunk = bytes ? Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1) : nullptr;
         if (!chunk) {
-            Log::warning("Audio: could not decode \"" + clip.file + "\" (" + Mix_GetError() + ")");
+            if (bytes) Log::warning("Audio: could not decode \"" + clip.asset + "\" (" + Mix_GetError() + ")");
             return 0;
         }
         clip.backendData = std::shared_ptr<void>(chunk, [](void* c) { Mix_FreeChunk(static_cast<Mix_Chunk*>(c)); });

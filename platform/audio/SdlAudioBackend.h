@@ -34,7 +34,7 @@ private:
     bool initedSubsystem_ = false;
     std::vector<int> owner_;  // voice playing on each channel
     int streamVoice_ = 0;     // voice on the music stream, 0 when none
-    std::shared_ptr<void> streamed_;  // the stream's Mix_Music, kept while it plays
+    std::shared_ptr<void> streamed_;  // the stream's Mix_Music and the bytes it reads, kept while it plays
     int next_ = 1;
 };
 

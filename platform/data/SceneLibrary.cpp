@@ -2,7 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/data/SceneLoader.h"
-#include "platform/resources/Resources.h"
+#include "platform/resources/Assets.h"
 
 namespace engine {
 
@@ -17,7 +17,7 @@ static bool validSceneName(const std::string& name) {
 static std::string sceneFile(const std::string& name) { return "scenes/" + name + ".json"; }
 
 bool SceneLibrary::has(const std::string& name) const {
-    return code_.count(name) || (validSceneName(name) && !Resources::locateFile(sceneFile(name)).empty());
+    return code_.count(name) || (validSceneName(name) && Assets::exists(sceneFile(name)));
 }
 
 bool SceneLibrary::build(const std::string& name, Node& root) const {

@@ -1,6 +1,5 @@
 #include "platform/data/SceneLoader.h"
 
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -9,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Reflect.h"
 #include "platform/data/JsonPointer.h"
+#include "platform/resources/Assets.h"
 #include "platform/resources/Resources.h"
 
 namespace engine {
@@ -22,16 +22,11 @@ struct Budget {
     std::vector<std::string> templates;  // the chain of templates being read, to refuse cycles
 };
 
-bool readFile(const std::string& path, size_t maxBytes, std::string& out, std::string& error) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) { error = "cannot be read"; return false; }
-    auto size = in.tellg();
-    if (size < 0) { error = "cannot be read"; return false; }
-    if (size_t(size) > maxBytes) { error = "is larger than " + std::to_string(maxBytes) + " bytes"; return false; }
-    out.resize(size_t(size));
-    in.seekg(0);
-    in.read(out.data(), size);
-    if (!in) { error = "cannot be read"; return false; }
+// The asset's text, or false and `error` saying why.
+bool readAsset(const std::string& asset, size_t maxBytes, std::string& out, std::string& error) {
+    auto bytes = Assets::tryRead(asset, maxBytes, error);
+    if (!bytes) return false;
+    out.assign(bytes->begin(), bytes->end());
     return true;
 }
 
@@ -252,11 +247,11 @@ private:
             fail(ptr, "templates nest deeper than " + std::to_string(budget_.limits.maxTemplateNesting) + " levels");
             return nullptr;
         }
-        const std::string file = Resources::locate(path, {".json"});
-        if (file.empty()) { fail(ptr, "missing template \"" + path + "\""); return nullptr; }
+        const std::string asset = Resources::locate(path, {".json"});
+        if (asset.empty()) { fail(ptr, "missing template \"" + path + "\""); return nullptr; }
         std::string text, e;
-        const std::string shown = "assets/resources/" + path + ".json";
-        if (!readFile(file, budget_.limits.maxFileBytes, text, e)) { fail(ptr, shown + " " + e); return nullptr; }
+        const std::string shown = "assets/" + asset;
+        if (!readAsset(asset, budget_.limits.maxFileBytes, text, e)) { fail(ptr, shown + " " + e); return nullptr; }
 
         Build inner(shown, budget_, depthOffset_ + depth - 1, true);
         budget_.templates.push_back(path);
@@ -342,11 +337,8 @@ SceneData SceneLoader::loadText(std::string_view text, const std::string& file, 
 
 SceneData SceneLoader::loadFile(const std::string& relative, const SceneLimits& limits) {
     const std::string shown = "assets/" + relative;
-    const std::string file = Resources::locateFile(relative);
     std::string text, e;
-    if (file.empty()) e = "is missing";
-    else readFile(file, limits.maxFileBytes, text, e);
-    if (!e.empty()) {
+    if (!readAsset(relative, limits.maxFileBytes, text, e)) {
         SceneData data;
         data.error = shown + ": " + e;
         Log::error("scene data " + data.error);

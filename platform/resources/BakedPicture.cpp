@@ -14,7 +14,6 @@ namespace engine {
 namespace {
 
 constexpr char kMagic[4] = {'T', 'P', 'I', 'X'};
-constexpr size_t kHeaderBytes = 12;
 
 uint32_t le32(const unsigned char* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
 
@@ -29,35 +28,26 @@ bool parseHeader(const unsigned char* h, int& width, int& height) {
 
 }  // namespace
 
-bool BakedPicture::readSize(const std::string& file, int& width, int& height) {
-    std::ifstream in(file, std::ios::binary);
-    unsigned char h[kHeaderBytes];
-    return in.read(reinterpret_cast<char*>(h), sizeof h) && parseHeader(h, width, height);
+bool BakedPicture::readSize(std::span<const uint8_t> header, int& width, int& height) {
+    return header.size() >= headerBytes && parseHeader(header.data(), width, height);
 }
 
-bool BakedPicture::decode(const std::string& file, int& width, int& height, std::vector<uint8_t>& rgba) {
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    std::string bytes(in ? size_t(in.tellg()) : 0, '\0');
-    if (!in || bytes.size() < kHeaderBytes || !in.seekg(0).read(bytes.data(), std::streamsize(bytes.size()))) {
-        Log::warning("picture \"" + file + "\" could not be read");
-        return false;
-    }
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-    if (!parseHeader(data, width, height)) {
-        Log::warning("picture \"" + file + "\" is not a baked picture");
+bool BakedPicture::decode(std::span<const uint8_t> bytes, const std::string& name, int& width, int& height, std::vector<uint8_t>& rgba) {
+    if (bytes.size() < headerBytes || !parseHeader(bytes.data(), width, height)) {
+        Log::warning("picture \"" + name + "\" is not a baked picture");
         return false;
     }
     const size_t expected = size_t(width) * height * 4;
-    const void* frame = data + kHeaderBytes;
-    const size_t frameBytes = bytes.size() - kHeaderBytes;
+    const void* frame = bytes.data() + headerBytes;
+    const size_t frameBytes = bytes.size() - headerBytes;
     if (ZSTD_getFrameContentSize(frame, frameBytes) != expected) {
-        Log::warning("picture \"" + file + "\" is broken: it does not hold " + std::to_string(width) + " x " + std::to_string(height) + " pixels");
+        Log::warning("picture \"" + name + "\" is broken: it does not hold " + std::to_string(width) + " x " + std::to_string(height) + " pixels");
         return false;
     }
     rgba.resize(expected);
     size_t got = ZSTD_decompress(rgba.data(), expected, frame, frameBytes);
     if (ZSTD_isError(got) || got != expected) {
-        Log::warning("picture \"" + file + "\" is broken: " + (ZSTD_isError(got) ? ZSTD_getErrorName(got) : "it is short"));
+        Log::warning("picture \"" + name + "\" is broken: " + (ZSTD_isError(got) ? ZSTD_getErrorName(got) : "it is short"));
         return false;
     }
     return true;
@@ -65,15 +55,15 @@ bool BakedPicture::decode(const std::string& file, int& width, int& height, std:
 
 std::string BakedPicture::encode(int width, int height, const uint8_t* rgba, int level) {
     const size_t raw = size_t(width) * height * 4;
-    std::string out(kHeaderBytes + ZSTD_compressBound(raw), '\0');
+    std::string out(BakedPicture::headerBytes + ZSTD_compressBound(raw), '\0');
     std::memcpy(out.data(), kMagic, 4);
     for (int i = 0; i < 4; ++i) {
         out[4 + i] = char(uint32_t(width) >> (8 * i));
         out[8 + i] = char(uint32_t(height) >> (8 * i));
     }
-    size_t packed = ZSTD_compress(out.data() + kHeaderBytes, out.size() - kHeaderBytes, rgba, raw, level);
+    size_t packed = ZSTD_compress(out.data() + BakedPicture::headerBytes, out.size() - BakedPicture::headerBytes, rgba, raw, level);
     if (ZSTD_isError(packed)) return {};
-    out.resize(kHeaderBytes + packed);
+    out.resize(BakedPicture::headerBytes + packed);
     return out;
 }
 

@@ -1,7 +1,5 @@
 #include "platform/resources/Resources.h"
 
-#include "platform/core/BuildPaths.h"
-
 #include <SDL.h>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -9,76 +7,36 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <cstring>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "platform/core/Log.h"
+#include "platform/resources/Assets.h"
 #include "platform/resources/BakedPicture.h"
 #include "platform/resources/PngFile.h"
 
 namespace engine {
 
-namespace fs = std::filesystem;
-
-static std::vector<std::string>& rootList() {
-    static std::vector<std::string> roots = [] {
-        std::vector<std::string> r;
-        if (const char* env = std::getenv("TIDY_ASSETS")) r.emplace_back(env);
-        r.emplace_back(TIDY_BUILD_ASSETS_DIR);
-        r.emplace_back(std::string(TIDY_SOURCE_DIR) + "/assets");
-        return r;
-    }();
-    return roots;
-}
-
 static std::map<std::string, Sprite>& spriteCache() {
     static std::map<std::string, Sprite> cache;
+    static uint64_t readFrom = 0;  // the asset sources' generation the cache was filled from
+    if (readFrom != Assets::generation()) {
+        cache.clear();
+        readFrom = Assets::generation();
+    }
     return cache;
 }
+
+// A picture's settings file is a few numbers: a far larger one is not read.
+constexpr size_t kMostSettingsBytes = size_t(1) << 20;
 
 static bool& decodingAhead() {
     static bool on = false;
     return on;
 }
 
-void Resources::setRoots(std::vector<std::string> roots) {
-    rootList() = std::move(roots);
-    clearCache();
-}
-
-const std::vector<std::string>& Resources::roots() { return rootList(); }
-
-static bool safeRelative(const std::string& path) {
-    // Resource paths come from scene data: keep them inside the roots.
-    if (path.empty() || path[0] == '/' || path.find('\\') != std::string::npos) return false;
-    for (auto& part : fs::path(path))
-        if (part == "..") return false;
-    return true;
-}
-
-static bool isFile(const fs::path& p) {
-    std::error_code ec;
-    return fs::is_regular_file(p, ec);
-}
-
-std::string Resources::locateFile(const std::string& relative) {
-    if (!safeRelative(relative)) return {};
-    for (auto& root : rootList())
-        if (fs::path p = fs::path(root) / relative; isFile(p)) return p.string();
-    return {};
-}
-
 std::string Resources::locate(const std::string& path, std::initializer_list<const char*> extensions) {
-    const std::string relative = "resources/" + path;
-    if (!safeRelative(relative)) return {};
-    for (auto& root : rootList())
-        for (const char* ext : extensions)
-            if (fs::path p = fs::path(root) / (relative + ext); isFile(p)) return p.string();
-    return {};
+    return Assets::find("resources/" + path, extensions);
 }
 
 static bool endsWith(const std::string& s, const char* tail) {
@@ -86,19 +44,21 @@ static bool endsWith(const std::string& s, const char* tail) {
     return s.size() >= n && s.compare(s.size() - n, n, tail) == 0;
 }
 
-// Decodes a picture file into RGBA rows, top to bottom.
-static bool decodePicture(const std::string& file, int& width, int& height, std::vector<uint8_t>& out) {
-    if (endsWith(file, ".pix")) return BakedPicture::decode(file, width, height, out);
-    if (endsWith(file, ".png")) return PngFile::decode(file, width, height, out);
-    SDL_Surface* loaded = IMG_Load(file.c_str());
+// Decodes a picture asset into RGBA rows, top to bottom.
+static bool decodePicture(const std::string& asset, int& width, int& height, std::vector<uint8_t>& out) {
+    auto bytes = Assets::readBytes(asset);
+    if (!bytes) return false;
+    if (endsWith(asset, ".pix")) return BakedPicture::decode(*bytes, asset, width, height, out);
+    if (endsWith(asset, ".png")) return PngFile::decode(*bytes, asset, width, height, out);
+    SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1);
     if (!loaded) {
-        Log::warning("picture \"" + file + "\" could not be read: " + IMG_GetError());
+        Log::warning("picture \"" + asset + "\" could not be read: " + IMG_GetError());
         return false;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);  // bytes R,G,B,A
     SDL_FreeSurface(loaded);
     if (!rgba) {
-        Log::warning("picture \"" + file + "\" could not be converted: " + SDL_GetError());
+        Log::warning("picture \"" + asset + "\" could not be converted: " + SDL_GetError());
         return false;
     }
     width = rgba->w;
@@ -111,23 +71,24 @@ static bool decodePicture(const std::string& file, int& width, int& height, std:
     return true;
 }
 
-Sprite Resources::loadPictureFile(const std::string& file, const std::string& name) {
+Sprite Resources::loadPicture(const std::string& asset, const std::string& name) {
     int w = 0, h = 0;
-    const bool baked = endsWith(file, ".pix");
-    if (baked ? !BakedPicture::readSize(file, w, h) : !PngFile::readSize(file, w, h)) {
+    const bool baked = endsWith(asset, ".pix");
+    auto header = Assets::readStart(asset, baked ? BakedPicture::headerBytes : PngFile::headerBytes);
+    if (!header || (baked ? !BakedPicture::readSize(*header, w, h) : !PngFile::readSize(*header, w, h))) {
         if (baked) {
-            Log::warning("picture \"" + file + "\" is not a baked picture");
+            Log::warning("picture \"" + asset + "\" is not a baked picture");
             return nullptr;
         }
         // A kind of picture whose size is not read from its header: decoded now.
         std::vector<uint8_t> pixels;
-        if (!decodePicture(file, w, h, pixels)) return nullptr;
+        if (!decodePicture(asset, w, h, pixels)) return nullptr;
         return makeSprite(name, w, h, std::move(pixels));
     }
     auto s = makeSprite(name, w, h, {});
-    s->decodeLater([file, w, h](std::vector<uint8_t>& out) {
+    s->decodeLater([asset, w, h](std::vector<uint8_t>& out) {
         int dw = 0, dh = 0;
-        return decodePicture(file, dw, dh, out) && dw == w && dh == h;
+        return decodePicture(asset, dw, dh, out) && dw == w && dh == h;
     });
     return s;
 }
@@ -139,18 +100,15 @@ Sprite Resources::sprite(const std::string& path) {
         if (decodingAhead() && it->second && it->second->rendererBytes == 0) decodeAhead(it->second);
         return it->second;
     }
-    std::string file = locate(path, {".pix", ".png", ".jpg"});
+    std::string asset = locate(path, {".pix", ".png", ".jpg"});
     Sprite s;
-    if (file.empty()) {
+    if (asset.empty()) {
         Log::warning("missing picture \"" + path + "\"");
     } else {
-        s = loadPictureFile(file, path);
+        s = loadPicture(asset, path);
         // Nine-slice borders live beside the picture: "name.pix.json".
-        if (std::ifstream settings(file + ".json", std::ios::binary); s && settings) {
-            std::stringstream text;
-            text << settings.rdbuf();
-            applyPictureSettings(*s, text.str(), file + ".json");
-        }
+        if (s && Assets::exists(asset + ".json"))
+            if (auto text = Assets::readText(asset + ".json", kMostSettingsBytes)) applyPictureSettings(*s, *text, asset + ".json");
     }
     if (decodingAhead()) decodeAhead(s);
     cache[path] = s;  // a miss is remembered too, so it is logged once
@@ -185,27 +143,25 @@ void Resources::applyPictureSettings(SpriteAsset& picture, std::string_view text
 }
 
 std::optional<std::string> Resources::text(const std::string& path) {
-    std::string file = locate(path, {".txt", ".json", ""});
-    if (file.empty()) {
+    std::string asset = locate(path, {".txt", ".json", ""});
+    if (asset.empty()) {
         Log::warning("missing text resource \"" + path + "\"");
         return std::nullopt;
     }
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    return Assets::readText(asset);
 }
 
 std::optional<nlohmann::json> Resources::json(const std::string& path) {
-    std::string file = locate(path, {".json"});
-    if (file.empty()) {
+    std::string asset = locate(path, {".json"});
+    if (asset.empty()) {
         Log::warning("missing resource \"" + path + "\"");
         return std::nullopt;
     }
-    std::ifstream in(file, std::ios::binary);
-    auto j = nlohmann::json::parse(in, nullptr, false);
+    auto text = Assets::readText(asset);
+    if (!text) return std::nullopt;
+    auto j = nlohmann::json::parse(*text, nullptr, false);
     if (j.is_discarded()) {
-        Log::error("resource \"" + file + "\" is not valid JSON");
+        Log::error("resource \"" + asset + "\" is not valid JSON");
         return std::nullopt;
     }
     return j;

@@ -1,7 +1,5 @@
 #include "platform/services/AppInfo.h"
 
-#include "platform/core/BuildPaths.h"
-
 #include <pwd.h>
 #include <unistd.h>
 
@@ -16,11 +14,8 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
-AppInfo::AppInfo(Engine& engine, AppSettings settings, std::string dataFolder, std::string streamingAssetsFolder)
-    : engine_(engine),
-      settings_(std::move(settings)),
-      dataFolder_(std::move(dataFolder)),
-      streamingAssets_(std::move(streamingAssetsFolder)) {
+AppInfo::AppInfo(Engine& engine, AppSettings settings, std::string dataFolder)
+    : engine_(engine), settings_(std::move(settings)), dataFolder_(std::move(dataFolder)) {
     if (!Files::createFolder(dataFolder_)) Log::error("AppInfo: the data folder " + dataFolder_ + " is not usable");
 }
 
@@ -42,15 +37,6 @@ std::string AppInfo::defaultDataFolder(const std::string& productName) {
     else if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) home = pw->pw_dir;
     else home = "/tmp";
     return (fs::path(home) / ".local" / "share" / productName).string();
-}
-
-std::string AppInfo::defaultStreamingAssetsFolder() {
-    if (const char* env = std::getenv("TIDY_ASSETS"); env && *env) return env;
-    std::error_code ec;
-    fs::path source = fs::path(TIDY_SOURCE_DIR) / "assets";
-    if (fs::is_directory(source, ec)) return source.string();
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string("assets") : (exe.parent_path() / "assets").string();
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 // Application facts and services: the product settings, the persistent data folder (saves, analytics,
-// screenshots), the streaming assets folder, quitting and internet reachability.
+// screenshots), quitting and internet reachability. The files the game ships are read through Assets.
 #include <string>
 
 #include "platform/services/AppSettings.h"
@@ -13,7 +13,7 @@ class Engine;
 class AppInfo {
 public:
     // The data folder is created if it is missing (an error line if it cannot be).
-    AppInfo(Engine& engine, AppSettings settings, std::string dataFolder, std::string streamingAssetsFolder);
+    AppInfo(Engine& engine, AppSettings settings, std::string dataFolder);
 
     const AppSettings& settings() const { return settings_; }
     const std::string& productName() const { return settings_.productName; }
@@ -29,7 +29,6 @@ public:
     std::string storeWebPage() const;
 
     const std::string& persistentDataPath() const { return dataFolder_; }
-    const std::string& streamingAssetsPath() const { return streamingAssets_; }
 
     // The engine stops after the current frame.
     void quit();
@@ -38,8 +37,6 @@ public:
 
     // $XDG_DATA_HOME/<product>, else ~/.local/share/<product>.
     static std::string defaultDataFolder(const std::string& productName);
-    // $TIDY_ASSETS, else assets/ of the source tree, else assets/ beside the executable.
-    static std::string defaultStreamingAssetsFolder();
 
     // {"call":"quit"}
     const nlohmann::json& journal() const { return journal_.entries(); }
@@ -48,7 +45,6 @@ private:
     Engine& engine_;
     AppSettings settings_;
     std::string dataFolder_;
-    std::string streamingAssets_;
     bool internetReachable_ = true;
     Journal journal_;
 };

@@ -6,6 +6,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/files/Files.h"
+#include "platform/resources/Assets.h"
 #include "platform/services/UrlOpener.h"
 
 namespace engine {
@@ -113,15 +114,25 @@ AppSettings AppSettings::fromJson(const nlohmann::json& json, const std::string&
     return s;
 }
 
+// The shipped file is a few hundred bytes: a far larger one is not read.
+constexpr size_t kMostSettingsBytes = size_t(1) << 20;
+
 AppSettings AppSettings::load(const std::string& file) {
-    // The shipped file is a few hundred bytes: a far larger one is not read.
-    constexpr size_t kMostSettingsBytes = size_t(1) << 20;
     auto text = Files::readText(file, kMostSettingsBytes);
     if (!text) {
         Log::error("Settings: cannot read " + file + "; using the built-in settings");
         return {};
     }
     return fromText(*text, file);
+}
+
+AppSettings AppSettings::loadShipped() {
+    auto text = Assets::readText("settings.json", kMostSettingsBytes);
+    if (!text) {
+        Log::error("Settings: cannot read the game's settings.json; using the built-in settings");
+        return {};
+    }
+    return fromText(*text, "assets/settings.json");
 }
 
 AppSettings AppSettings::fromText(std::string_view text, const std::string& source) {

@@ -26,6 +26,8 @@ struct AppSettings {
         "just where it belongs!";
 
     static AppSettings load(const std::string& file);
+    // The game's own "settings.json", read through Assets.
+    static AppSettings loadShipped();
     // The settings in a file's text (source names it in log lines).
     static AppSettings fromText(std::string_view text, const std::string& source);
     static AppSettings fromJson(const nlohmann::json& json, const std::string& source);

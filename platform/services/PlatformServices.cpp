@@ -1,7 +1,5 @@
 #include "platform/services/PlatformServices.h"
 
-#include <filesystem>
-
 #include "platform/core/Engine.h"
 #include "platform/services/AppInfo.h"
 #include "platform/services/ConfiguredPackages.h"
@@ -25,14 +23,11 @@ static Impl* provideAs(Engine& engine, std::unique_ptr<Impl> impl) {
 }
 
 void PlatformServices::install(Engine& engine, const ServiceOptions& options) {
-    std::string assets = AppInfo::defaultStreamingAssetsFolder();
-    std::string settingsFile =
-        options.settingsFile.empty() ? (std::filesystem::path(assets) / "settings.json").string() : options.settingsFile;
-    AppSettings settings = AppSettings::load(settingsFile);
+    AppSettings settings = options.settingsFile.empty() ? AppSettings::loadShipped() : AppSettings::load(options.settingsFile);
     std::string data = options.dataFolder.empty() ? AppInfo::defaultDataFolder(settings.productName) : options.dataFolder;
 
     auto* packages = provideAs<PackageQuery>(engine, std::make_unique<ConfiguredPackages>(settings.installedPackages));
-    engine.emplace<AppInfo>(engine, settings, data, assets);
+    engine.emplace<AppInfo>(engine, settings, data);
     provideAs<AnalyticsService>(engine, std::make_unique<FileAnalytics>(data));
 
     AdsService* ads;

@@ -14,7 +14,7 @@ class Engine;
 
 struct ServiceOptions {
     std::string dataFolder;    // --data-dir; empty: AppInfo::defaultDataFolder
-    std::string settingsFile;  // empty: settings.json in the streaming assets folder
+    std::string settingsFile;  // empty: the game's own settings.json
     // Tests and headless runs: ads end at once, shares and links never leave the process.
     // Otherwise: the house ad, the pictures-folder share, SDL_OpenURL, the desktop review.
     bool recording = false;

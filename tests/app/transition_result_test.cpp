@@ -8,6 +8,9 @@
 #include "app/GlobalValues.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/files/Files.h"
+#include "platform/resources/Assets.h"
+#include "platform/resources/FolderAssetSource.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/CanvasGroup.h"
 #include "TransitionFixture.h"
@@ -124,14 +127,14 @@ TEST_F(TransitionResultTest, TheSkipButtonSlidesInAndOutEveryTenToNineteenWholeS
 
 TEST_F(TransitionResultTest, AWinStagesBannerPictureStarsAndTheHomeButton) {
     // A level picture in a resource root of its own.
-    auto roots = engine::Resources::roots();
+    auto sources = engine::Assets::sources();
     auto pictures = std::filesystem::temp_directory_path() / ("tidy-level-pictures-" + std::to_string(::getpid()));
     std::filesystem::create_directories(pictures / "resources" / "Level Images");
-    std::filesystem::copy_file(engine::Resources::locate("Faces/2", {".pix"}), pictures / "resources" / "Level Images" / "7.pix",
-                               std::filesystem::copy_options::overwrite_existing);
-    auto withPictures = roots;
-    withPictures.insert(withPictures.begin(), pictures.string());
-    engine::Resources::setRoots(withPictures);
+    auto face = engine::Assets::readBytes(engine::Resources::locate("Faces/2", {".pix"}));
+    ASSERT_TRUE(face && engine::Files::writeBytes((pictures / "resources" / "Level Images" / "7.pix").string(), *face));
+    auto withPictures = sources;
+    withPictures.insert(withPictures.begin(), std::make_shared<engine::FolderAssetSource>(pictures.string()));
+    engine::Assets::setSources(withPictures);
 
     te->setLevelIcon(7);
     te->EffectType("OnStart");
@@ -188,8 +191,7 @@ TEST_F(TransitionResultTest, AWinStagesBannerPictureStarsAndTheHomeButton) {
     EXPECT_FLOAT_EQ(te->result().EmojiCanvas->alpha, 1);
     EXPECT_EQ(te->result().emoji->position(), te->result().emojiPos->position());
 
-    engine::Resources::setRoots(roots);
-    engine::Resources::clearCache();
+    engine::Assets::setSources(sources);
     std::filesystem::remove_all(pictures);
 }
 

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/BuildPaths.h"
+#include "platform/resources/Assets.h"
 #include "platform/resources/Resources.h"
 
 using namespace engine;
@@ -37,11 +38,11 @@ bool anyVisible(const SpriteAsset& s) {
 class ArtTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        saved = Resources::roots();
-        Resources::setRoots({TIDY_BUILD_ASSETS_DIR});
+        saved = Assets::sources();
+        Assets::setFolders({TIDY_BUILD_ASSETS_DIR});
     }
-    void TearDown() override { Resources::setRoots(saved); }
-    std::vector<std::string> saved;
+    void TearDown() override { Assets::setSources(saved); }
+    std::vector<Assets::Source> saved;
 };
 
 }  // namespace

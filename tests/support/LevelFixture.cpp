@@ -5,6 +5,8 @@
 
 #include "app/GlobalValues.h"
 #include "platform/host/Bootstrap.h"
+#include "platform/resources/Assets.h"
+#include "platform/resources/FolderAssetSource.h"
 #include "platform/resources/Resources.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/store/KeyValueStore.h"
@@ -18,7 +20,7 @@ namespace leveltest {
 namespace {
 
 // The game's own asset folders, before any test puts its throw-away folder in front of them.
-const std::vector<std::string> gameRoots = engine::Resources::roots();
+const std::vector<engine::Assets::Source> gameSources = engine::Assets::sources();
 
 json rectAt(Vec2 canvasPoint, Vec2 size = {100, 100}) {
     // Children of full-canvas groups: anchored positions are offsets from the canvas centre.
@@ -82,10 +84,10 @@ LevelFixture::~LevelFixture() {
 }
 
 std::optional<json> LevelFixture::gameFile(const std::string& relative) {
-    for (const auto& root : gameRoots) {
-        std::ifstream in(std::filesystem::path(root) / relative);
-        if (in) {
-            json doc = json::parse(in, nullptr, false);
+    for (const auto& source : gameSources) {
+        std::string error;
+        if (auto bytes = source->read(relative, engine::Assets::defaultMaxBytes, error)) {
+            json doc = json::parse(bytes->begin(), bytes->end(), nullptr, false);
             if (!doc.is_discarded()) return doc;
         }
     }
@@ -93,9 +95,9 @@ std::optional<json> LevelFixture::gameFile(const std::string& relative) {
 }
 
 void LevelFixture::useGamePictures() {
-    std::vector<std::string> roots{assets.root().string()};
-    roots.insert(roots.end(), gameRoots.begin(), gameRoots.end());
-    Resources::setRoots(roots);
+    std::vector<engine::Assets::Source> sources{std::make_shared<engine::FolderAssetSource>(assets.root().string())};
+    sources.insert(sources.end(), gameSources.begin(), gameSources.end());
+    engine::Assets::setSources(sources);
 }
 
 void LevelFixture::offerTutorial(const std::string& templatePath) {

@@ -3,21 +3,21 @@
 #include <fstream>
 #include <random>
 
-#include "platform/resources/Resources.h"
+#include "platform/resources/FolderAssetSource.h"
 
 namespace testsupport {
 
-TempAssets::TempAssets(Overlay overlay) : previousRoots_(engine::Resources::roots()) {
+TempAssets::TempAssets(Overlay overlay) : previous_(engine::Assets::sources()) {
     std::random_device rd;
     root_ = std::filesystem::temp_directory_path() / ("tidy-assets-" + std::to_string(rd()));
     std::filesystem::create_directories(root_);
-    std::vector<std::string> roots{root_.string()};
-    if (overlay == OverGame) roots.insert(roots.end(), previousRoots_.begin(), previousRoots_.end());
-    engine::Resources::setRoots(roots);
+    std::vector<engine::Assets::Source> sources{std::make_shared<engine::FolderAssetSource>(root_.string())};
+    if (overlay == OverGame) sources.insert(sources.end(), previous_.begin(), previous_.end());
+    engine::Assets::setSources(sources);
 }
 
 TempAssets::~TempAssets() {
-    engine::Resources::setRoots(previousRoots_);
+    engine::Assets::setSources(previous_);
     std::error_code ec;
     std::filesystem::remove_all(root_, ec);
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/resources/Assets.h"
+
 namespace testsupport {
 
 class TempAssets {
@@ -21,7 +23,7 @@ public:
 
 private:
     std::filesystem::path root_;
-    std::vector<std::string> previousRoots_;
+    std::vector<engine::Assets::Source> previous_;
 };
 
 }  // namespace testsupport

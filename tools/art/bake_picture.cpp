@@ -14,6 +14,6 @@ int main(int argc, char** argv) {
     }
     int width = 0, height = 0;
     std::vector<uint8_t> rgba;
-    if (!engine::PngFile::decode(argv[1], width, height, rgba)) return 1;
+    if (!engine::PngFile::decodeFile(argv[1], width, height, rgba)) return 1;
     return engine::BakedPicture::write(argv[2], width, height, rgba.data()) ? 0 : 1;
 }

@@ -12,10 +12,12 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/files/Files.h"
+#include "platform/resources/Assets.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/services/AppInfo.h"
 #include "support/GameFixture.h"
+#include "support/TempAssets.h"
 
 // A layout record: {"Data": [hurdles, area, pieces]}.
 inline std::string jigsawLayout(const std::string& hurdles, const std::string& area, const std::string& pieces) {
@@ -32,7 +34,7 @@ protected:
 
     std::string dataFolder() const { return engine.find<engine::AppInfo>()->persistentDataPath(); }
     std::string copyPath() const { return dataFolder() + "/data.json"; }
-    std::string shippedPath() const { return engine.find<engine::AppInfo>()->streamingAssetsPath() + "/data.json"; }
+    static std::optional<std::string> shippedFile() { return engine::Assets::readText("data.json"); }
 
     // A data file whose quest 0 holds these layout records.
     void useLayouts(const std::vector<std::string>& records) {

@@ -10,7 +10,6 @@
 #include "minigames/jigsaw/ColliderCollision.h"
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
-#include "platform/services/AppSettings.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
@@ -361,7 +360,7 @@ TEST_F(JigsawTest, ABadLayoutIsSkippedAndAnotherDrawn) {
 }
 
 TEST_F(JigsawTest, ACopyWithNoPlayableLayoutIsReplacedFromTheShippedFileOnce) {
-    const std::string shipped = *Files::readText(shippedPath());
+    const std::string shipped = *shippedFile();
     struct Copy { const char* what; std::string text; };
     const Copy copies[] = {
         {"cut short", shipped.substr(0, shipped.size() / 2)},
@@ -386,11 +385,8 @@ TEST_F(JigsawTest, AGameWhoseOwnFileHasNoGoodLayoutSendsThePlayerHomeWithAToast)
     Log::Capture log;
     Log::setQuiet(true);
     // The game's own file is as bad as the copy: nothing to build from.
-    const std::string shipped = dataFolder() + "/shipped";
-    ASSERT_TRUE(Files::createFolder(shipped));
-    const std::string bad = R"({"Quest":[{"Level":[{"Data":["","1,2","1,2-2"]},{"Data":["","0","0"]}]}]})";
-    ASSERT_TRUE(Files::writeText(shipped + "/data.json", bad));
-    engine.emplace<AppInfo>(engine, AppSettings{}, dataFolder(), shipped);
+    testsupport::TempAssets shipped(testsupport::TempAssets::OverGame);
+    shipped.write("data.json", R"({"Quest":[{"Level":[{"Data":["","1,2","1,2-2"]},{"Data":["","0","0"]}]}]})");
     loadScene("JigsawGame");
     Log::setQuiet(false);
     game = DiagramCreation::instance;
@@ -412,7 +408,7 @@ TEST_F(JigsawTest, TheLayoutFileIsCopiedOnceAndAnExistingCopyIsKept) {
     ASSERT_FALSE(Files::exists(copyPath()));
     open();
     ASSERT_TRUE(game->built);
-    EXPECT_EQ(Files::readText(copyPath()), Files::readText(shippedPath()));
+    EXPECT_EQ(Files::readText(copyPath()), shippedFile());
     loadScene("Home");
 
     // A copy from an older install stays in use.

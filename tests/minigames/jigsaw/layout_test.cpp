@@ -9,6 +9,7 @@
 #include "minigames/jigsaw/JigsawLayout.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/files/Files.h"
+#include "platform/resources/Assets.h"
 #include "platform/resources/Resources.h"
 
 using nlohmann::json;
@@ -86,7 +87,7 @@ TEST(JigsawLayout, FindsTheLayoutListOfAQuest) {
 // Every shipped layout is covered exactly by its pieces and hurdles, each piece is one connected
 // group of neighbouring cells on the real board, and each rests inside a tray slot at half size.
 TEST(JigsawLayout, EveryShippedLayoutIsCoveredExactlyByConnectedPiecesThatFitTheTray) {
-    auto text = engine::Files::readText(engine::Resources::locateFile("data.json"));
+    auto text = engine::Assets::readText("data.json");
     ASSERT_TRUE(text);
     json data = json::parse(*text);
     const json* levels = JigsawLayout::levels(data, 0);

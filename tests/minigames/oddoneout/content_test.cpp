@@ -10,6 +10,7 @@
 #include "minigames/oddoneout/OddOneOut.h"
 #include "minigames/oddoneout/OddOneOutTutorial.h"
 #include "platform/core/BuildPaths.h"
+#include "platform/resources/Assets.h"
 #include "platform/resources/Resources.h"
 #include "platform/sdl/FontLibrary.h"
 
@@ -50,8 +51,8 @@ std::vector<uint32_t> codepoints(const std::string& utf8) {
 }  // namespace
 
 TEST(OddOneOutContent, EveryPicturePairDiffersInASmallFindablePart) {
-    auto saved = Resources::roots();
-    Resources::setRoots({TIDY_BUILD_ASSETS_DIR});  // the build's pictures only, never a stray source file
+    auto saved = Assets::sources();
+    Assets::setFolders({TIDY_BUILD_ASSETS_DIR});  // the build's pictures only, never a stray source file
     for (int i = 0; i < OddOneOut::TotalTextureLevels; ++i) {
         Sprite usual = Resources::sprite("OddOneOut/Images/" + std::to_string(i));
         Sprite odd = Resources::sprite("OddOneOut/Odd/" + std::to_string(i));
@@ -65,7 +66,7 @@ TEST(OddOneOutContent, EveryPicturePairDiffersInASmallFindablePart) {
         EXPECT_GE(share, 0.02) << "picture pair " << i << " is too alike";
         EXPECT_LE(share, 0.3) << "picture pair " << i << " differs too plainly";
     }
-    Resources::setRoots(saved);
+    Assets::setSources(saved);
 }
 
 TEST(OddOneOutContent, EveryLetterOfTheGridsAndTheLessonHasAGlyph) {

@@ -14,6 +14,8 @@
 #include "platform/audio/SdlAudioBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/files/Files.h"
+#include "platform/resources/Assets.h"
 #include "platform/resources/Resources.h"
 
 using namespace engine;
@@ -36,7 +38,7 @@ void writeWav(const fs::path& file, float seconds, int rate = 8000) {
 
 struct AudioTest : ::testing::Test {
     fs::path dir = fs::temp_directory_path() / ("audio_test_" + std::to_string(::getpid()));
-    std::vector<std::string> savedRoots = Resources::roots();
+    std::vector<Assets::Source> savedSources = Assets::sources();
     Engine engine;
     NullAudioBackend* backend = nullptr;
     Audio* audio = nullptr;
@@ -46,7 +48,7 @@ struct AudioTest : ::testing::Test {
         fs::create_directories(dir / "resources/Sounds");
         writeWav(dir / "resources/Sounds/click.wav", 0.25f);
         writeWav(dir / "resources/Sounds/tune.wav", 1.0f);
-        Resources::setRoots({dir.string()});
+        Assets::setFolders({dir.string()});
         clearAudioClipCache();
         auto b = std::make_unique<NullAudioBackend>();
         backend = b.get();
@@ -54,7 +56,7 @@ struct AudioTest : ::testing::Test {
     }
     void TearDown() override {
         clearAudioClipCache();
-        Resources::setRoots(savedRoots);
+        Assets::setSources(savedSources);
         fs::remove_all(dir);
     }
     AudioSource* source(const std::string& name, const std::string& clip, bool loop = false, bool onAwake = false) {
@@ -162,7 +164,8 @@ TEST(GameSounds, AreShippedAndSized) {
     for (const char* name : {"click", "panel", "completion", "failure", "star", "pick", "drop", "music1", "music2"}) {
         SCOPED_TRACE(name);
         AudioClipAsset info;
-        ASSERT_TRUE(readClipInfo((sounds / (std::string(name) + ".ogg")).string(), info));
+        auto bytes = Files::readBytes((sounds / (std::string(name) + ".ogg")).string());
+        ASSERT_TRUE(bytes && readClipHeader(*bytes, info));
         EXPECT_EQ(info.channels, 1);
         if (std::string(name).rfind("music", 0) == 0) {
             EXPECT_GE(info.length, 20.0f);
@@ -189,9 +192,10 @@ TEST_F(AudioTest, MixerBackendPlaysAndStopsOnADevice) {
     EXPECT_FALSE(mixer->isPlaying(voice));
     // A music track loops on the mixer's stream; a second long loop meanwhile takes a channel.
     AudioClipAsset music, other;
-    music.file = (fs::path(TIDY_SOURCE_DIR) / "assets/resources/Sounds/music1.ogg").string();
-    other.file = (fs::path(TIDY_SOURCE_DIR) / "assets/resources/Sounds/music2.ogg").string();
-    ASSERT_TRUE(readClipInfo(music.file, music) && readClipInfo(other.file, other));
+    Assets::setSources(savedSources);
+    music.asset = "resources/Sounds/music1.ogg";
+    other.asset = "resources/Sounds/music2.ogg";
+    ASSERT_TRUE(readClipHeader(*Assets::readBytes(music.asset), music) && readClipHeader(*Assets::readBytes(other.asset), other));
     int musicVoice = mixer->play(music, {1, false, true, 1});
     EXPECT_GT(musicVoice, 0);
     EXPECT_TRUE(mixer->isPlaying(musicVoice));

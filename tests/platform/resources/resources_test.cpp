@@ -8,6 +8,8 @@
 #include "platform/core/BuildPaths.h"
 #include "platform/core/Log.h"
 #include "platform/resources/BakedPicture.h"
+#include "platform/files/Files.h"
+#include "platform/resources/Assets.h"
 #include "platform/resources/Resources.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/render/ScreenCapture.h"
@@ -19,7 +21,13 @@ namespace {
 
 // A real picture of the build's art, as the build writes it (baked) and as a PNG of the same pixels,
 // the form a TIDY_ASSETS folder may bring.
-Sprite buildStar() { return Resources::loadPictureFile(TIDY_BUILD_ASSETS_DIR "/resources/UI/star_gold.pix", "star"); }
+Sprite buildStar() {
+    auto bytes = Files::readBytes(TIDY_BUILD_ASSETS_DIR "/resources/UI/star_gold.pix");
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgba;
+    if (!bytes || !BakedPicture::decode(*bytes, "star", w, h, rgba)) return nullptr;
+    return makeSprite("star", w, h, std::move(rgba));
+}
 
 std::string starPng() {
     const std::vector<uint8_t> png = SdlRenderer::createHeadless()->capture().encodePng(buildStar());
@@ -88,7 +96,7 @@ TEST(ResourcesTest, TheFirstRootHoldingAPictureWinsAndWithinARootItsBakedForm) {
         testsupport::TempAssets first, second;
         for (auto& [file, bytes] : c.first) first.write("resources/" + file, bytes);
         for (auto& [file, bytes] : c.second) second.write("resources/" + file, bytes);
-        Resources::setRoots({first.root().string(), second.root().string()});
+        Assets::setFolders({first.root().string(), second.root().string()});
         Sprite s = Resources::sprite("Star");
         ASSERT_TRUE(s);
         EXPECT_EQ(s->width, w);
@@ -184,7 +192,7 @@ TEST(ResourcesTest, APictureLargerThanTheGameShowsIsRefusedFromItsHeader) {
     int w = 0, h = 0;
     std::vector<uint8_t> rgba;
     Log::setQuiet(true);
-    EXPECT_FALSE(BakedPicture::decode((assets.root() / "resources/Huge.pix").string(), w, h, rgba));
+    EXPECT_FALSE(BakedPicture::decode(*Assets::readBytes("resources/Huge.pix"), "Huge.pix", w, h, rgba));
     Log::setQuiet(false);
     EXPECT_TRUE(rgba.empty());
     Resources::clearCache();

@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/resources/PngFile.h"
 #include "platform/resources/Resources.h"
 #include "platform/sdl/SdlRenderer.h"
 
@@ -530,11 +531,12 @@ TEST(SdlRendererFrameTest, DrawsTheSceneAndWritesCapturesAtTheEndOfTheFrame) {
     ASSERT_TRUE(std::filesystem::exists(file));
     EXPECT_EQ(snapper->written, (std::vector<bool>{true, false}));
 
-    Sprite png = Resources::loadPictureFile(file.string(), "capture");
-    ASSERT_TRUE(png);
-    EXPECT_EQ(png->width, 1080);
-    EXPECT_EQ(png->height, 1920);
-    auto px = [&](int x, int y) { return &png->pixels()[(size_t(y) * 1080 + x) * 4]; };
+    int width = 0, height = 0;
+    std::vector<uint8_t> written;
+    ASSERT_TRUE(PngFile::decodeFile(file.string(), width, height, written));
+    EXPECT_EQ(width, 1080);
+    EXPECT_EQ(height, 1920);
+    auto px = [&](int x, int y) { return &written[(size_t(y) * 1080 + x) * 4]; };
     EXPECT_EQ(px(540, 960)[0], 255);  // the sprite
     EXPECT_EQ(px(10, 10)[2], 255);    // the camera's background
     EXPECT_EQ(px(10, 10)[0], 0);
@@ -542,7 +544,7 @@ TEST(SdlRendererFrameTest, DrawsTheSceneAndWritesCapturesAtTheEndOfTheFrame) {
     // Read between frames, the screen is the last frame.
     Sprite again = capture->readScreen();
     ASSERT_TRUE(again);
-    EXPECT_EQ(again->pixels(), png->pixels());
+    EXPECT_EQ(again->pixels(), written);
 }
 
 TEST(PngTest, RefusesAnEmptyPictureWithALogLine) {
