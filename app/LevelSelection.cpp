@@ -130,7 +130,8 @@ void LevelSelection::CheckMiniGames() {
         if (engine::Prefs::getInt(SaveKeys::MiniGame(m), 0) != 0) continue;
         if (completed >= miniGame_Offset * (m + 1) - m) {
             engine::Prefs::setInt(SaveKeys::MiniGame(m), 1);
-            Toast::Show(MiniScene[m] + " Unlocked. Get ready for more fun!", 2);
+            // Several marks given at once are told one after another, each readable.
+            Toast::Queue(MiniTitle[size_t(m)] + " Unlocked. Get ready for more fun!", 2);
         }
     }
 
@@ -144,7 +145,7 @@ void LevelSelection::CheckMiniGames() {
             if (i >= MiniScene.size()) break;
             cell->setTag("MiniGame");
             cell->setName(std::to_string(i));
-            setCaption(cell, MiniScene[i]);
+            setCaption(cell, MiniTitle[i]);
             // The grid is built once per visit of the home scene, but the control that runs this may
             // be pressed again: one listener per cell is enough.
             if (auto* button = cell->get<engine::Button>(); button && button->onClick.listenerCount() == 0)

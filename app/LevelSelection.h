@@ -37,8 +37,9 @@ public:
     void MiniCellAnim();
     void OnCloseMiniPnl();
 
-    // Mini-game scene names, by mini-game index.
+    // Mini-game scene names, and the names players know them by, by mini-game index.
     const std::array<std::string, 6>& miniScenes() const { return MiniScene; }
+    const std::array<std::string, 6>& miniTitles() const { return MiniTitle; }
 
     void awake() override;
     static void describe(engine::TypeBuilder<LevelSelection>& t);
@@ -54,4 +55,7 @@ private:
     int miniGame_Offset = 0;
     std::array<std::string, 6> MiniScene{"Goods sort", "Hexagon Puzzle", "JigsawGame",
                                          "RotationLevel", "2048 Merge", "OddOneOut"};
+    // Shown on the cells and in the unlock toasts.
+    std::array<std::string, 6> MiniTitle{"Goods Sort", "Hexagon Puzzle", "Hexa Jigsaw",
+                                         "Rotation Puzzle", "Fruit Merge", "Odd One Out"};
 };

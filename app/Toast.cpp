@@ -13,6 +13,14 @@ void Toast::Show(const std::string& s, float duration) {
     instance->ShowToast(s, duration);
 }
 
+void Toast::Queue(const std::string& s, float duration) {
+    if (instance && instance->alive() && !instance->isRoutineRunning(instance->fade) && !held) {
+        instance->ShowToast(s, duration);
+        return;
+    }
+    queued.push_back(Held{s, duration});
+}
+
 void Toast::Disable() {
     if (instance && instance->canvasGroup) instance->canvasGroup->alpha = 0;
 }
@@ -28,19 +36,26 @@ void Toast::ShowToast(const std::string& s, float duration) {
 }
 
 engine::Routine Toast::MakeToast() {
-    if (toastText) toastText->text = message;
-    if (!canvasGroup) co_return;
-    canvasGroup->alpha = 0;
-    // The steps are in real time so a paused game still shows its messages. Alpha stays in 0..1.
-    while (canvasGroup && canvasGroup->alpha < 1) {
-        canvasGroup->alpha = std::min(1.0f, canvasGroup->alpha + 0.05f);
-        co_await engine::waitRealtime(0.01f);
-    }
-    co_await engine::waitRealtime(toastDuration);
-    unread = false;
-    while (canvasGroup && canvasGroup->alpha > 0) {
-        canvasGroup->alpha = std::max(0.0f, canvasGroup->alpha - 0.05f);
-        co_await engine::waitRealtime(0.01f);
+    while (true) {
+        if (toastText) toastText->text = message;
+        if (!canvasGroup) co_return;
+        canvasGroup->alpha = 0;
+        // The steps are in real time so a paused game still shows its messages. Alpha stays in 0..1.
+        while (canvasGroup && canvasGroup->alpha < 1) {
+            canvasGroup->alpha = std::min(1.0f, canvasGroup->alpha + 0.05f);
+            co_await engine::waitRealtime(0.01f);
+        }
+        co_await engine::waitRealtime(toastDuration);
+        unread = false;
+        while (canvasGroup && canvasGroup->alpha > 0) {
+            canvasGroup->alpha = std::max(0.0f, canvasGroup->alpha - 0.05f);
+            co_await engine::waitRealtime(0.01f);
+        }
+        if (queued.empty()) co_return;
+        message = queued.front().message;
+        toastDuration = queued.front().duration;
+        queued.pop_front();
+        unread = true;
     }
 }
 
@@ -54,6 +69,10 @@ void Toast::start() {
     if (held) {
         Held h = *held;
         held.reset();
+        ShowToast(h.message, h.duration);
+    } else if (!queued.empty()) {
+        Held h = queued.front();
+        queued.pop_front();
         ShowToast(h.message, h.duration);
     }
 }

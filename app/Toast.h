@@ -3,7 +3,9 @@
 // Any component calls Toast::Show; every scene carries one toast object (a canvas group whose
 // child 0 carries the text). A message raised while no toast object is running (during a scene
 // load, before the scene's toast has started), or cut short by a scene change, is held and shown by
-// the next toast object that starts.
+// the next toast object that starts. Toast::Queue shows its message after those before it, one at a
+// time.
+#include <deque>
 #include <optional>
 #include <string>
 
@@ -16,9 +18,14 @@ class Toast : public engine::Component {
     ENGINE_COMPONENT(Toast)
 public:
     static void Show(const std::string& s, float duration);
+    // Shown once the message on screen and those queued before it have been shown.
+    static void Queue(const std::string& s, float duration);
     static void Disable();
     // Forgets a held message (a fresh process has none).
-    static void DropHeld() { held.reset(); }
+    static void DropHeld() {
+        held.reset();
+        queued.clear();
+    }
     void ShowToast(const std::string& s, float duration);
 
     void start() override;
@@ -42,4 +49,5 @@ private:
     bool unread = false;  // the message has not reached its fade-out yet
     static inline Toast* instance = nullptr;
     static inline std::optional<Held> held;
+    static inline std::deque<Held> queued;
 };

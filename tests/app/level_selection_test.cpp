@@ -68,7 +68,6 @@ TEST_F(LevelSelectionTest, ACompletedLevelShowsItsMarkAndItsPicture) {
 }
 
 TEST_F(LevelSelectionTest, UnlockMarksFollowTheCountOfCompletedLevels) {
-    const auto& names = selection->miniScenes();
     struct Case {
         int completed;
         int marks;  // marks 0 .. marks-1 are given
@@ -82,21 +81,25 @@ TEST_F(LevelSelectionTest, UnlockMarksFollowTheCountOfCompletedLevels) {
         for (int m = 0; m < 6; ++m)
             EXPECT_EQ(engine::Prefs::getInt(SaveKeys::MiniGame(m), 0), m < c.marks ? 1 : 0)
                 << c.completed << " completed, mini-game " << m;
-        if (c.marks > 0) EXPECT_EQ(toastText(), names[size_t(c.marks - 1)] + " Unlocked. Get ready for more fun!");
     }
 }
 
-TEST_F(LevelSelectionTest, TheFifthLevelUnlocksTheHexagonPuzzleOnce) {
-    complete(3);
-    selection->CheckMiniGames();
-    frames(1);
-    EXPECT_EQ(toastText(), "Goods sort Unlocked. Get ready for more fun!");
+// Marks given at once are told one toast after another, each shown whole, by the game's own name.
+TEST_F(LevelSelectionTest, UnlockToastsComeOneAtATimeInOrder) {
     complete(5);
     selection->CheckMiniGames();
     frames(1);
+    EXPECT_EQ(toastText(), "Goods Sort Unlocked. Get ready for more fun!");
+    seconds(2.2f);
+    EXPECT_EQ(toastText(), "Goods Sort Unlocked. Get ready for more fun!") << "held for its two seconds";
+    seconds(0.6f);
     EXPECT_EQ(toastText(), "Hexagon Puzzle Unlocked. Get ready for more fun!");
     EXPECT_EQ(engine::Prefs::getInt(SaveKeys::MiniGame(1), 0), 1);
     EXPECT_EQ(engine::Prefs::getInt(SaveKeys::MiniGame(2), 0), 0);
+    complete(7);
+    selection->CheckMiniGames();
+    seconds(3);
+    EXPECT_EQ(toastText(), "Hexa Jigsaw Unlocked. Get ready for more fun!");
 }
 
 TEST_F(LevelSelectionTest, TheMiniGameGridShowsEveryGameWithItsIconAndName) {
@@ -106,7 +109,7 @@ TEST_F(LevelSelectionTest, TheMiniGameGridShowsEveryGameWithItsIconAndName) {
         Node* c = miniCell(i);
         EXPECT_EQ(c->name(), std::to_string(i));
         EXPECT_EQ(c->tag(), "MiniGame");
-        EXPECT_EQ(caption(c), selection->miniScenes()[size_t(i)]);
+        EXPECT_EQ(caption(c), selection->miniTitles()[size_t(i)]);
         ASSERT_TRUE(face(c));
         EXPECT_EQ(face(c)->path, "Minigame/" + std::to_string(i));
         EXPECT_EQ(c->get<engine::Image>()->color, engine::Color::white());

@@ -1,6 +1,9 @@
-// What a player meets on the tidy levels' mechanics, through the real binary, each level started from a
-// save that names it: a leaf let go under the top bar can still be taken, a level won in its closing
-// animation stays won, and the back key closes the rating prompt before it leaves a level.
+// What a player meets on the tidy levels and around them, through the real binary, each started from a
+// save that names where the player is: a leaf let go under the top bar can still be taken, a level won
+// in its closing animation stays won, the back key closes the rating prompt before it leaves a level,
+// a refused thing goes back and the right one is taken, the replay control and the order of a
+// Sequence level show as they are, and the mini-game panel names the games and tells unlocks one at a
+// time.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -192,4 +195,31 @@ TEST_F(TidyMechanicsE2E, ASequenceLevelShowsTheOrderOnItsItems) {
         EXPECT_EQ(number.value("text", ""), std::to_string(i + 1)) << items[i].first;
         EXPECT_EQ(number["active"], true);
     }
+}
+
+// A player with every level done opens the mini-game panel: the cells carry the games' names, and
+// the six unlock toasts come one after another, each readable.
+TEST_F(TidyMechanicsE2E, TheMiniGamePanelNamesTheGamesAndToldUnlocksComeOneAtATime) {
+    std::filesystem::create_directories(dir);
+    json done = {{"PlimsyTutorial", 1}};
+    for (int i = 0; i < 19; ++i) done["LevelCount" + std::to_string(i)] = 1;
+    testsupport::SaveFile((dir / "save.db").string()).write(done);
+    game = std::make_unique<DriverClient>(std::vector<std::string>{}, dir);
+    DriverClient& g = *game;
+    e2e::wait(g, 2.5);
+    e2e::tap(g, {{"onClick", "OpenMiniGamePnl"}});
+    const std::vector<std::string> names{"Goods Sort", "Hexagon Puzzle", "Hexa Jigsaw", "Rotation Puzzle", "Fruit Merge", "Odd One Out"};
+    std::vector<std::string> told;
+    for (int step = 0; step < 40 && told.size() < names.size(); ++step) {
+        json text = e2e::node(g, "ToastCanvas/Toast/Text");
+        std::string t = text.value("text", "");
+        if (!t.empty() && (told.empty() || told.back() != t)) told.push_back(t);
+        e2e::wait(g, 0.5);
+    }
+    ASSERT_EQ(told.size(), names.size());
+    for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(told[i], names[i] + " Unlocked. Get ready for more fun!");
+    for (size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(e2e::node(g, "Canvas/MiniDimmer/MiniPnl/MiniContent/Row" + std::to_string(i / 2) + "/" + std::to_string(i) + "/Name")
+                      .value("text", ""),
+                  names[i]);
 }
