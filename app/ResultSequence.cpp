@@ -21,12 +21,20 @@ void setScale(Node* node, float s) {
     if (node) node->setLocalScale({s, s, s});
 }
 
+// 3536 -> "3,536"
+std::string grouped(int n) {
+    std::string digits = std::to_string(n < 0 ? -n : n);
+    for (int i = int(digits.size()) - 3; i > 0; i -= 3) digits.insert(size_t(i), ",");
+    return n < 0 ? "-" + digits : digits;
+}
+
 }  // namespace
 
 void ResultSequence::prepare() {
     setScale(NextBtn.get(), 0);
     setScale(HomeBtn.get(), 0);
     setScale(RewardBtn.get(), 0);
+    setScale(PlayOnBtn.get(), 0);
     setScale(LevelObj.get(), 0);
     setScale(ResultCard.get(), 0);
     if (LevelObj) LevelObj->setLocalPosition({0, 0, 0});
@@ -40,8 +48,9 @@ void ResultSequence::prepare() {
 }
 
 void ResultSequence::fill(bool lost, int icon) {
-    lost_ = lost;
+    earned_ = lost || !Stars ? 0 : int(Stars->childCount());
     engine::Image* picture = imageOf(emoji.get());
+    if (picture) picture->preserveAspect = false;
     if (lost) {
         if (Banner) Banner->text = "Level Failed";
         if (greetingText) greetingText->text = "Almost There";
@@ -86,7 +95,7 @@ void ResultSequence::popStars(engine::Component& owner) {
         int i = 0;
         for (auto& child : Stars->children()) {
             Node* star = child.get();
-            if (lost_)
+            if (i >= earned_)
                 if (auto* image = star->get<engine::Image>()) image->sprite = GrayStar;
             Tween::scale(star, Vec3::one(), 0.25f)
                 .delay(0.5f + 0.5f * float(i))
@@ -109,18 +118,37 @@ void ResultSequence::popButtons() {
     if (HomeBtn) Tween::scale(HomeBtn.get(), Vec3::one(), 1).delay(0.5f).ease(Ease::OutElastic);
     // The next button is inactive by now, so this shows nothing.
     if (NextBtn) Tween::scale(NextBtn.get(), Vec3::one(), 1).delay(0.75f).ease(Ease::OutElastic);
+    if (PlayOnBtn && PlayOnBtn->activeSelf())
+        Tween::scale(PlayOnBtn.get(), Vec3::one(), 1).delay(0.75f).ease(Ease::OutElastic);
 }
 
-void ResultSequence::showPicture(const engine::Sprite& picture) {
-    engine::Image* shown = imageOf(emoji.get());
-    if (!shown || !picture) return;
-    shown->sprite = picture;
-    shown->color = engine::Color::white();
+void ResultSequence::offerPlayOn(bool offered, MiniGameResult::PlayOn kind) {
+    if (PlayOnBtn) PlayOnBtn->setActive(offered);
+    if (HomeBtn) HomeBtn->setAnchoredPosition({offered ? -250.0f : 0.0f, HomeBtn->anchoredPosition().y});
+    if (!offered) return;
+    const bool next = kind == MiniGameResult::PlayOn::Next;
+    if (PlayOnLabel) PlayOnLabel->text = next ? "Next" : "Play again";
+    if (PlayOnIcon) PlayOnIcon->sprite = engine::Resources::sprite(next ? "Icons/next" : "Icons/replay");
+}
+
+void ResultSequence::showMiniGame(const MiniGameResult& result) {
+    offerPlayOn(true, result.playOn);
+    if (engine::Image* picture = imageOf(emoji.get())) {
+        picture->sprite = result.picture;
+        picture->preserveAspect = true;  // a jar or a board comes in its own shape
+        picture->color = result.picture ? engine::Color::white() : engine::Color::clear();
+    }
+    if (!result.scored) return;
+    earned_ = result.stars;
+    if (Banner) Banner->text = result.newBest ? "New best!" : "Round Over";
+    if (greetingText)
+        greetingText->text = result.newBest ? "Score " + grouped(result.score)
+                                            : "Score " + grouped(result.score) + "    Best " + grouped(result.best);
 }
 
 void ResultSequence::hide() {
     if (ResultPnl) ResultPnl->setActive(false);
-    for (Node* n : {LevelObj.get(), ResultCard.get(), HomeBtn.get(), NextBtn.get(), RewardBtn.get()})
+    for (Node* n : {LevelObj.get(), ResultCard.get(), HomeBtn.get(), NextBtn.get(), RewardBtn.get(), PlayOnBtn.get()})
         if (n) Tween::cancelAll(n);
     if (Stars)
         for (auto& star : Stars->children()) Tween::cancelAll(star.get());

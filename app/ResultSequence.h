@@ -1,13 +1,16 @@
 #pragma once
 // The staged result of a level or a round, on the transition canvas: the dimmer fades in, the banner
 // ("Level Complete" or "Level Failed") pops and moves up, the card grows, the stars pop one by one
-// (grey for a loss), the picture and the greeting fade in, then the home button.
+// (grey for a loss, or beyond what a score earned), the picture and the greeting fade in, then the
+// home button, and in a mini-game beside it the way to play on ("Play again" or "Next").
 #include <string>
 #include <vector>
 
+#include "app/MiniGameResult.h"
 #include "platform/core/Handle.h"
 #include "platform/resources/SpriteField.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace engine {
@@ -37,14 +40,20 @@ public:
     engine::Weak<engine::Node> NextBtn;
     engine::Weak<engine::Node> RewardBtn;
     engine::Weak<engine::CanvasGroup> EmojiCanvas;
+    // A mini-game's way to play on beside Home; a tidy level's result has none.
+    engine::Weak<engine::Node> PlayOnBtn;
+    engine::Weak<engine::Text> PlayOnLabel;
+    engine::Weak<engine::Image> PlayOnIcon;
 
     // Everything at its starting point: scaled to nothing, faded out, gold stars.
     void prepare();
     // Fills in the texts and the picture (level `icon`'s finished picture, or the loss face) and
     // starts the sequence, its tweens and steps owned by `owner`.
     void play(bool lost, int icon, engine::Component& owner);
-    // The picture a mini-game shows in place of a level's.
-    void showPicture(const engine::Sprite& picture);
+    // Home alone (a tidy level), or Home and the way to play on beside it (a mini-game).
+    void offerPlayOn(bool offered, MiniGameResult::PlayOn kind);
+    // A mini-game's own picture, its score and best, its stars and its way on, over what play() filled.
+    void showMiniGame(const MiniGameResult& result);
     // Hidden, every tween of it stopped.
     void hide();
     // On screen (from play() until hide()).
@@ -56,5 +65,5 @@ private:
     void popStars(engine::Component& owner);
     void popButtons();
 
-    bool lost_ = false;
+    int earned_ = 0;  // stars beyond these show grey
 };

@@ -22,6 +22,9 @@ int wrapLevel(int level) { return wrapIndex(level, GlobalValues::PlimsyPuzzleMod
 
 bool levelCompleted(int level) { return engine::Prefs::getInt(SaveKeys::LevelCount(level), 0) == 1; }
 
+// The skip offer pays for the next tidy level, so only the tidy-level scene makes it.
+bool inTidyLevelScene() { return engine::scenes().activeName() == "Plimsy"; }
+
 }  // namespace
 
 // --- registration
@@ -41,9 +44,10 @@ void TransitionEffect::onDestroy() {
 
 void TransitionEffect::EffectType(const std::string& Case) {
     if (Case == "OnStart") {
-        skip_.begin();
+        const bool skipOffered = inTidyLevelScene();
+        if (skipOffered) skip_.begin();
         curtain_.play(engine::Random::range(0.6f, 1.0f), *this);
-        skip_.schedule(*this);
+        if (skipOffered) skip_.schedule(*this);
         Analytics::design(":GameSceneLoaded:" + engine::scenes().activeName());
         invoke("ChkRate", 1, [this] { rating_.check(*this, result_.GoldStar); });
     } else if (Case == "OnComplete") {
@@ -51,7 +55,14 @@ void TransitionEffect::EffectType(const std::string& Case) {
         GlobalValues::ShowRatePnl += 1;
         skip_.show(false);
         result_.play(clock_.isGameOver, IconIndex, *this);
+        // A lost round in a mini-game is played again; its win says how to go on (showMiniGameResult).
+        result_.offerPlayOn(!inTidyLevelScene(), MiniGameResult::PlayOn::PlayAgain);
     }
+}
+
+void TransitionEffect::showMiniGameResult(const MiniGameResult& result) {
+    showResult(false);
+    result_.showMiniGame(result);
 }
 
 void TransitionEffect::showResult(bool lost) {
@@ -92,6 +103,12 @@ void TransitionEffect::LoadNext() {
     SoundsManager::play(Sound::Click);
     Analytics::design(":GameScene: Plimsy");
     engine::scenes().load("Plimsy");
+    ResetValue();
+}
+
+void TransitionEffect::PlayOn() {
+    SoundsManager::play(Sound::Click);
+    engine::scenes().load(engine::scenes().activeName());
     ResetValue();
 }
 
@@ -203,6 +220,9 @@ void TransitionEffect::describe(engine::TypeBuilder<TransitionEffect>& t) {
     t.field("NextBtn", &T::result_, &ResultSequence::NextBtn);
     t.field("RewardBtn", &T::result_, &ResultSequence::RewardBtn);
     t.field("EmojiCanvas", &T::result_, &ResultSequence::EmojiCanvas);
+    t.field("PlayOnBtn", &T::result_, &ResultSequence::PlayOnBtn);
+    t.field("PlayOnLabel", &T::result_, &ResultSequence::PlayOnLabel);
+    t.field("PlayOnIcon", &T::result_, &ResultSequence::PlayOnIcon);
     t.field("IsTimerActive", &T::clock_, &LevelClock::IsTimerActive);
     t.field("Timetxt", &T::clock_, &LevelClock::Timetxt);
     t.field("TimeCount", &T::clock_, &LevelClock::TimeCount);
@@ -214,6 +234,7 @@ void TransitionEffect::describe(engine::TypeBuilder<TransitionEffect>& t) {
     t.op("EffectType", &T::EffectType);
     t.op("GoHome", &T::GoHome);
     t.op("LoadNext", &T::LoadNext);
+    t.op("PlayOn", &T::PlayOn);
     t.op("setLvl", &T::setLvl);
     t.op("GetTimeLater", &T::GetTimeLater);
     t.op("ExtraTimeByWatchAd", &T::ExtraTimeByWatchAd);

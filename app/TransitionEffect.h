@@ -33,8 +33,12 @@ public:
     void showResult(bool lost);
     // The level whose finished picture the next result shows.
     void setLevelIcon(int modelId) { IconIndex = modelId; }
-    // A mini-game's own picture on the result panel, in place of a level's.
-    void showResultPicture(const engine::Sprite& picture) { result_.showPicture(picture); }
+    // A mini-game's end: the staged result with the game's own picture, its score and best, and the
+    // way to play on. A loss (the clock ran out) goes through showResult instead.
+    void showMiniGameResult(const MiniGameResult& result);
+    // The result's "Play again" / "Next": the mini-game's scene loads afresh, playing the round or
+    // level its saved progress names.
+    void PlayOn();
     void hideCurtain() { curtain_.hide(); }
     // The skip offer's button, shown or hidden (a tidy level's tutorial, a mini-game's own panel).
     void showSkip(bool shown) { skip_.show(shown); }

@@ -2,7 +2,9 @@
 
 #include "app/Analytics.h"
 #include "app/IndexWrap.h"
+#include "app/MiniGameResult.h"
 #include "app/ProcessObjects.h"
+#include "app/ResultPicture.h"
 #include "app/SaveKeys.h"
 #include "app/SoundsManager.h"
 #include "app/Toast.h"
@@ -47,6 +49,8 @@ void RotatorGameController::awake() {
     // A damaged save may hold any number: play the level of the cycle it lands on.
     Cur_level = wrapIndex(Prefs::getInt(SaveKeys::RotationLevel, 0), TotalLEvels);
     const bool recordPlayer = Cur_level == kRecordPlayerLevel;
+    if (LevelNumber) LevelNumber->text = std::to_string(Cur_level + 1) + " / " + std::to_string(TotalLEvels);
+    if (Title && recordPlayer) Title->text = kRecordPlayerTitle;
     std::unique_ptr<Node> tree = Templates::load("RotationLevel/" + std::to_string(Cur_level));
     if (!tree) {
         refuseLevel("rotation level " + std::to_string(Cur_level) + " has no level object");
@@ -112,9 +116,8 @@ void RotatorGameController::itemsAnimation() {
 void RotatorGameController::TutorialPNl() { ShowTutorial(); }
 
 void RotatorGameController::ShowTutorial() {
+    // Seen once it is done (SkipTutorial): leaving during it shows it again next time.
     if (Prefs::getInt(SaveKeys::RotationTutorial, 0) != 0) return;
-    Prefs::setInt(SaveKeys::RotationTutorial, 1);
-    if (Effect) Effect->showSkip(false);
     if (TutorialObj) {
         TutorialObj->setActive(true);
         if (Node* card = TutorialObj->child(2)) Tween::scale(card, Vec3::one(), 1).delay(2).ease(Ease::Spring);
@@ -123,6 +126,7 @@ void RotatorGameController::ShowTutorial() {
 }
 
 void RotatorGameController::SkipTutorial() {
+    Prefs::setInt(SaveKeys::RotationTutorial, 1);
     if (TutorialObj) TutorialObj->setActive(false);
     if (FrameRef) FrameRef->setActive(true);
 }
@@ -137,13 +141,17 @@ void RotatorGameController::OnComplete() {
     if (isCompleted) return;
     isCompleted = true;
     SoundsManager::play(Sound::Completion);
-    if (FrameRef) FrameRef->setActive(false);
     Analytics::progression(ProgressionStatus::Complete, levelName(Cur_level), 1);
     Analytics::design(":RotationLevel:Complete:");
-    if (Effect) Effect->EffectType("OnComplete");
     Cur_level += 1;
     Prefs::setInt(SaveKeys::RotationLevel, Cur_level % TotalLEvels);
+    // The whole picture pops, then the result shows it.
+    if (CurrentLevel) Tween::punchScale(CurrentLevel.get(), Vec3{0.08f, 0.08f, 0}, 0.8f);
+    MiniGameResult result;
+    result.playOn = MiniGameResult::PlayOn::Next;
+    startRoutine(ResultPicture::showAfter(kCelebration, CurrentLevel, result));
 }
+
 
 void RotatorGameController::update() {
     if (engine::input().keyDown(Key::Escape)) Back();
@@ -151,6 +159,11 @@ void RotatorGameController::update() {
 
 void RotatorGameController::Back() {
     SoundsManager::play(Sound::Click);
+    // A finished level was reported complete and the cycle moved on: leaving it fails nothing.
+    if (isCompleted) {
+        ReturnHome();
+        return;
+    }
     Analytics::progression(ProgressionStatus::Fail, levelName(Cur_level), 0);
     Analytics::design(":RotationLevel:Fail:");
     ReturnHome();
@@ -161,6 +174,8 @@ void RotatorGameController::describe(TypeBuilder<RotatorGameController>& t) {
     t.field("FrameRef", &RotatorGameController::FrameRef);
     t.field("Colors", &RotatorGameController::Colors);
     t.field("TutorialObj", &RotatorGameController::TutorialObj);
+    t.field("Title", &RotatorGameController::Title);
+    t.field("LevelNumber", &RotatorGameController::LevelNumber);
     t.op("SkipTutorial", &RotatorGameController::SkipTutorial);
     t.op("Back", &RotatorGameController::Back);
 }

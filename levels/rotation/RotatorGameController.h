@@ -8,6 +8,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Reflect.h"
+#include "platform/ui/Text.h"
 
 class TransitionEffect;
 
@@ -15,6 +16,9 @@ class RotatorGameController : public engine::Component {
     ENGINE_COMPONENT(RotatorGameController)
 public:
     static constexpr int kRecordPlayerLevel = 2;
+    // The finished picture is seen whole, and pops, this long before the result covers it.
+    static constexpr float kCelebration = 1.6f;
+    static constexpr const char* kRecordPlayerTitle = "Play The Record";
 
     // The controller on the scene's main camera, or null (with a log line) when there is none.
     static RotatorGameController* find();
@@ -29,6 +33,8 @@ public:
     TransitionEffect* Effect = nullptr;
     std::vector<engine::Color> Colors;
     engine::Weak<engine::Node> TutorialObj;
+    engine::Weak<engine::Text> Title;        // the heading; the record player has its own
+    engine::Weak<engine::Text> LevelNumber;  // which level of the cycle this is, "3 / 6"
 
     // Pieces locked so far; reaching the number of pieces completes the level.
     int FrameSet() const { return Objcount; }

@@ -4,7 +4,9 @@
 #include <limits>
 
 #include "app/Analytics.h"
+#include "app/MiniGameResult.h"
 #include "app/ProcessObjects.h"
+#include "app/ResultPicture.h"
 #include "app/RewardedOffer.h"
 #include "app/SaveKeys.h"
 #include "app/SoundsManager.h"
@@ -84,7 +86,8 @@ void FruitMerge::StartGame() {
     spinDraws_.seed(fruitDraws_());
     drawNextFruit();
     CreateFruit();
-    if (highScoreText) highScoreText->text = std::to_string(HighScore());
+    bestBefore_ = HighScore();
+    if (highScoreText) highScoreText->text = std::to_string(bestBefore_);
 }
 
 void FruitMerge::drawNextFruit() {
@@ -287,6 +290,9 @@ engine::Routine FruitMerge::GameOver(engine::Weak<Fruit> checked) {
     isGameOver = true;
     SoundsManager::play(Sound::Failed);
     gameState = GameState::GameOver;
+    // The result pictures the jar as it was when the round ended, before its fruits pop.
+    co_await engine::endOfFrame();
+    lastJar_ = ResultPicture::ofArea(jarArea());
     // Handles taken now: whatever goes while the fruits pop is skipped, never indexed past the end.
     auto fruits = childrenOf(fruitsParent.get());
     for (auto it = fruits.rbegin(); it != fruits.rend(); ++it) {
@@ -296,10 +302,7 @@ engine::Routine FruitMerge::GameOver(engine::Weak<Fruit> checked) {
         pop(node->get<Fruit>(), node->position());
         co_await engine::wait(kPopInterval);
     }
-    if (TransitionEffect* effects = Effects) {
-        effects->showSkip(false);
-        effects->openPanel(watchAdPanel.get());
-    }
+    if (TransitionEffect* effects = Effects) effects->openPanel(watchAdPanel.get());
 }
 
 void FruitMerge::watchAdToResume() {
@@ -318,10 +321,7 @@ void FruitMerge::rewardedEvent(bool isdone) {
         if (Node* node = child.get()) node->setActive(true);
     if (topCollider) topCollider->setEnabled(false);
     setActive(ballRemover.get(), true);
-    if (TransitionEffect* effects = Effects) {
-        effects->showSkip(true);
-        effects->closepanel(watchAdPanel.get());
-    }
+    if (TransitionEffect* effects = Effects) effects->closepanel(watchAdPanel.get());
     isGameOver = false;
     gameState = GameState::InProgress;
     Fruit* current = currFruitScript.get();
@@ -333,7 +333,18 @@ void FruitMerge::gameOverDeeds() {
     if (!effects || roundEnded_) return;
     roundEnded_ = true;
     effects->closepanel(watchAdPanel.get());
-    effects->showResult(true);
+    // A round is scored, not lost: the result celebrates a new best.
+    MiniGameResult result = MiniGameResult::scoredRound(score, bestBefore_);
+    result.picture = lastJar_;
+    effects->showMiniGameResult(result);
+}
+
+engine::Rect FruitMerge::jarArea() const {
+    constexpr float kFloor = 40;  // canvas pixels: the jar's glass floor, under its bottom wall
+    const engine::Camera* camera = engine::Camera::main();
+    float top = engine::Camera::kScreenHeight;
+    if (camera && BornPos) top = std::min(top, camera->worldToScreenPoint((BornPos->position() + engine::Vec3{0, 1, 0}).xy()).y);
+    return {0, kFloor, engine::Camera::kScreenWidth, top - kFloor};
 }
 
 void FruitMerge::Back() {

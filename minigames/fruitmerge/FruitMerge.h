@@ -20,6 +20,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
 #include "platform/core/Reflect.h"
+#include "platform/resources/Sprite.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
@@ -144,7 +145,12 @@ private:
     static bool soundOn();
     static void play(engine::AudioSource* source);
 
+    // The jar as the round left it, across the screen from its floor to above the hanging fruit.
+    engine::Rect jarArea() const;
+
     bool roundEnded_ = false;  // the end button was pressed: the result is on its way
+    int bestBefore_ = 0;       // the best before this round: beating it is a new best
+    engine::Sprite lastJar_;   // the jar the moment the round ended, for the result
     // The fruits' own draws, seeded once from the game's generator when the round starts, so the
     // same seed and the same drops give the same fruits whatever else draws meanwhile.
     std::mt19937 fruitDraws_;

@@ -2,6 +2,7 @@
 
 #include "app/IndexWrap.h"
 #include "app/LevelTimer.h"
+#include "app/MiniGameResult.h"
 #include "app/ProcessObjects.h"
 #include "app/SaveKeys.h"
 #include "app/SoundsManager.h"
@@ -282,9 +283,11 @@ Routine GoodsSort::DelayForSoltDrop() {
     co_await wait(1);
     SoundsManager::play(Sound::Completion);
     if (!Effects) co_return;
-    Effects->showResult();
-    // The result panel would show the picture of a tidy level; a won shelf game shows its own.
-    Effects->showResultPicture(ResultPicture);
+    // The next visit deals the next level (saved by WIN).
+    MiniGameResult result;
+    result.picture = ResultPicture;
+    result.playOn = MiniGameResult::PlayOn::Next;
+    Effects->showMiniGameResult(result);
 }
 
 void GoodsSort::Back() {

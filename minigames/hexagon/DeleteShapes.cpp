@@ -2,7 +2,9 @@
 
 #include "app/Analytics.h"
 #include "app/LevelTimer.h"
+#include "app/MiniGameResult.h"
 #include "app/ProcessObjects.h"
+#include "app/ResultPicture.h"
 #include "app/SaveKeys.h"
 #include "app/SoundsManager.h"
 #include "app/Toast.h"
@@ -208,9 +210,12 @@ void DeleteShapes::OnComplete() {
     SoundsManager::play(Sound::Completion);
     Analytics::progression(ProgressionStatus::Complete, kLevelName, 1);
     Analytics::design(":Hexagon:Complete:");
-    if (Effect) Effect->EffectType("OnComplete");
     celebrate();
+    MiniGameResult result;
+    result.playOn = MiniGameResult::PlayOn::PlayAgain;
+    startRoutine(ResultPicture::showAfter(kRippleSeen, board, result));
 }
+
 
 void DeleteShapes::celebrate() {
     playEffect(completeSound);
@@ -234,6 +239,7 @@ void DeleteShapes::GoToHome() {
 }
 
 void DeleteShapes::describe(TypeBuilder<DeleteShapes>& t) {
+    t.field("board", &DeleteShapes::board);
     t.field("spawner", &DeleteShapes::spawner);
     t.field("deleteIconParent", &DeleteShapes::deleteIconParent);
     t.field("removeText", &DeleteShapes::removeText);

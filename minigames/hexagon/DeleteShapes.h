@@ -22,6 +22,10 @@ public:
     // Shapes may be dragged and turned (not while a tool's icons are shown).
     static inline bool isSelectable = true;
 
+    // The full board ripples this long before the result covers it.
+    static constexpr float kRippleSeen = 1.6f;
+
+    engine::Weak<engine::Node> board;              // the hexagon, as the result pictures it
     engine::Weak<engine::Node> spawner;            // the tray
     engine::Weak<engine::Node> deleteIconParent;   // one delete icon per tray position
     engine::Weak<engine::Text> removeText;         // the delete tool's hint, shown while it is armed

@@ -6,6 +6,7 @@
 #include "app/Analytics.h"
 #include "app/IndexWrap.h"
 #include "app/LevelTimer.h"
+#include "app/MiniGameResult.h"
 #include "app/ProcessObjects.h"
 #include "app/SaveKeys.h"
 #include "app/SoundsManager.h"
@@ -412,9 +413,11 @@ void DiagramCreation::LevelWon() {
 void DiagramCreation::ImageComplete() {
     SoundsManager::play(Sound::Completion);
     if (!Effect) return;
-    Effect->EffectType("OnComplete");
-    // The result panel shows the finished picture rather than a tidy level's.
-    Effect->showResultPicture(picture_);
+    // The finished picture; "Next" plays the next layout, saved as this one was won.
+    MiniGameResult result;
+    result.picture = picture_;
+    result.playOn = MiniGameResult::PlayOn::Next;
+    Effect->showMiniGameResult(result);
 }
 
 void DiagramCreation::describe(TypeBuilder<DiagramCreation>& t) {

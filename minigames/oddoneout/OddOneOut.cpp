@@ -5,8 +5,10 @@
 #include <limits>
 
 #include "app/AwayPause.h"
+#include "app/MiniGameResult.h"
 #include "app/ModalPanel.h"
 #include "app/ProcessObjects.h"
+#include "app/ResultPicture.h"
 #include "app/RewardedOffer.h"
 #include "app/SaveKeys.h"
 #include "app/SoundsManager.h"
@@ -80,6 +82,7 @@ void OddOneOut::awake() {
 }
 
 void OddOneOut::start() {
+    bestBefore_ = HighScore();
     if (Prefs::getInt(SaveKeys::OddOneTutorial, 0) == 0) {
         isGameRunning = false;
         setActive(gameplayPanel.get(), false);
@@ -426,6 +429,12 @@ void OddOneOut::timeOutDeeds() {
     setText(lvlOver_TimeCount.get(),
             "Total Time : " + twoDigits(sessionTimeStreak / 60) + ":" + twoDigits(sessionTimeStreak % 60));
     setText(TimeCountText.get(), "00:00");
+    startRoutine(pictureGridThenTimeOut());
+}
+
+Routine OddOneOut::pictureGridThenTimeOut() {
+    co_await endOfFrame();
+    if (gridParent) lastGrid_ = ResultPicture::of(*gridParent);
     openPanel(timeOutPanel.get());
 }
 
@@ -471,13 +480,14 @@ void OddOneOut::GameOverDeeds() {
     highScoreCelebrated = false;
     isgameOver = true;
     closepanel(timeOutPanel.get());
-    // Fewer than six grids cleared is a loss.
-    if (Effects) Effects->showResult(currLevel < 6);
+    // A run is scored, not lost: the result shows the grids cleared and celebrates a new best.
+    MiniGameResult result = MiniGameResult::scoredRound(std::max(0, currLevel - 1), bestBefore_);
+    result.picture = lastGrid_;
+    if (Effects) Effects->showMiniGameResult(result);
 }
 
 void OddOneOut::openPanel(Node* panel) {
     if (!panel) return;
-    if (Effects) Effects->showSkip(false);
     hideCheerText();
     isGameRunning = false;
     SoundsManager::play(Sound::Panel);
@@ -487,7 +497,6 @@ void OddOneOut::openPanel(Node* panel) {
 
 void OddOneOut::closepanel(Node* panel) {
     if (!panel) return;
-    if (Effects) Effects->showSkip(true);
     SoundsManager::play(Sound::Panel);
     if (auto* animator = panel->get<Animator>()) animator->setBool("ClosePanel", true);
     Weak<OddOneOut> self(this);

@@ -11,6 +11,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/Reflect.h"
+#include "platform/resources/Sprite.h"
 #include "platform/resources/SpriteField.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -144,5 +145,10 @@ private:
     // The content node (child 1) of the grid cell at a position.
     engine::Node* cellContent(int position) const;
 
+    // The grid as the clock left it, pictured for the result, then the time-out panel over it.
+    engine::Routine pictureGridThenTimeOut();
+
     engine::RoutineId clock_ = 0;
+    int bestBefore_ = 0;       // the best before this run: beating it is a new best
+    engine::Sprite lastGrid_;  // the grid the moment the clock ran out
 };

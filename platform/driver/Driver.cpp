@@ -12,7 +12,6 @@
 #include "platform/services/AnalyticsService.h"
 #include "platform/services/PlatformServices.h"
 #include "platform/render/ScreenCapture.h"
-#include "platform/sdl/SdlRenderer.h"
 #include "platform/store/KeyValueStore.h"
 
 namespace engine {
@@ -307,20 +306,6 @@ Driver::Work Driver::store(const Args&) {
 }
 
 // The frame at the reference size: a window's letterboxed canvas is cut out and scaled.
-static Sprite referenceFrame(Sprite screen, const SdlRenderer* renderer) {
-    const int w = int(Camera::kScreenWidth), h = int(Camera::kScreenHeight);
-    if (!screen || !renderer || (screen->width == w && screen->height == h)) return screen;
-    SdlRenderer::Letterbox box = renderer->letterbox();
-    std::vector<uint8_t> pixels(size_t(w) * h * 4);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            int sx = std::clamp(int(box.x + (x + 0.5f) * box.scale), 0, screen->width - 1);
-            int sy = std::clamp(int(box.y + (y + 0.5f) * box.scale), 0, screen->height - 1);
-            std::copy_n(&screen->pixels()[(size_t(sy) * screen->width + sx) * 4], 4, &pixels[(size_t(y) * w + x) * 4]);
-        }
-    return makeSprite("screenshot", w, h, std::move(pixels));
-}
-
 Driver::Work Driver::screenshot(const Args& c) {
     auto* capture = engine_.find<ScreenCapture>();
     if (!capture) throw CommandError("this run has no renderer");
@@ -328,7 +313,7 @@ Driver::Work Driver::screenshot(const Args& c) {
     const std::string path = text(c, "path");
     if (path.empty() || path.find('\0') != std::string::npos) throw CommandError("\"path\" must name a file");
     auto shoot = [this, capture, path]() -> Json {
-        Sprite frame = referenceFrame(capture->readScreen(), engine_.find<SdlRenderer>());
+        Sprite frame = capture->readCanvasArea({0, 0, Camera::kScreenWidth, Camera::kScreenHeight}, int(Camera::kScreenHeight));
         if (!frame || !capture->writePng(frame, path)) return {{"ok", false}, {"error", "screenshot: could not write " + echo(path)}};
         return {{"ok", true}, {"path", path}, {"width", frame->width}, {"height", frame->height}};
     };

@@ -16,7 +16,9 @@ static bool underCanvas(const Node& node) {
     return false;
 }
 
-Rect NodeInspector::screenRect(const Node& node) {
+Rect NodeInspector::screenRect(const Node& node) { return driverFromCanvas(canvasRect(node)); }
+
+Rect NodeInspector::canvasRect(const Node& node) {
     Vec2 corners[4];
     if (node.hasRect()) {
         node.worldCorners(corners);
@@ -40,7 +42,7 @@ Rect NodeInspector::screenRect(const Node& node) {
         minX = std::min(minX, c.x); maxX = std::max(maxX, c.x);
         minY = std::min(minY, c.y); maxY = std::max(maxY, c.y);
     }
-    return driverFromCanvas({minX, minY, maxX - minX, maxY - minY});
+    return {minX, minY, maxX - minX, maxY - minY};
 }
 
 Vec2 NodeInspector::screenPivot(const Node& node) {

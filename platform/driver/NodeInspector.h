@@ -15,6 +15,8 @@ public:
     static nlohmann::ordered_json describeTree(const Node& node);
     // On-screen bounds in driver pixels: a UI node's rectangle, or a world node's through the main camera.
     static Rect screenRect(const Node& node);
+    // The same bounds in canvas pixels (y up), as a screen capture reads them.
+    static Rect canvasRect(const Node& node);
     // Where the node's own point (its pivot) is on screen, in driver pixels.
     static Vec2 screenPivot(const Node& node);
 };

@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlScreenCapture.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -38,6 +40,31 @@ SDL_RWops* vectorWriter(std::vector<uint8_t>& out) {
 }  // namespace
 
 Sprite SdlScreenCapture::readScreen() { return renderer_.readPixels(); }
+
+Sprite SdlScreenCapture::readCanvasArea(Rect area, int maxSide) {
+    if (area.w < 1 || area.h < 1 || maxSide < 1) {
+        Log::error("screen capture: an empty area cannot be read");
+        return nullptr;
+    }
+    Sprite screen = readScreen();
+    if (!screen) return nullptr;
+    const float step = std::max(1.0f, std::max(area.w, area.h) / float(maxSide));  // canvas pixels per picture pixel
+    const int w = std::max(1, int(area.w / step)), h = std::max(1, int(area.h / step));
+    const SdlRenderer::Letterbox box = renderer_.letterbox();
+    const std::vector<uint8_t>& from = screen->pixels();
+    std::vector<uint8_t> pixels(size_t(w) * h * 4);
+    for (int y = 0; y < h; ++y) {
+        // Picture rows run down from the area's top; canvas y runs up.
+        const float canvasY = area.y + area.h - (float(y) + 0.5f) * step;
+        const int sy = std::clamp(int(box.y + (float(SdlRenderer::kCanvasHeight) - canvasY) * box.scale), 0, screen->height - 1);
+        for (int x = 0; x < w; ++x) {
+            const float canvasX = area.x + (float(x) + 0.5f) * step;
+            const int sx = std::clamp(int(box.x + canvasX * box.scale), 0, screen->width - 1);
+            std::copy_n(&from[(size_t(sy) * screen->width + sx) * 4], 4, &pixels[(size_t(y) * w + x) * 4]);
+        }
+    }
+    return makeSprite("screen area", w, h, std::move(pixels));
+}
 
 int SdlScreenCapture::width() const { return renderer_.outputWidth(); }
 int SdlScreenCapture::height() const { return renderer_.outputHeight(); }

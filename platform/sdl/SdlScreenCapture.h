@@ -18,6 +18,7 @@ public:
         pending_.push_back({std::move(path), std::move(written)});
     }
     Sprite readScreen() override;
+    Sprite readCanvasArea(Rect area, int maxSide) override;
     int width() const override;
     int height() const override;
     std::vector<uint8_t> encodePng(const Sprite& picture) override;

@@ -24,6 +24,7 @@ public:
 
     void captureToFile(std::string path, Written written) override { pending_.push_back({std::move(path), std::move(written)}); }
     engine::Sprite readScreen() override { return picture("screen " + std::to_string(++frames_)); }
+    engine::Sprite readCanvasArea(engine::Rect, int) override { return readScreen(); }
     int width() const override { return 1080; }
     int height() const override { return 1920; }
     std::vector<uint8_t> encodePng(const engine::Sprite& p) override { return p->pixels(); }

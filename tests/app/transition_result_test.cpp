@@ -87,6 +87,7 @@ TEST_F(TransitionResultTest, OnStartShowsTheCurtainUpToOneSecondAndReportsTheSce
 
 TEST_F(TransitionResultTest, TheSkipButtonSlidesInAndOutEveryTenToNineteenWholeSeconds) {
     for (uint64_t seed : {3u, 11u, 29u}) {
+        loadScene("Plimsy");
         engine::Random::seed(seed);
         te->EffectType("OnStart");
         Node* skip = te->skip().SkipBtn.get();
@@ -294,4 +295,72 @@ TEST_F(TransitionResultTest, AMissingLevelPictureLeavesItEmptyAndTheSequenceGoes
     te->timer().isGameOver = true;  // the next result has a picture again
     te->EffectType("OnComplete");
     EXPECT_EQ(te->result().emoji->get<engine::Image>()->color.a, 1);
+}
+
+// The skip offer pays for the next tidy level: a mini-game (any scene but the tidy-level one) makes none.
+TEST_F(TransitionResultTest, OutsideTheTidyLevelSceneNoSkipOfferShows) {
+    loadScene("Home");
+    te->EffectType("OnStart");
+    const engine::Vec3 parked = te->skip().SkinBt_InOut[1]->position();
+    for (int s = 0; s < 45; s += 5) {
+        seconds(5);
+        EXPECT_FALSE(te->skip().SkipBtn->activeInHierarchy()) << s;
+        EXPECT_EQ(te->skip().SkipBtn->position(), parked) << s;
+    }
+}
+
+TEST(MiniGameResultScore, ANewBestEarnsThreeStarsHalfTheBestTwoLessOne) {
+    struct Case { int score, bestBefore; bool newBest; int best, stars; };
+    for (const Case& c : {Case{3536, 1200, true, 3536, 3}, Case{2500, 5000, false, 5000, 2},
+                          Case{2499, 5000, false, 5000, 1}, Case{5000, 5000, false, 5000, 2}, Case{0, 0, false, 0, 1},
+                          Case{1, 0, true, 1, 3}}) {
+        const MiniGameResult r = MiniGameResult::scoredRound(c.score, c.bestBefore);
+        EXPECT_TRUE(r.scored);
+        EXPECT_EQ(r.playOn, MiniGameResult::PlayOn::PlayAgain);
+        EXPECT_EQ(r.newBest, c.newBest) << c.score << " over " << c.bestBefore;
+        EXPECT_EQ(r.best, c.best) << c.score << " over " << c.bestBefore;
+        EXPECT_EQ(r.stars, c.stars) << c.score << " over " << c.bestBefore;
+    }
+}
+
+TEST_F(TransitionResultTest, AMiniGameResultShowsItsOwnPictureScoreStarsAndTheWayToPlayOn) {
+    loadScene("Home");  // standing in for a mini-game's scene
+    const engine::Sprite board = engine::makeSprite("board", 4, 2, std::vector<uint8_t>(4 * 2 * 4, 200));
+    struct Case { MiniGameResult result; const char *headline, *greeting, *label; int gold; };
+    MiniGameResult next;
+    next.picture = board;
+    MiniGameResult scored = MiniGameResult::scoredRound(2499, 5000);
+    scored.picture = board;
+    for (const Case& c : {Case{next, "Level Complete", nullptr, "Next", 3},
+                          Case{scored, "Round Over", "Score 2,499    Best 5,000", "Play again", 1}}) {
+        SCOPED_TRACE(c.label);
+        te->timer().isGameOver = true;  // a loss left over does not colour a mini-game's win
+        te->showMiniGameResult(c.result);
+        EXPECT_FALSE(te->timer().isGameOver);
+        EXPECT_EQ(text("Headline"), c.headline);
+        if (c.greeting) EXPECT_EQ(te->result().greetingText->text, c.greeting);
+        EXPECT_EQ(sprite(te->result().emoji.get()), board);
+        EXPECT_TRUE(te->result().emoji->get<engine::Image>()->preserveAspect);
+        EXPECT_EQ(te->result().PlayOnLabel->text, c.label);
+        seconds(4);
+        int gold = 0;
+        for (auto& star : te->result().Stars->children()) gold += sprite(star.get()) == te->result().GoldStar;
+        EXPECT_EQ(gold, c.gold);
+        EXPECT_FLOAT_EQ(scale("PlayOnBtn"), 1);
+        EXPECT_FLOAT_EQ(scale("HomeBtn"), 1);
+        EXPECT_LT(te->result().HomeBtn->position().x, te->result().PlayOnBtn->position().x) << "side by side, Home first";
+    }
+
+    // The way on loads the mini-game's scene afresh; the tidy result that follows has Home alone.
+    takeSounds();
+    te->PlayOn();
+    frames(1);
+    EXPECT_EQ(engine.scenes().activeName(), "Home");
+    EXPECT_EQ(takeSounds(), std::vector<std::string>{"clickSource"});
+    EXPECT_FALSE(result()->activeSelf());
+    loadScene("Plimsy");
+    te->EffectType("OnComplete");
+    EXPECT_FALSE(te->result().PlayOnBtn->activeSelf());
+    EXPECT_FALSE(te->result().emoji->get<engine::Image>()->preserveAspect);
+    EXPECT_EQ(te->result().HomeBtn->anchoredPosition().x, 0);
 }

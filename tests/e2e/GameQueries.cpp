@@ -118,4 +118,26 @@ void playLevelTutorial(DriverClient& game) {
     wait(game, 1.5);  // "Let Play The Game", then the level
 }
 
+namespace {
+const std::string kResult = "TransCanvas/Panel/Result";
+}  // namespace
+
+ResultShown resultShown(DriverClient& game) {
+    ResultShown r;
+    const json picture = one(game, {{"path", kResult + "/EmojiCanvas/emoji"}});
+    r.picture = picture.value("sprite", "");
+    r.headline = one(game, {{"path", kResult + "/LevelObj/Headline"}}).value("text", "");
+    r.greeting = one(game, {{"path", kResult + "/EmojiCanvas/Greeting"}}).value("text", "");
+    if (shown(game, {{"path", kResult + "/PlayOnBtn"}}))
+        r.playOn = one(game, {{"path", kResult + "/PlayOnBtn/Label"}}).value("text", "");
+    return r;
+}
+
+std::string playOn(DriverClient& game) {
+    wait(game, 2.5);  // the button grows in from 2.75 s to 3.75 s of the result's sequence
+    tap(game, {{"path", kResult + "/PlayOnBtn"}});
+    wait(game, 1.5);
+    return game.send({{"cmd", "scene"}}).value("scene", "");
+}
+
 }  // namespace e2e

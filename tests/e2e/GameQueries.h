@@ -39,6 +39,16 @@ std::vector<std::string> designTails(DriverClient& game);
 std::vector<std::string> progressions(DriverClient& game);
 // The sound clips played so far, in order ("Sounds/failure").
 std::vector<std::string> clipsPlayed(DriverClient& game);
+// The result panel as it shows: its picture (the sprite's name: "screen area" for a board pictured
+// as the player left it), headline, greeting line, and the label of its way to play on ("" when it
+// offers none).
+struct ResultShown {
+    std::string picture, headline, greeting, playOn;
+};
+ResultShown resultShown(DriverClient& game);
+// Taps the result's "Play again" / "Next" once it has grown in (call it once the result shows) and lets
+// the scene come back; its name.
+std::string playOn(DriverClient& game);
 // The ads shown and their outcomes, in order ("initialise", "show video", "result video rewarded").
 std::vector<std::string> adCalls(DriverClient& game);
 

@@ -1,7 +1,7 @@
 // The fruit merge through the real binary from a fresh install: opened from the home menu's
 // mini-game panel, fruits dropped at chosen places until a merge scores, each removal tool used
-// once, the container filled to the end of the round, one continue through a rewarded ad, and the
-// round ended on the shared result panel with the best score saved.
+// once, the container filled to the end of the round, one continue through a rewarded ad, the round
+// ended on the shared result panel with its score, the best saved, and "Play again".
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,6 +25,12 @@ void dropAt(DriverClient& game, double x) {
 }
 
 int score(DriverClient& game) { return std::stoi(textOf(game, "ScoreText")); }
+
+std::string withCommas(int n) {
+    std::string digits = std::to_string(n);
+    for (int i = int(digits.size()) - 3; i > 0; i -= 3) digits.insert(size_t(i), ",");
+    return digits;
+}
 
 // The fruits in the container (not the one hanging at the spawn point).
 json landed(DriverClient& game) {
@@ -106,6 +112,7 @@ TEST(FruitMergeE2E, FromTheMiniGamePanelThroughMergesToolsAContinueAndTheEndOfTh
     EXPECT_FALSE(shown(game, kContinuePanel));
     EXPECT_EQ(adCalls(game).back(), "result video rewarded");
     EXPECT_FALSE(landed(game).empty()) << "the fruits below the top come back";
+    EXPECT_FALSE(shown(game, {{"path", "TransCanvas/SafeArea/SkipBtn"}})) << "a mini-game offers no skip";
 
     fillToTheTop(game);
     ASSERT_TRUE(shown(game, kContinuePanel));
@@ -113,7 +120,19 @@ TEST(FruitMergeE2E, FromTheMiniGamePanelThroughMergesToolsAContinueAndTheEndOfTh
     tap(game, {{"name", "EndBtn"}});
     wait(game, 4);
     ASSERT_TRUE(shown(game, {{"path", kResult}}));
-    EXPECT_EQ(one(game, {{"path", kResult + "/LevelObj/Headline"}})["text"], "Level Failed");
+    // A first round beats the best of none: celebrated, with the jar as the round left it.
+    const ResultShown result = resultShown(game);
+    EXPECT_EQ(result.headline, "New best!");
+    EXPECT_EQ(result.greeting, "Score " + withCommas(final));
+    EXPECT_EQ(result.picture, "screen area");
+    EXPECT_EQ(result.playOn, "Play again");
     EXPECT_EQ(store(game)["HighScore"], final);
+
+    // "Play again" starts a fresh round at once, the best kept.
+    wait(game, 1);
+    ASSERT_EQ(playOn(game), "2048 Merge");
+    EXPECT_FALSE(shown(game, {{"path", kResult}}));
+    EXPECT_EQ(score(game), 0);
+    EXPECT_EQ(textOf(game, "HighScoreText"), std::to_string(final));
     EXPECT_EQ(game.finish(), 0);
 }

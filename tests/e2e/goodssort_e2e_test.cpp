@@ -140,10 +140,14 @@ TEST(GoodsSortE2E, FromTheMiniGamePanelLevel0IsSolvedByDraggingAndTheNextLevelFo
     EXPECT_NE(std::find(clips.begin(), clips.end(), "Sounds/GoodsSort/sorted"), clips.end());
     EXPECT_NE(std::find(clips.begin(), clips.end(), "Sounds/completion"), clips.end());
 
-    tap(game, {{"path", kResult + "/HomeBtn"}});
+    const ResultShown result = resultShown(game);
+    EXPECT_EQ(result.picture, "Minigame/0");
+    EXPECT_EQ(result.playOn, "Next");
+
+    // "Next" deals the next level at once.
+    wait(game, 1);
+    ASSERT_EQ(playOn(game), "Goods sort");
     wait(game, 1.5);
-    ASSERT_EQ(game.send({{"cmd", "scene"}})["scene"], "Home");
-    openGoodsSort(game);
     EXPECT_EQ(textOf(game, "LevelText"), "Level 2");
     EXPECT_EQ(nodes(game, {{"component", "DropObject"}}).size(), 4u);
     EXPECT_EQ(game.finish(), 0);

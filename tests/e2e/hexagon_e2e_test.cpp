@@ -237,7 +237,11 @@ TEST(HexagonE2E, FromTheMiniGamePanelThroughTheTutorialToAFullBoard) {
     // The solver: the best fit over every shape and turn; when nothing fits (lone cells only), knock
     // out a filled cell beside an empty one.
     int moves = 0, hammers = 0, redeals = 0;
-    for (int round = 0; round < 400 && !shown(game, {{"path", kResult}}); ++round) {
+    auto completed = [&game] {
+        const auto runs = progressions(game);
+        return !runs.empty() && runs.back() == "complete HexagonPuzzleLevel 1";
+    };
+    for (int round = 0; round < 400 && !completed(); ++round) {
         wait(game, 0.3);
         board.read();
         if (board.emptyCount() == 0) continue;
@@ -257,13 +261,30 @@ TEST(HexagonE2E, FromTheMiniGamePanelThroughTheTutorialToAFullBoard) {
             break;
         }
     }
+    ASSERT_TRUE(completed()) << moves << " moves, " << hammers << " hammers, " << redeals << " re-deals seen";
+    // Full within the last move's half second: the board is seen rippling before the result covers it.
+    board.read();
+    EXPECT_EQ(board.emptyCount(), 0u);
+    EXPECT_FALSE(shown(game, {{"path", kResult}}));
+    wait(game, 0.5);
+    EXPECT_FALSE(shown(game, {{"path", kResult}}));
     wait(game, 4);
-    ASSERT_TRUE(shown(game, {{"path", kResult}})) << moves << " moves, " << hammers << " hammers, " << redeals << " re-deals seen";
+    ASSERT_TRUE(shown(game, {{"path", kResult}}));
     EXPECT_TRUE(shown(game, {{"path", kResult + "/HomeBtn"}}));
-    EXPECT_NE(one(game, {{"path", kResult + "/LevelObj/Headline"}})["text"], "Level Failed");
+    const ResultShown result = resultShown(game);
+    EXPECT_EQ(result.headline, "Level Complete");
+    EXPECT_EQ(result.picture, "screen area") << "the full board";
+    EXPECT_EQ(result.playOn, "Play again");
     auto runs = progressions(game);
     EXPECT_EQ(runs.back(), "complete HexagonPuzzleLevel 1");
     auto tails = designTails(game);
     EXPECT_NE(std::find(tails.begin(), tails.end(), ":Hexagon:Complete:"), tails.end());
+
+    // "Play again": an empty board at once, the lesson not again.
+    ASSERT_EQ(playOn(game), "Hexagon Puzzle");
+    EXPECT_FALSE(shown(game, {{"path", kResult}}));
+    board.read();
+    EXPECT_EQ(board.emptyCount(), 54u);
+    EXPECT_FALSE(shown(game, {{"name", "Hand"}}));
     EXPECT_EQ(game.finish(), 0);
 }

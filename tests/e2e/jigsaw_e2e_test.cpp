@@ -83,9 +83,13 @@ TEST(JigsawE2E, FromTheMiniGamePanelWithAHintToTheFinishedPicture) {
     EXPECT_EQ(steps[0].substr(0, 15), "start Hexajisaw");
     EXPECT_EQ(steps[1].substr(0, 18), "complete Hexajisaw");
 
-    wait(game, 3);  // the result plays its sequence before Home answers
-    tap(game, {{"path", kResult + "/HomeBtn"}});
-    wait(game, 1.5);
-    EXPECT_EQ(game.send({{"cmd", "scene"}})["scene"], "Home");
+    const ResultShown result = resultShown(game);
+    EXPECT_EQ(result.picture.rfind("Diagrams/0/", 0), 0u) << "the finished picture, not " << result.picture;
+    EXPECT_EQ(result.playOn, "Next");
+
+    wait(game, 3);  // the result plays its sequence before its buttons answer
+    ASSERT_EQ(playOn(game), "JigsawGame");
+    EXPECT_FALSE(shown(game, {{"path", kResult}}));
+    EXPECT_EQ(progressions(game).back().substr(0, 15), "start Hexajisaw") << "a new picture starts";
     EXPECT_EQ(game.finish(), 0);
 }

@@ -1,6 +1,6 @@
 // Odd one out through the real binary from a fresh install: opened from the home menu's mini-game
 // panel, the first-visit lesson, grids cleared by tapping their odd cells, one rewarded extension,
-// and the run's end on the shared result panel with the best score saved.
+// and the run's end on the shared result panel with its score, the best saved, and "Play again".
 #include <gtest/gtest.h>
 
 #include <string>
@@ -64,6 +64,7 @@ TEST(OddOneOutE2E, FromTheMiniGamePanelThroughTheLessonAndAnExtendedRunToTheResu
     wait(game, 2);
     EXPECT_FALSE(shown(game, kTimeOut));
     EXPECT_EQ(adCalls(game).back(), "result video rewarded");
+    EXPECT_FALSE(shown(game, {{"path", "TransCanvas/SafeArea/SkipBtn"}})) << "a mini-game offers no skip";
 
     clearGrid(game);  // the grid goes on where it was, with 30 s on the clock
     runOut(game);
@@ -71,7 +72,18 @@ TEST(OddOneOutE2E, FromTheMiniGamePanelThroughTheLessonAndAnExtendedRunToTheResu
     wait(game, 4);
     ASSERT_TRUE(shown(game, {{"path", kResult}}));
     EXPECT_TRUE(shown(game, {{"path", kResult + "/HomeBtn"}}));
-    EXPECT_NE(one(game, {{"path", kResult + "/LevelObj/Headline"}})["text"], "Level Failed");
+    // Seven grids past a best of none, with the grid the clock left pictured.
+    const ResultShown result = resultShown(game);
+    EXPECT_EQ(result.headline, "New best!");
+    EXPECT_EQ(result.greeting, "Score 7");
+    EXPECT_EQ(result.picture, "screen area");
+    EXPECT_EQ(result.playOn, "Play again");
+    EXPECT_EQ(store(game)["_HighScoreOddOne"], 7);
+
+    // "Play again": a fresh run at once, with no lesson and the best kept.
+    ASSERT_EQ(playOn(game), "OddOneOut");
+    EXPECT_FALSE(shown(game, {{"name", "TutorialPanel"}}));
+    EXPECT_EQ(textOf(game, "LevelText"), "Score : 00");
     EXPECT_EQ(store(game)["_HighScoreOddOne"], 7);
     EXPECT_EQ(game.finish(), 0);
 }

@@ -1,6 +1,7 @@
 // The rotation mini-game through the real binary from a fresh install: opened from the home menu's
-// mini-game panel, the first-visit tutorial, the first two turning levels solved by pressing each
-// piece and carrying the finger round its centre, then the record player switched on and its arm
+// mini-game panel, the first-visit tutorial (seen once it is done), the first two turning levels solved
+// by pressing each piece and carrying the finger round its centre (the second reached by the result's
+// "Next", and left by the back key without a fail), then the record player switched on and its arm
 // dragged onto the golden groove; the saved cycle moves on after each.
 #include <gtest/gtest.h>
 
@@ -71,12 +72,6 @@ void solveTurningLevel(DriverClient& game, int level) {
     }
 }
 
-void backHome(DriverClient& game) {
-    tap(game, {{"path", kResult + "/HomeBtn"}});
-    wait(game, 2.5);
-    ASSERT_EQ(game.send({{"cmd", "scene"}})["scene"], "Home");
-}
-
 }  // namespace
 
 TEST(RotationE2E, FromTheMiniGamePanelThroughTheTutorialTwoTurningLevelsAndTheRecordPlayer) {
@@ -87,26 +82,39 @@ TEST(RotationE2E, FromTheMiniGamePanelThroughTheTutorialTwoTurningLevelsAndTheRe
     // The tutorial opens on the first visit of level 0; "Got it!" hands the pieces back.
     wait(game, 3);
     ASSERT_TRUE(shown(game, {{"name", "TutorialObj"}}));
-    EXPECT_EQ(store(game)["RotationTutorial"], 1);
+    EXPECT_FALSE(store(game).contains("RotationTutorial")) << "not seen until it is done";
+    EXPECT_EQ(textOf(game, "LevelNumber"), "1 / 6");
     wait(game, 2);
     tap(game, {{"onClick", "RotatorGameController.SkipTutorial"}});
     ASSERT_FALSE(shown(game, {{"name", "TutorialObj"}}));
+    EXPECT_EQ(store(game)["RotationTutorial"], 1);
 
+    // The last piece locks: the whole picture stays and pops, then the result shows it.
     solveTurningLevel(game, 0);
+    EXPECT_TRUE(shown(game, {{"path", "Canvas/FrameRef/RotationLevel0"}}));
+    EXPECT_FALSE(shown(game, {{"path", kResult}}));
     wait(game, 3);
     ASSERT_TRUE(shown(game, {{"path", kResult}}));
-    EXPECT_EQ(one(game, {{"path", kResult + "/LevelObj/Headline"}})["text"], "Level Complete");
+    ResultShown result = resultShown(game);
+    EXPECT_EQ(result.headline, "Level Complete");
+    EXPECT_EQ(result.picture, "screen area") << "the finished picture";
+    EXPECT_EQ(result.playOn, "Next");
     EXPECT_EQ(store(game)["RotationLevel"], 1);
-    backHome(game);
 
-    openFromMiniGamePanel(game);
-    wait(game, 4);
+    // "Next" plays the next level of the cycle at once.
+    ASSERT_EQ(playOn(game), "RotationLevel");
+    wait(game, 3);
     EXPECT_FALSE(shown(game, {{"name", "TutorialObj"}}));
+    EXPECT_EQ(textOf(game, "LevelNumber"), "2 / 6");
     solveTurningLevel(game, 1);
     wait(game, 3);
     ASSERT_TRUE(shown(game, {{"path", kResult}}));
     EXPECT_EQ(store(game)["RotationLevel"], 2);
-    backHome(game);
+    // The back key on the result goes home and fails nothing: the level was finished.
+    game.send({{"cmd", "key"}, {"key", "escape"}});
+    wait(game, 2.5);
+    ASSERT_EQ(game.send({{"cmd", "scene"}})["scene"], "Home");
+    for (const std::string& e : progressions(game)) EXPECT_NE(e.rfind("fail", 0), 0u) << e;
 
     // The record player: switched on, its arm dragged from its rest onto the golden groove.
     openFromMiniGamePanel(game);
@@ -116,11 +124,13 @@ TEST(RotationE2E, FromTheMiniGamePanelThroughTheTutorialTwoTurningLevelsAndTheRe
         tap(game, {{"onClick", "TransitionEffect.RateLater"}});
         wait(game, 1);
     }
+    EXPECT_EQ(one(game, {{"path", "Canvas/SafeArea/TopBar/TitlePlate/Title"}})["text"], "Play The Record");
+    EXPECT_EQ(textOf(game, "LevelNumber"), "3 / 6");
     tap(game, {{"onClick", "RecordPlayerLevel.SwitchOnOff"}});
     const auto arm = centreOf(one(game, {{"name", "Arm"}}));
     const auto groove = centreOf(one(game, {{"name", "Right Channel"}}));
     game.send({{"cmd", "drag"}, {"from", {arm[0], arm[1]}}, {"to", {groove[0], groove[1]}}, {"seconds", 0.6}});
-    wait(game, 3);
+    wait(game, 4.5);  // two and a half seconds of music, then the record player is celebrated
     ASSERT_TRUE(shown(game, {{"path", kResult}}));
     EXPECT_EQ(store(game)["RotationLevel"], 3);
 

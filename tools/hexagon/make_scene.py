@@ -163,7 +163,7 @@ def scene():
         "components": [
             {"type": "Camera", "fields": {"orthographicSize": 9.6, "backgroundColor": "#E6D9FF"}},
             {"type": "DeleteShapes", "fields": {
-                "spawner": "#spawner", "deleteIconParent": "#deleteIcons", "removeText": "#removeText",
+                "board": "#board", "spawner": "#spawner", "deleteIconParent": "#deleteIcons", "removeText": "#removeText",
                 "targetObjects": [f"#cell{i}" for i in range(54)],
                 "hammerIcons": [f"#hammer{i}" for i in range(54)],
                 "textHammer": "#textHammer", "targetShape": "Hexagon/cell", "hammerButton": "#hammerBtn",

@@ -598,10 +598,20 @@ def scene():
              "children": [{"name": "Icon", "rect": rect((92, 92), (0, 6)), "components": [image("Icons/back", raycastTarget=False)]}]},
             {"name": "TitlePlate", "rect": rect((600, 160), (20, -10)),
              "components": [image("UI/title_plate", type="Sliced", raycastTarget=False)],
-             "children": [{"name": "Title", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-220, -40], "anchoredPosition": [0, 12]},
+             "children": [{"name": "Title", "id": "title", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-220, -40], "anchoredPosition": [0, 12]},
                            "components": [{"type": "Text", "fields": {
                                "text": "Turn It Upright", "fontSize": 60, "bold": True, "color": "#FFFFFF",
                                "outlineColor": "#5E45C4", "outlineWidth": 4, "bestFit": True, "minSize": 36, "wrap": False,
+                               "raycastTarget": False}}]}]},
+            # Which level of the cycle this is ("3 / 6"), written by the controller.
+            {"name": "LevelPill",
+             "rect": {"anchorMin": [1, 0.5], "anchorMax": [1, 0.5], "sizeDelta": [170, 110], "anchoredPosition": [-110, -10]},
+             "components": [image("UI/title_plate", type="Sliced", raycastTarget=False)],
+             "children": [{"name": "LevelNumber", "id": "levelNumber",
+                           "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-30, -20], "anchoredPosition": [0, 6]},
+                           "components": [{"type": "Text", "fields": {
+                               "text": "", "fontSize": 48, "bold": True, "color": "#FFFFFF",
+                               "outlineColor": "#5E45C4", "outlineWidth": 3, "bestFit": True, "minSize": 28, "wrap": False,
                                "raycastTarget": False}}]}]}]}
     pastel = [[1.0, 0.89, 0.8, 1], [0.84, 0.97, 0.91, 1], [0.77, 0.91, 1.0, 1], [1.0, 0.96, 0.78, 1], [0.9, 0.85, 1.0, 1]]
     return {"nodes": [
@@ -617,7 +627,8 @@ def scene():
         {"name": "Main Camera", "tag": "MainCamera",
          "components": [{"type": "Camera", "fields": {"orthographicSize": 9.6, "backgroundColor": "#FFF3E2"}},
                         {"type": "RotatorGameController", "fields": {
-                            "Background": "#background", "FrameRef": "#frame", "Colors": pastel, "TutorialObj": "#tutorial"}}]},
+                            "Background": "#background", "FrameRef": "#frame", "Colors": pastel, "TutorialObj": "#tutorial",
+                            "Title": "#title", "LevelNumber": "#levelNumber"}}]},
         {"template": "Templates/Toast"}]}
 
 

@@ -82,7 +82,14 @@ TEST_F(RotationTest, EveryPieceUprightCompletesTheLevelOnceAndSavesTheNextOfTheC
     seconds(0.6f);
     EXPECT_EQ(controller->FrameSet(), 4);
     EXPECT_EQ(Prefs::getInt(SaveKeys::RotationLevel, -1), 2);
-    EXPECT_FALSE(node("FrameRef")->activeSelf());
+    // The whole picture stays and pops; the result covers it only after that.
+    EXPECT_TRUE(node("FrameRef")->activeInHierarchy());
+    Node* result = TransitionEffect::instance->result().ResultPnl.get();
+    seconds(RotatorGameController::kCelebration - 0.3f);
+    EXPECT_FALSE(result->activeSelf());
+    EXPECT_TRUE(node("FrameRef")->activeInHierarchy());
+    seconds(0.4f);
+    EXPECT_TRUE(result->activeSelf());
     controller->OnComplete();  // a late report changes nothing
     EXPECT_EQ(Prefs::getInt(SaveKeys::RotationLevel, -1), 2);
     EXPECT_EQ(progressions(), (std::vector<std::string>{"start RotationLevel1 0", "complete RotationLevel1 1"}));
@@ -111,8 +118,9 @@ TEST_F(RotationTest, TheTutorialOpensOnTheFirstVisitOfLevelZeroOnly) {
     seconds(0.1f);
     EXPECT_TRUE(tutorial->activeSelf());
     EXPECT_FALSE(node("FrameRef")->activeSelf());
-    EXPECT_EQ(Prefs::getInt(SaveKeys::RotationTutorial, 0), 1);  // saved when it opens
+    EXPECT_EQ(Prefs::getInt(SaveKeys::RotationTutorial, 0), 0) << "left now, it shows again next time";
     controller->SkipTutorial();
+    EXPECT_EQ(Prefs::getInt(SaveKeys::RotationTutorial, 0), 1) << "seen once it is done";
     EXPECT_FALSE(tutorial->activeSelf());
     EXPECT_TRUE(node("FrameRef")->activeSelf());
 
@@ -126,17 +134,43 @@ TEST_F(RotationTest, TheTutorialOpensOnTheFirstVisitOfLevelZeroOnly) {
     EXPECT_FALSE(controller->TutorialObj->activeSelf());
 }
 
-TEST_F(RotationTest, TheBackKeyReportsAFailAndGoesHome) {
+TEST_F(RotationTest, TheBackKeyReportsAFailAndGoesHomeButLeavingAFinishedLevelFailsNothing) {
+    auto back = [this] {
+        engine.input().push({InputEvent::Type::KeyDown, {}, 0, Key::Escape});
+        frames(1);
+        engine.input().push({InputEvent::Type::KeyUp, {}, 0, Key::Escape});
+        seconds(3);
+    };
     open(3);
     seconds(1);
-    engine.input().push({InputEvent::Type::KeyDown, {}, 0, Key::Escape});
-    frames(1);
-    engine.input().push({InputEvent::Type::KeyUp, {}, 0, Key::Escape});
-    seconds(3);
+    back();
     EXPECT_EQ(progressions().back(), "fail RotationLevel3 0");
     EXPECT_EQ(designTails().back(), ":RotationLevel:Fail:");
     EXPECT_EQ(engine.scenes().activeName(), "Home");
     EXPECT_EQ(Prefs::getInt(SaveKeys::RotationLevel, -1), 3);
+
+    // Finished, during its celebration and on its result: leaving sends nothing for the next level.
+    for (float after : {0.5f, RotatorGameController::kCelebration + 2}) {
+        open(3);
+        seconds(1);
+        controller->OnComplete();
+        seconds(after);
+        const size_t sent = progressions().size();
+        back();
+        EXPECT_EQ(progressions().size(), sent) << after;
+        EXPECT_EQ(designTails().back(), ":RotationLevel:Complete:") << after;
+        EXPECT_EQ(engine.scenes().activeName(), "Home");
+        EXPECT_EQ(Prefs::getInt(SaveKeys::RotationLevel, -1), 4);
+    }
+}
+
+TEST_F(RotationTest, TheTopBarNamesTheLevelOfTheCycleAndTheRecordPlayerHasItsOwnHeading) {
+    open(2);
+    EXPECT_EQ(controller->LevelNumber->text, "3 / 6");
+    EXPECT_EQ(controller->Title->text, RotatorGameController::kRecordPlayerTitle);
+    open(5);
+    EXPECT_EQ(controller->LevelNumber->text, "6 / 6");
+    EXPECT_EQ(controller->Title->text, "Turn It Upright");
 }
 
 // A level object that could never be completed (or cannot be read) is refused at load with a log

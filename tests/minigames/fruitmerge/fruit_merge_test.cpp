@@ -336,7 +336,7 @@ TEST_F(FruitMergeTest, ContinuingAfterARewardedAdClearsTheTopAndPlayGoesOn) {
     ASSERT_NE(hanging(), nullptr);
     seconds(1.2f);
     EXPECT_FALSE(active("watchAdPanel"));
-    EXPECT_TRUE(TransitionEffect::instance->skip().SkipBtn->activeSelf());
+    EXPECT_FALSE(TransitionEffect::instance->skip().SkipBtn->activeSelf()) << "a mini-game offers no skip";
     Fruit* next = hanging();
     dropAt(0);
     EXPECT_EQ(next->fruitState, FruitState::Dropping);
@@ -493,12 +493,26 @@ TEST_F(FruitMergeTest, MergeSoundsPlayOnlyWithTheMusicSettingOn) {
     EXPECT_FALSE(played(sounds, "EmojiEffect"));
 }
 
-TEST_F(FruitMergeTest, EndingTheRoundShowsTheResultOfALostRound) {
-    reachGameOver();
-    seconds(2);
-    game->gameOverDeeds();
-    seconds(1.5f);
-    EXPECT_TRUE(TransitionEffect::instance->timer().isGameOver);
-    EXPECT_FALSE(active("watchAdPanel"));
-    EXPECT_TRUE(TransitionEffect::instance->result().CompletionPnl->activeInHierarchy());
+// A round is scored, not lost: the result shows the score against the best saved before it began,
+// and a round past that best celebrates it.
+TEST_F(FruitMergeTest, EndingTheRoundShowsItsScoreAndBestAndCelebratesANewBest) {
+    struct Case { int bestBefore, score; const char *headline, *greeting; };
+    for (const Case& c : {Case{5000, 3536, "Round Over", "Score 3,536    Best 5,000"},
+                          Case{1200, 3536, "New best!", "Score 3,536"}}) {
+        SCOPED_TRACE(c.headline);
+        Prefs::setInt(SaveKeys::HighScore, c.bestBefore);
+        open();
+        game->addScore(c.score);
+        reachGameOver();
+        seconds(2);
+        game->gameOverDeeds();
+        seconds(1.5f);
+        TransitionEffect* te = TransitionEffect::instance;
+        EXPECT_FALSE(te->timer().isGameOver);
+        EXPECT_FALSE(active("watchAdPanel"));
+        EXPECT_TRUE(te->result().CompletionPnl->activeInHierarchy());
+        EXPECT_EQ(te->result().Banner->text, c.headline);
+        EXPECT_EQ(te->result().greetingText->text, c.greeting);
+        EXPECT_EQ(te->result().PlayOnLabel->text, "Play again");
+    }
 }

@@ -258,7 +258,10 @@ TEST_F(OddOneOutTest, TimeOutOffersOneExtensionThenTheNextTimeOutEndsTheRun) {
     runOut();
     EXPECT_FALSE(active("TimeOutPanel"));
     EXPECT_TRUE(game->isgameOver);
-    EXPECT_TRUE(TransitionEffect::instance->timer().isGameOver);  // three grids: a failure
+    // Three grids past a best of none: a scored run with a new best, not a failure.
+    EXPECT_FALSE(TransitionEffect::instance->timer().isGameOver);
+    EXPECT_EQ(TransitionEffect::instance->result().Banner->text, "New best!");
+    EXPECT_EQ(TransitionEffect::instance->result().greetingText->text, "Score 3");
     int before = game->sessionTimeStreak;
     seconds(3);
     EXPECT_EQ(game->sessionTimeStreak, before);
