@@ -55,44 +55,44 @@ FontLibrary::FontLibrary() {
 }
 
 FontLibrary::~FontLibrary() {
-    for (auto& s : slots_)
-        if (s.font) TTF_CloseFont(s.font);
+    for (auto& [key, o] : open_) TTF_CloseFont(o.font);
 }
 
 bool FontLibrary::installed(Face face) const { return !slots_[int(face) * 2].file.empty(); }
 
-TTF_Font* FontLibrary::font(Face face, bool bold, int pixelSize) {
-    int size = face == Face::Emoji ? kEmojiSize : std::max(1, pixelSize);
-    TTF_Font* f = open(face, bold, size);
-    Slot& s = slot(face, bold);
-    if (f && s.size != size) {
-        TTF_SetFontSize(f, size);
-        s.size = size;
-    }
-    return f;
-}
-
-TTF_Font* FontLibrary::open(Face face, bool bold, int size) {
+TTF_Font* FontLibrary::font(Face face, bool bold, int pixelSize, int outline) {
     Slot& s = slot(face, bold);
     if (s.file.empty() || s.failed) return nullptr;
-    if (face == Face::Emoji) size = kEmojiSize;
-    if (!s.font) {
-        s.font = TTF_OpenFontIndex(s.file.c_str(), size, s.index);
-        if (!s.font) {
-            s.failed = true;
-            Log::error("text: font \"" + s.file + "\" could not be opened: " + TTF_GetError());
-            return nullptr;
-        }
-        s.size = size;
-        if (s.synthesiseBold) TTF_SetFontStyle(s.font, TTF_STYLE_BOLD);
-        if (face == Face::Arabic) {
-            TTF_SetFontDirection(s.font, TTF_DIRECTION_RTL);
-            TTF_SetFontScriptName(s.font, "Arab");
-        } else if (face == Face::Devanagari) {
-            TTF_SetFontScriptName(s.font, "Deva");
-        }
+    const int size = face == Face::Emoji ? kEmojiSize : std::max(1, pixelSize);
+    if (face == Face::Emoji) outline = 0;
+    auto [it, added] = open_.try_emplace(Key{int(face), bold, size, std::max(0, outline)});
+    it->second.lastUsed = ++uses_;
+    if (!added) return it->second.font;
+
+    TTF_Font* f = TTF_OpenFontIndex(s.file.c_str(), size, s.index);
+    if (!f) {
+        open_.erase(it);
+        s.failed = true;
+        Log::error("text: font \"" + s.file + "\" could not be opened: " + TTF_GetError());
+        return nullptr;
     }
-    return s.font;
+    if (s.synthesiseBold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+    if (outline > 0) TTF_SetFontOutline(f, outline);
+    if (face == Face::Arabic) {
+        TTF_SetFontDirection(f, TTF_DIRECTION_RTL);
+        TTF_SetFontScriptName(f, "Arab");
+    } else if (face == Face::Devanagari) {
+        TTF_SetFontScriptName(f, "Deva");
+    }
+    it->second.font = f;
+    if (open_.size() > kOpenFonts) {
+        auto oldest = open_.begin();
+        for (auto o = open_.begin(); o != open_.end(); ++o)
+            if (o->second.lastUsed < oldest->second.lastUsed) oldest = o;
+        TTF_CloseFont(oldest->second.font);
+        open_.erase(oldest);
+    }
+    return f;
 }
 
 bool FontLibrary::isEmoji(uint32_t c) {
@@ -117,7 +117,7 @@ FontLibrary::Face FontLibrary::faceFor(uint32_t c) {
     // Plain text symbols (arrows, stars) are kept in the text faces unless they are emoji-only blocks.
     if (c >= 0x1F000 && isEmoji(c)) return installed(Face::Emoji) ? Face::Emoji : Face::Sans;
     for (Face face : {Face::Sans, Face::Devanagari, Face::Arabic, Face::Cjk}) {
-        TTF_Font* f = open(face, false, 32);
+        TTF_Font* f = font(face, false, 32);
         if (f && TTF_GlyphIsProvided32(f, c)) return face;
     }
     if (isEmoji(c) && installed(Face::Emoji)) return Face::Emoji;

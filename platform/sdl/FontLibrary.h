@@ -1,7 +1,11 @@
 #pragma once
 // The fonts text is drawn with: a fallback chain of Noto faces from the system's font folders
-// (Latin and Greek, Devanagari, Arabic, Han with kana and Hangul, then colour emoji), each opened
-// on first use. A character takes the first face of the chain that has it; emoji take the emoji face.
+// (Latin and Greek, Devanagari, Arabic, Han with kana and Hangul, then colour emoji). A character
+// takes the first face of the chain that has it; emoji take the emoji face. Each face is opened once
+// per size and outline it is drawn at, and kept: changing an open font's size or outline would throw
+// away its rendered glyphs, and texts of several sizes take turns every frame.
+#include <map>
+#include <tuple>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,9 +27,10 @@ public:
 
     // The face for one character (characters that join their neighbours are handled by the caller).
     Face faceFor(uint32_t codepoint);
-    // The face opened at a pixel size (emoji stay at their one bitmap size: see nativeSize); null when
-    // the face is not installed.
-    TTF_Font* font(Face face, bool bold, int pixelSize);
+    // The face opened at a pixel size with an outline of `outline` pixels (emoji stay at their one
+    // bitmap size, see nativeSize, and have no outline); null when the face is not installed. Valid
+    // until the next call: the least recently used fonts are closed beyond kOpenFonts.
+    TTF_Font* font(Face face, bool bold, int pixelSize, int outline = 0);
     // A bitmap face has one size; callers scale its pictures. Zero for scalable faces.
     int nativeSize(Face face) const { return face == Face::Emoji ? kEmojiSize : 0; }
     bool installed(Face face) const;
@@ -37,18 +42,22 @@ public:
 
 private:
     static constexpr int kEmojiSize = 109;  // Noto Color Emoji's bitmap strike
+    static constexpr size_t kOpenFonts = 16;  // far more than one scene's sizes; bounds a long session's
     struct Slot {
         std::string file;
         int index = 0;
         bool synthesiseBold = false;
-        TTF_Font* font = nullptr;
-        int size = 0;
         bool failed = false;
     };
+    struct Open {
+        TTF_Font* font = nullptr;
+        uint64_t lastUsed = 0;
+    };
+    using Key = std::tuple<int, bool, int, int>;  // face, bold, pixel size, outline
     Slot& slot(Face face, bool bold) { return slots_[int(face) * 2 + (bold ? 1 : 0)]; }
-    // Opens the face on first use (at sizeIfNew); never changes the size of an open face.
-    TTF_Font* open(Face face, bool bold, int sizeIfNew);
     Slot slots_[int(Face::Count) * 2];
+    std::map<Key, Open> open_;
+    uint64_t uses_ = 0;
 };
 
 }  // namespace engine

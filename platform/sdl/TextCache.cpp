@@ -67,14 +67,6 @@ const TextCache::Picture& TextCache::get(const DrawCommand& cmd, float scale) {
 void TextCache::endFrame() {
     ++frame_;
     drawnThisFrame_ = 0;
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (frame_ - it->second.lastUsed > kUnusedFrames) {
-            release(it->second);
-            it = entries_.erase(it);
-        } else {
-            ++it;
-        }
-    }
     while (bytes_ > kBudgetBytes && !entries_.empty()) {
         auto oldest = entries_.begin();
         for (auto it = entries_.begin(); it != entries_.end(); ++it)

@@ -1,7 +1,7 @@
 #pragma once
 // Text pictures as textures: a text is drawn once per change of its content, style, box or drawing
-// scale and kept while frames use it; pictures unused for a while, or beyond the memory budget
-// (least recently used first), are let go at the end of a frame.
+// scale and kept, so a scene shown again (Home after a level) draws none of its texts anew; only
+// beyond the memory budget are pictures let go at the end of a frame, least recently used first.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -39,8 +39,7 @@ public:
     int drawnThisFrame() const { return drawnThisFrame_; }
     size_t size() const { return entries_.size(); }
 
-    static constexpr uint64_t kUnusedFrames = 600;
-    static constexpr size_t kBudgetBytes = 24u << 20;
+    static constexpr size_t kBudgetBytes = 8u << 20;
 
 private:
     using Key = std::tuple<std::string, float, float, float, uint32_t, uint32_t, int, int, float, float, float>;

@@ -204,14 +204,12 @@ float TextRasterizer::fittedSize(std::string_view text, const TextStyle& style, 
 
 SDL_Surface* TextRasterizer::drawRun(std::string_view run, Face face, bool bold, int pixelSize, Color color,
                                      int outline) const {
-    TTF_Font* f = fonts_.font(face, bold, pixelSize);
+    TTF_Font* f = fonts_.font(face, bold, pixelSize, outline);
     if (!f) return nullptr;
     int native = fonts_.nativeSize(face);
     std::string text(run);
-    if (outline > 0 && !native) TTF_SetFontOutline(f, outline);
     // Emoji keep their own colours.
     SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), native ? SDL_Color{255, 255, 255, 255} : toSdl(color, color.a));
-    if (outline > 0 && !native) TTF_SetFontOutline(f, 0);
     if (!s) return nullptr;
     if (s->format->format != SDL_PIXELFORMAT_ARGB8888) {
         SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
