@@ -18,8 +18,8 @@ int ClickRotate::uprightDegrees(float eulerZ) {
 
 void ClickRotate::start() {
     gameController.reset(GameController::current());
-    Node* items = gameController ? gameController->ChildReference.get() : nullptr;
-    child_Ref.reset(items ? items->child(0) : nullptr);
+    // The pieces stand on the scenery picture: their turns are compared among themselves.
+    child_Ref.reset(node().parent());
     isCompleted = false;
 }
 

@@ -87,7 +87,7 @@ void DragManager::showMarker(bool show) {
     Node* reference = gameController->LevelReference.get();
     Node* group = grip.group();
     if (!reference || !group) return;
-    Node* markers = reference->child(size_t(group->siblingIndex()));
+    Node* markers = reference->find(group->name());
     if (!markers) return;
     for (auto& marker : markers->children())
         if (marker->name() == node().name()) {

@@ -97,8 +97,8 @@ void GameController::Lvl_initialization() {
     ModelInfo* info = level->get<ModelInfo>();
     CurrentLevel.reset(level);
     modelInfo.reset(info);
-    ChildReference.reset(level->child(0));
-    if (info->isReference) LevelReference.reset(level->child(1));
+    ChildReference = info->Items;
+    if (info->isReference) LevelReference = info->Reference;
     progress_.start(info->TotalObjs, [this] { OnComplete(); });
 
     if (Background)
@@ -107,11 +107,8 @@ void GameController::Lvl_initialization() {
     if (info->isHint) {
         if (HintCounterText && HintCounterText->node().parent()) HintCounterText->node().parent()->setActive(false);
         if (HintBtn) HintBtn->setActive(true);
-        if (Node* frame = HintPnl ? HintPnl->child(0) : nullptr) {
-            if (auto* picture = frame->get<Image>()) picture->sprite = Resources::sprite("Level Images/" + std::to_string(Cur_level));
-            if (Node* heading = frame->child(0))
-                if (auto* text = heading->get<Text>()) text->text = info->Hint_Heading;
-        }
+        if (HintPicture) HintPicture->sprite = Resources::sprite("Level Images/" + std::to_string(Cur_level));
+        if (HintHeading) HintHeading->text = info->Hint_Heading;
     }
 
     Analytics::progression(ProgressionStatus::Start, levelName(Cur_level), 0);
@@ -267,6 +264,8 @@ void GameController::describe(TypeBuilder<GameController>& t) {
     t.field("HintCounterText", &GameController::HintCounterText);
     t.field("HintBtn", &GameController::HintBtn);
     t.field("HintPnl", &GameController::HintPnl);
+    t.field("HintPicture", &GameController::HintPicture);
+    t.field("HintHeading", &GameController::HintHeading);
     t.field("hintPnlPos", &GameController::hintPnlPos);
     t.field("TopBar", &GameController::TopBar);
     t.field("TutorialObj", &GameController::TutorialObj);

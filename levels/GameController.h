@@ -11,6 +11,7 @@
 #include "platform/core/Reflect.h"
 #include "platform/store/PrefsBatch.h"
 #include "platform/ui/Animator.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 class TransitionEffect;
@@ -33,6 +34,8 @@ public:
     engine::Weak<engine::Text> HintCounterText;
     engine::Weak<engine::Node> HintBtn;
     engine::Weak<engine::Node> HintPnl;
+    engine::Weak<engine::Image> HintPicture;  // the level's finished picture on the hint panel
+    engine::Weak<engine::Text> HintHeading;
     std::vector<engine::Weak<engine::Node>> hintPnlPos;  // [0] shown, [1] parked
     // The bar of Back, Next and Hint (and the skip offer's slot): loose items stay below it.
     engine::Weak<engine::Node> TopBar;

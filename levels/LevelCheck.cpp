@@ -14,6 +14,9 @@ using engine::Node;
 std::string LevelFault(const Node& level) {
     const ModelInfo* info = level.get<ModelInfo>();
     if (!info) return "it has no ModelInfo";
+    if (!info->Items || !info->Items->isChildOf(&level)) return "its ModelInfo names no item root (Items)";
+    if (info->isReference && (!info->Reference || !info->Reference->isChildOf(&level)))
+        return "its ModelInfo names no reference layer (Reference)";
     if (info->TotalObjs <= 0) return "it has no items";
     if (info->leveltype == LevelType::Sequence)
         if (const Node* bad = FirstBadSequenceName(level))

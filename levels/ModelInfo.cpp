@@ -1,7 +1,7 @@
 #include "levels/ModelInfo.h"
 
 int ModelInfo::Objs() const {
-    engine::Node* items = node().child(0);
+    engine::Node* items = Items.get();
     if (!items) return 0;
     int total = 0;
     for (auto& group : items->children()) total += int(group->childCount());
@@ -21,6 +21,8 @@ void ModelInfo::describe(engine::TypeBuilder<ModelInfo>& t) {
     t.field("isSecondObj", &ModelInfo::isSecondObj);
     t.field("isscaling", &ModelInfo::isscaling);
     t.field("isReference", &ModelInfo::isReference);
+    t.field("Items", &ModelInfo::Items);
+    t.field("Reference", &ModelInfo::Reference);
 }
 
 ENGINE_REGISTER_COMPONENT(ModelInfo)

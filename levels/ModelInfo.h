@@ -1,7 +1,8 @@
 #pragma once
-// The description on the root of every level object ("Plimsy/" + model id). Child 0 of the level
-// object is the item root (groups of items), child 1 the reference layer (when isReference), which
-// mirrors the item root group by group with one place marker per item, under the item's name.
+// The description on the root of every level object ("Plimsy/" + model id). `Items` is the item root
+// (the scenery, then groups of items), `Reference` the reference layer (when isReference), which
+// mirrors the item root group by group, under the same group names, with one place marker per item
+// under the item's name.
 #include <string>
 
 #include "levels/LevelType.h"
@@ -21,6 +22,8 @@ public:
     bool isSecondObj = false;        // the pop-in grows the reference layer instead of the items
     bool isscaling = true;
     bool isReference = true;
+    engine::Weak<engine::Node> Items;
+    engine::Weak<engine::Node> Reference;
 
     // The number of items: the child counts of the item root's groups, added up.
     int Objs() const;

@@ -1,3 +1,4 @@
+#include "minigames/oddoneout/OddCell.h"
 #include "minigames/oddoneout/OddOneOut.h"
 
 #include <algorithm>
@@ -200,16 +201,17 @@ int OddOneOut::GetColomnCount() {
 
 Node* OddOneOut::cellContent(int position) const {
     Node* cell = gridParent ? gridParent->child(size_t(position)) : nullptr;
-    return cell ? cell->child(1) : nullptr;
+    return OddCell::content(cell);
 }
 
 void OddOneOut::CreateGridCells() {
     Node* tmpl = cellTemplates.size() > (isTextureMode ? 1u : 0u) ? cellTemplates[isTextureMode ? 1 : 0].get() : nullptr;
-    if (!tmpl || !gridParent) {
-        Log::error("OddOneOut: the scene lacks its cell templates or grid; no grid is built");
+    if (!tmpl || !gridParent || !OddCell::whole(tmpl)) {
+        Log::error("OddOneOut: the scene lacks its cell templates (each an OddCell naming its ring, content and hit "
+                   "area) or grid; no grid is built");
         return;
     }
-    if (Node* content = tmpl->child(1)) {
+    if (Node* content = OddCell::content(tmpl)) {
         if (isTextureMode) {
             if (auto* image = content->get<Image>()) image->sprite = usualSprite;
         } else if (auto* text = content->get<Text>()) {
@@ -235,7 +237,7 @@ void OddOneOut::assignODD() {
         Node* cell = gridParent->child(size_t(oddIndex));
         if (!cell) continue;
         cell->setTag("Odd");
-        if (Node* content = cell->child(1)) {
+        if (Node* content = OddCell::content(cell)) {
             if (isTextureMode) {
                 if (auto* image = content->get<Image>()) image->sprite = oddSprite;
             } else if (flipMode) {
@@ -249,7 +251,7 @@ void OddOneOut::assignODD() {
     for (size_t i = 0; i < gridParent->childCount(); ++i) {
         Node* cell = gridParent->child(i);
         auto* button = cell->get<Button>();
-        Node* hitArea = cell->child(2);
+        Node* hitArea = OddCell::hitArea(cell);
         if (auto* image = hitArea ? hitArea->get<Image>() : nullptr) image->raycastTarget = true;
         if (!button) continue;
         Weak<Node> weak(cell);
@@ -315,18 +317,18 @@ void OddOneOut::OddIdentification(Node* cell) {
     if (!cell || !cell->compareTag("Odd") || isgameOver) return;
     playEffect(foundClip);
 
-    if (Node* hitArea = cell->child(2))
+    if (Node* hitArea = OddCell::hitArea(cell))
         if (auto* image = hitArea->get<Image>()) image->raycastTarget = false;
     std::erase(oddToFind, cell->siblingIndex());
     cell->setTag("Untagged");
     foundOdd += 1;
     setText(score.get(), ":" + std::to_string(foundOdd) + "/" + std::to_string(totalOddCount));
 
-    if (Node* ring = cell->child(0)) {
+    if (Node* ring = OddCell::ring(cell)) {
         currCircle.reset(ring->get<Image>());
         Tween::value(0, 1, 1, [this](float v) { fillImage(v); }).ease(Ease::Linear).ignoreTimeScale().owner(this);
     }
-    if (Node* content = cell->child(1)) {
+    if (Node* content = OddCell::content(cell)) {
         Vec3 found = mirrored() ? Vec3{-0.75f, 0.75f, 0.75f} : Vec3{0.75f, 0.75f, 0.75f};
         Tween::scale(content, found, 0.25f).ease(Ease::InBounce).ignoreTimeScale();
     }

@@ -1,3 +1,4 @@
+#include "minigames/oddoneout/OddCell.h"
 #include "minigames/oddoneout/OddOneOutTutorial.h"
 
 #include <algorithm>
@@ -37,12 +38,13 @@ void OddOneOutTutorial::start() {
 void OddOneOutTutorial::Instantiate_Assign() {
     const size_t kind = pictures() ? 1 : 0;
     Node* tmpl = kind < cellTemplates.size() ? cellTemplates[kind].get() : nullptr;
-    if (!tmpl || !gridParent) {
-        Log::error("OddOneOutTutorial: the panel lacks its cell templates or grid; the lesson cannot be shown");
+    if (!tmpl || !gridParent || !OddCell::whole(tmpl)) {
+        Log::error("OddOneOutTutorial: the panel lacks its cell templates (each an OddCell naming its ring, content "
+                   "and hit area) or grid; the lesson cannot be shown");
         return;
     }
     auto show = [this](Node* cell, bool odd) {
-        Node* content = cell->child(1);
+        Node* content = OddCell::content(cell);
         if (!content) return;
         if (pictures()) {
             if (auto* image = content->get<Image>()) image->sprite = odd ? oddSprite : usualSprite;
@@ -61,7 +63,7 @@ void OddOneOutTutorial::Instantiate_Assign() {
     if (oddChild) {
         show(oddChild.get(), true);
         if (auto* button = oddChild->get<Button>()) button->onClick.add([this] { OddIdentification(); }, "OddOneOutTutorial.OddIdentification");
-        if (Node* hitArea = oddChild->child(2))
+        if (Node* hitArea = OddCell::hitArea(oddChild.get()))
             if (auto* image = hitArea->get<Image>()) image->raycastTarget = true;
     }
     invoke("MoveGridParent", 0.5f, [this] { MoveGridParent(); });
@@ -115,11 +117,11 @@ void OddOneOutTutorial::CircleAnimation(float amount) {
 
 void OddOneOutTutorial::OddIdentification() {
     if (!oddChild) return;
-    if (Node* ring = oddChild->child(0)) {
+    if (Node* ring = OddCell::ring(oddChild.get())) {
         currCircle.reset(ring->get<Image>());
         ring->setActive(true);
     }
-    if (Node* content = oddChild->child(1))
+    if (Node* content = OddCell::content(oddChild.get()))
         Tween::scale(content, {0.7f, 0.7f, 0.7f}, 0.5f).ease(Ease::InOutBounce).ignoreTimeScale();
     Tween::value(0, 1, 0.2f, [this](float v) { fillImage(v); }).ease(Ease::Linear).ignoreTimeScale().owner(this);
     EndTutorial();

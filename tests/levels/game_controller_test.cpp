@@ -38,7 +38,7 @@ TEST_F(LevelFixture, StartLoadsTheSavedLevelUnderTheBackgroundTintsItAndFillsThe
     EXPECT_EQ(c.Background->get<Image>()->color, (Color{0.8f, 0.9f, 1.0f, 1.0f}));
     EXPECT_TRUE(c.HintBtn->activeSelf());
     EXPECT_FALSE(c.HintCounterText->node().parent()->activeSelf());
-    EXPECT_EQ(c.HintPnl->child(0)->child(0)->get<Text>()->text, "Tidy the test");
+    EXPECT_EQ(c.HintHeading->text, "Tidy the test");
     EXPECT_THAT(eventSummary(), ElementsAre("start PlimsyLevel54 0"));
 }
 
@@ -46,7 +46,7 @@ TEST_F(LevelFixture, ALevelWithoutHintLeavesTheHintControlsAsTheSceneHasThem) {
     writeLevel({.isHint = false});
     startLevel();
     EXPECT_FALSE(gc().HintBtn->activeSelf());
-    EXPECT_EQ(gc().HintPnl->child(0)->child(0)->get<Text>()->text, "");
+    EXPECT_EQ(gc().HintHeading->text, "");
 }
 
 TEST_F(LevelFixture, OnlyTheExactTotalCompletesTheLevel) {
@@ -268,6 +268,8 @@ TEST_F(LevelFixture, LevelDataThatCannotBeFinishedIsRefused) {
         {"names", {.items = {"0", "1", "two"}, .leveltype = 0}, "with something other than a decimal number"},
         {"empty", {.items = {}}, "cannot be played: it has no items"},
         {"placeless", {.items = {"A", "B"}, .placeless = "B"}, "item \"Canvas/Background/Level50/Items/G0/B\" has no place"},
+        {"no item root", {.unnamed = "Items"}, "cannot be played: its ModelInfo names no item root (Items)"},
+        {"no reference layer", {.unnamed = "Reference"}, "cannot be played: its ModelInfo names no reference layer (Reference)"},
     };
     for (const Case& k : cases) {
         writeLevel(k.level);

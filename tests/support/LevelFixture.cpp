@@ -40,8 +40,8 @@ json catalogueScene(const std::string& tutorialLevel = "") {
         {"name": "HintBadge", "rect": {"anchoredPosition": [-400, 880]},
          "children": [{"name": "HintCounterText", "id": "hintText", "components": [{"type": "Text"}]}]},
         {"name": "HintPnl", "id": "hintPnl", "rect": {"sizeDelta": [800, 900], "anchoredPosition": [0, 2040]},
-         "children": [{"name": "Picture", "components": [{"type": "Image"}],
-                       "children": [{"name": "Heading", "components": [{"type": "Text"}]}]}]},
+         "children": [{"name": "Picture", "id": "hintPicture", "components": [{"type": "Image"}],
+                       "children": [{"name": "Heading", "id": "hintHeading", "components": [{"type": "Text"}]}]}]},
         {"name": "HintShown", "id": "hintShown", "rect": {"anchoredPosition": [0, 0]}},
         {"name": "HintParked", "id": "hintParked", "rect": {"anchoredPosition": [0, 2040]}},
         {"name": "TutorialObj", "id": "tutorial", "active": false,
@@ -51,7 +51,7 @@ json catalogueScene(const std::string& tutorialLevel = "") {
       {"name": "Main Camera", "tag": "MainCamera", "components": [
         {"type": "Camera"},
         {"type": "GameController", "fields": {"Background": "#bg", "HintBtn": "#hintBtn", "HintCounterText": "#hintText",
-          "HintPnl": "#hintPnl", "hintPnlPos": ["#hintShown", "#hintParked"], "TutorialObj": "#tutorial", "TopBar": "#topBar"}}]}]})");
+          "HintPnl": "#hintPnl", "HintPicture": "#hintPicture", "HintHeading": "#hintHeading", "hintPnlPos": ["#hintShown", "#hintParked"], "TutorialObj": "#tutorial", "TopBar": "#topBar"}}]}]})");
     json& ids = scene["nodes"][0]["components"][0]["fields"]["TotalCategories"][0]["TotalModels"];
     for (int i = 0; i < 19; ++i) ids.push_back(50 + i);
     if (!tutorialLevel.empty()) scene["nodes"][2]["components"][1]["fields"]["TutorialLevel"] = tutorialLevel;
@@ -124,7 +124,8 @@ void LevelFixture::writeLevel(const LevelRecipe& recipe) {
                  {"fields",
                   {{"Bg_Color", {0.8, 0.9, 1.0, 1.0}}, {"leveltype", recipe.leveltype}, {"isHint", recipe.isHint},
                    {"Hint_Heading", "Tidy the test"}, {"isLvlAnim", recipe.isLvlAnim}, {"isSecondObj", recipe.isSecondObj},
-                   {"isscaling", recipe.isscaling}}}};
+                   {"isscaling", recipe.isscaling}, {"Items", "#items"}, {"Reference", "#reference"}}}};
+    if (!recipe.unnamed.empty()) info["fields"].erase(recipe.unnamed);
     json components = json::array({info});
     if (recipe.isLvlAnim) {
         // One clip that shrinks the item root away over animSeconds.
@@ -140,8 +141,9 @@ void LevelFixture::writeLevel(const LevelRecipe& recipe) {
                   {"rect", {{"sizeDelta", {1080, 1920}}, {"anchoredPosition", {0, -300}}}},
                   {"components", components},
                   {"children",
-                   {{{"name", "Items"}, {"rect", stretch()}, {"children", {{{"name", "G0"}, {"rect", stretch()}, {"children", items}}}}},
-                    {{"name", "Reference"}, {"rect", stretch()},
+                   {{{"name", "Items"}, {"id", "items"}, {"rect", stretch()},
+                     {"children", {{{"name", "G0"}, {"rect", stretch()}, {"children", items}}}}},
+                    {{"name", "Reference"}, {"id", "reference"}, {"rect", stretch()},
                      {"children", {{{"name", "G0"}, {"rect", stretch()}, {"children", markers}}}}}}}};
     assets.write("resources/Plimsy/" + std::to_string(recipe.modelId) + ".json", json{{"nodes", {level}}}.dump());
 }
@@ -160,10 +162,12 @@ json LevelFixture::layer(const std::string& name, json children) {
 void LevelFixture::writeMechanicLevel(json groups, json others, json rootComponents, int modelId) {
     json info = {{"type", "ModelInfo"},
                  {"fields", {{"Bg_Color", {0.8, 0.9, 1.0, 1.0}}, {"Hint_Heading", "Tidy the test"}, {"isReference", false},
-                             {"isscaling", false}}}};
+                             {"isscaling", false}, {"Items", "#items"}}}};
     json components = json::array({info});
     for (auto& c : listOf(std::move(rootComponents))) components.push_back(c);
-    json children = json::array({layer("Items", std::move(groups))});
+    json items = layer("Items", std::move(groups));
+    items["id"] = "items";
+    json children = json::array({items});
     for (auto& n : listOf(std::move(others))) children.push_back(n);
     json level = {{"name", "Level" + std::to_string(modelId)}, {"rect", {{"sizeDelta", {1080, 1920}}}},
                   {"components", components}, {"children", children}};

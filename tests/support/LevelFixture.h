@@ -33,6 +33,7 @@ struct LevelRecipe {
     float restAngle = 0;    // not 0: items rest tilted by this many degrees (isrotaion false)
     bool transparency = false;  // items and places catch the pointer only where they are opaque
     std::string placeless{};    // the item of this name has no place (broken level data)
+    std::string unnamed{};      // ModelInfo does not name this part, "Items" or "Reference" (broken level data)
 };
 
 class LevelFixture : public ::testing::Test {

@@ -689,6 +689,18 @@ def wall_svg(bg):
     return svg[:svg.index("\n") + 1] + note + svg[svg.index("\n") + 1:]
 
 
+def named_parts(doc):
+    """The level controller and the drag components find the item root and the reference layer by
+    these references on ModelInfo, not by their place among the level's children."""
+    root = doc["nodes"][0]
+    fields = root["components"][0]["fields"]
+    for child in root["children"]:
+        if child["name"] in ("Items", "Reference"):
+            child["id"] = child["name"].lower()
+            fields[child["name"]] = "#" + child["id"]
+    return doc
+
+
 def write(path, doc):
     full = os.path.join(ROOT, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -701,10 +713,10 @@ def main():
     for level in LEVELS:
         n = sum(len(g) for g in level["groups"])
         assert 6 <= n <= 14, (level["id"], n)
-        write("assets/resources/Plimsy/%d.json" % level["id"], level_object(level))
+        write("assets/resources/Plimsy/%d.json" % level["id"], named_parts(level_object(level)))
     for make in MECHANIC_LEVELS:
         level = make()
-        write("assets/resources/Plimsy/%d.json" % level["id"], mechanic_level(level))
+        write("assets/resources/Plimsy/%d.json" % level["id"], named_parts(mechanic_level(level)))
         if level.get("card", CARD) != CARD:
             with open(os.path.join(ROOT, "assets/art/Levels/%s.svg" % wall_name(level)), "w") as f:
                 f.write(wall_svg(level["bg"]))

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "OddOneOutFixture.h"
+#include "minigames/oddoneout/OddCell.h"
 #include "platform/core/Log.h"
 #include "platform/services/AdsService.h"
 #include "platform/ui/GridLayoutGroup.h"
@@ -192,14 +193,14 @@ TEST_F(OddOneOutTest, HintPulsesTheEarliestOddCellOnceUntilAnotherIsFound) {
     int first = game->oddToFind[0], second = game->oddToFind[1];
     game->Hint();
     seconds(0.25f);
-    float pulsed = cell(first)->child(1)->localScale().x;
+    float pulsed = OddCell::content(cell(first))->localScale().x;
     EXPECT_LT(pulsed, 0.99f);
     game->Hint();  // a second hint does nothing yet
-    EXPECT_EQ(cell(second)->child(1)->localScale().x, 1);
+    EXPECT_EQ(OddCell::content(cell(second))->localScale().x, 1);
     tap(first);
     game->Hint();
     seconds(0.25f);
-    EXPECT_LT(cell(second)->child(1)->localScale().x, 0.99f);
+    EXPECT_LT(OddCell::content(cell(second))->localScale().x, 0.99f);
     tap(second);
     seconds(1.3f);
     game->Hint();  // the grid is cleared: ignored
@@ -212,21 +213,21 @@ TEST_F(OddOneOutTest, FlipModeMirrorsOnlyLetterGrids) {
     ASSERT_TRUE(game->mirrored());
     EXPECT_LT(game->oddTextToFind->node().localScale().x, 0);
     Node* odd = cell(game->oddToFind[0]);
-    EXPECT_LT(odd->child(1)->localScale().x, 0);
+    EXPECT_LT(OddCell::content(odd)->localScale().x, 0);
     play();
     tap(game->oddToFind[0]);
     seconds(0.5f);
-    EXPECT_FLOAT_EQ(odd->child(1)->localScale().x, -0.75f);
+    EXPECT_FLOAT_EQ(OddCell::content(odd)->localScale().x, -0.75f);
 
     // A picture grid keeps the flag from before but shows nothing mirrored.
     frames(120);
     for (int i = 0; i < 400 && !(game->isTextureMode && game->flipMode); ++i) rebuildAt(1);
     ASSERT_TRUE(game->isTextureMode && game->flipMode);
     EXPECT_FALSE(game->mirrored());
-    for (auto& c : grid()->children()) EXPECT_GT(c->child(1)->localScale().x, 0);
+    for (auto& c : grid()->children()) EXPECT_GT(OddCell::content(c.get())->localScale().x, 0);
     game->Hint();
     seconds(0.25f);
-    EXPECT_GT(cell(game->oddToFind[0])->child(1)->localScale().x, 0);
+    EXPECT_GT(OddCell::content(cell(game->oddToFind[0]))->localScale().x, 0);
 
     // The next plain letter grid shows its target the right way round.
     for (int i = 0; i < 400 && (game->isTextureMode || game->flipMode); ++i) rebuildAt(1);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "OddOneOutFixture.h"
+#include "minigames/oddoneout/OddCell.h"
 #include "minigames/oddoneout/OddOneOutTutorial.h"
 
 using namespace engine;
@@ -22,7 +23,7 @@ TEST_F(OddOneOutTutorialTest, FirstVisitShowsTheLessonWithOnlyCellSevenDifferent
     ASSERT_EQ(lessonGrid()->childCount(), 9u);
     OddOneOutTutorial* t = tutorial();
     for (int i = 0; i < 9; ++i) {
-        Node* content = lessonGrid()->child(size_t(i))->child(1);
+        Node* content = OddCell::content(lessonGrid()->child(size_t(i)));
         if (game->isTextureMode) {
             EXPECT_EQ(content->get<Image>()->sprite == t->oddSprite, i == OddOneOutTutorial::kOddPosition) << i;
         } else {
@@ -67,5 +68,5 @@ TEST_F(OddOneOutTutorialTest, AFlipModeFirstGridStillGetsAPlainLetterPair) {
     OddOneOutTutorial* t = tutorial();
     EXPECT_EQ(t->usualLetter, OddOneOutTutorial::alphaLetters[size_t(t->index)]);
     EXPECT_EQ(t->oddLetter, OddOneOutTutorial::missingLetters[size_t(t->index)]);
-    for (auto& c : lessonGrid()->children()) EXPECT_GT(c->child(1)->localScale().x, 0);
+    for (auto& c : lessonGrid()->children()) EXPECT_GT(OddCell::content(c.get())->localScale().x, 0);
 }
