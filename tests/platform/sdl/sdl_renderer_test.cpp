@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include <unistd.h>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
@@ -519,7 +521,8 @@ TEST(SdlRendererFrameTest, DrawsTheSceneAndWritesCapturesAtTheEndOfTheFrame) {
     auto* sprite = engine.scenes().sceneRoot().addChild("Apple")->add<SpriteRenderer>();
     sprite->sprite = solid(100, 100, {255, 0, 0, 255});  // one unit wide at the centre
 
-    std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "frame_capture.png";
+    // Named by the process: test runs of other checkouts on the machine share the temporary folder.
+    std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / ("frame_capture-" + std::to_string(::getpid()) + ".png");
     std::filesystem::remove(file);
     auto* snapper = engine.scenes().sceneRoot().addChild("Snapper")->add<Snapper>();
     // The second cannot be written: its folder would be a file.
@@ -545,6 +548,7 @@ TEST(SdlRendererFrameTest, DrawsTheSceneAndWritesCapturesAtTheEndOfTheFrame) {
     Sprite again = capture->readScreen();
     ASSERT_TRUE(again);
     EXPECT_EQ(again->pixels(), written);
+    std::filesystem::remove(file);
 }
 
 TEST(PngTest, RefusesAnEmptyPictureWithALogLine) {
