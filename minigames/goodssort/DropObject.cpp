@@ -16,8 +16,10 @@ void dropSound() {
     SoundsManager::play(Sound::Drop);
 }
 
-// How long a dropped item glides onto its place.
+// How long a dropped item glides onto its place; one dropped on a taken place glides slower to the
+// free place it goes to, and bobs there, so the eye follows it.
 constexpr float kSettleSeconds = 0.12f;
+constexpr float kRelocateSeconds = 0.3f;
 
 }  // namespace
 
@@ -94,7 +96,9 @@ void DropObject::Relocater() {
         return;
     }
     checkSlots[size_t(free)] = true;
-    drag->settleAt(free, kSettleSeconds);
+    drag->settleAt(free, kRelocateSeconds);
+    Tween::punchScale(&drag->node(), Vec3{0.25f, 0.25f, 0}, 0.35f).delay(kRelocateSeconds);
+    dropSound();
 }
 
 void DropObject::CheckSlots() {

@@ -92,6 +92,22 @@ TEST_F(GoodsSortFixture, ADropOnATakenPlaceTakesTheFirstFreeOneAndOnItsOwnShelfI
     EXPECT_EQ(kindsOn(2), (Shelf{"", b, a}));
     dragItem(2, 1, onShelf(2, 250));  // onto a taken place of its own shelf: the first free one
     EXPECT_EQ(kindsOn(2), (Shelf{b, "", a}));
+
+    // It is seen going there: the drop sound and a glide from where it was let go.
+    takeSounds();
+    Node* item = itemAt(2, 0);
+    const Vec2 letGo = onShelf(1, 50);  // over shelf 1's taken place 0
+    down(placeSpot(2, 0));
+    move(placeSpot(2, 0) + Vec2{0, 60});
+    move(letGo);
+    up(letGo);
+    frames(6);
+    const float along = Vec2::distance(item->position().xy(), letGo);
+    EXPECT_GT(along, 1) << "on its way";
+    EXPECT_LT(along, Vec2::distance(placeSpot(1, 2), letGo) - 1) << "not there yet";
+    seconds(1);
+    EXPECT_EQ(kindsOn(1), (Shelf{a, b, b}));
+    EXPECT_THAT(takeSounds(), ElementsAre("PickSource", "DropSource"));
 }
 
 TEST_F(GoodsSortFixture, AFullShelfOrTheBackgroundSendsTheItemHomeWithTheDropSound) {
