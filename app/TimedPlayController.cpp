@@ -19,7 +19,7 @@ void TimedPlayController::awake() {
 }
 
 void TimedPlayController::update() {
-    if (engine::input().keyDown(engine::Key::Escape)) Back();
+    if (TransitionEffect::backKeyLeaves()) Back();
 }
 
 void TimedPlayController::Back() {

@@ -90,6 +90,16 @@ bool TransitionEffect::closeShownPanel() {
     return true;
 }
 
+bool TransitionEffect::backKeyLeaves() {
+    if (!engine::input().keyDown(engine::Key::Escape)) return false;
+    TransitionEffect* self = instance;
+    engine::Node* prompt = self ? self->rating().RateUSPnl.get() : nullptr;
+    if (!ModalPanel::showing(prompt)) return true;
+    // Not a choice of "later": the prompt is put away, nothing is counted or opened.
+    self->closepanel(prompt);
+    return false;
+}
+
 // --- leaving a play scene
 
 void TransitionEffect::GoHome() {

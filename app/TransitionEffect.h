@@ -49,6 +49,9 @@ public:
     // The back key: this canvas's panels lie above every scene's, so one of them that shows (the
     // rating panel opened over the home menu) is closed first. True when it closed one.
     bool closeShownPanel();
+    // The back key of a play scene: true when it went down this frame and should leave the scene;
+    // a rating prompt open over play takes it instead and is put away.
+    static bool backKeyLeaves();
     void setLvl(int level);
 
     // --- timer, rewarded offers, rating prompt

@@ -163,7 +163,7 @@ void GameController::OnComplete() {
 
 void GameController::update() {
     // The back key closes the panel on top first (the rating prompt), and only then leaves.
-    if (engine::input().keyDown(Key::Escape) && !(Effect && Effect->closeShownPanel())) Back();
+    if (TransitionEffect::backKeyLeaves()) Back();
     if (isAnimStarted) {
         // A level object that lost its animator completes at once rather than never.
         if (!animator || animator->currentStateNormalizedTime() >= 1.0f) {

@@ -154,7 +154,7 @@ void RotatorGameController::OnComplete() {
 
 
 void RotatorGameController::update() {
-    if (engine::input().keyDown(Key::Escape)) Back();
+    if (TransitionEffect::backKeyLeaves()) Back();
 }
 
 void RotatorGameController::Back() {

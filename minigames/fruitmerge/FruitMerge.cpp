@@ -129,7 +129,7 @@ void FruitMerge::CreateFruit() {
 // --- aiming and dropping
 
 void FruitMerge::update() {
-    if (engine::input().keyDown(engine::Key::Escape)) {
+    if (TransitionEffect::backKeyLeaves()) {
         Back();
         return;
     }

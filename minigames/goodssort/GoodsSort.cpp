@@ -61,7 +61,7 @@ void GoodsSort::start() {
 }
 
 void GoodsSort::update() {
-    if (engine::input().keyDown(Key::Escape)) Back();
+    if (TransitionEffect::backKeyLeaves()) Back();
 }
 
 void GoodsSort::onDestroy() {

@@ -60,7 +60,7 @@ void DeleteShapes::start() {
 }
 
 void DeleteShapes::update() {
-    if (input().keyDown(Key::Escape)) GoToHome();
+    if (TransitionEffect::backKeyLeaves()) GoToHome();
 }
 
 bool DeleteShapes::tutorialFinished() const { return Prefs::getInt(SaveKeys::HexaTutorial, 0) != 0; }

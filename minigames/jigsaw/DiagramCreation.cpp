@@ -97,7 +97,7 @@ void DiagramCreation::start() {
 }
 
 void DiagramCreation::update() {
-    if (input().keyDown(Key::Escape)) HomeScene();
+    if (TransitionEffect::backKeyLeaves()) HomeScene();
 }
 
 void DiagramCreation::onDestroy() {

@@ -94,7 +94,7 @@ void OddOneOut::start() {
 }
 
 void OddOneOut::update() {
-    if (input().keyDown(Key::Escape)) Back();
+    if (TransitionEffect::backKeyLeaves()) Back();
 }
 
 void OddOneOut::onApplicationPause(bool paused) {

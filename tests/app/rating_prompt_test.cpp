@@ -162,3 +162,22 @@ TEST_F(RatingPromptTest, ClosingThePromptFadesItAway) {
     EXPECT_FALSE(promptOpen());
     EXPECT_FALSE(te->rating().RateUSPnl->parent()->activeSelf());
 }
+
+// Every play scene asks backKeyLeaves() when to leave: with the prompt open the back key puts it away
+// and the scene stays; with nothing open it leaves.
+TEST_F(RatingPromptTest, TheBackKeyOfAPlaySceneClosesThePromptBeforeItLeaves) {
+    openPrompt();
+    auto backKeyFrame = [&] {
+        engine.input().push({engine::InputEvent::Type::KeyDown, {}, 0, engine::Key::Escape});
+        frames(1);
+        bool leaves = TransitionEffect::backKeyLeaves();
+        engine.input().push({engine::InputEvent::Type::KeyUp, {}, 0, engine::Key::Escape});
+        frames(1);
+        return leaves;
+    };
+    EXPECT_FALSE(backKeyFrame());
+    seconds(1.2f);
+    EXPECT_FALSE(promptOpen());
+    EXPECT_TRUE(backKeyFrame());
+    EXPECT_FALSE(TransitionEffect::backKeyLeaves()) << "only in the frame the key went down";
+}
