@@ -69,6 +69,30 @@ Node* nodeOf(Component* c) { return c ? &c->node() : nullptr; }
 
 }  // namespace
 
+int OddOneOut::picturePairsOpenAt(int level) {
+    return std::clamp(60 + 8 * (level - 1), 60, TotalTextureLevels);
+}
+
+const std::vector<int>& OddOneOut::pairsByPlainness() {
+    static const std::vector<int> order = [] {
+        std::vector<int> all(TotalTextureLevels);
+        for (int i = 0; i < TotalTextureLevels; ++i) all[size_t(i)] = i;
+        auto list = Resources::json("OddOneOut/order");
+        std::vector<int> read;
+        if (list && list->is_array())
+            for (auto& v : *list)
+                if (v.is_number_integer() && v.get<int>() >= 0 && v.get<int>() < TotalTextureLevels) read.push_back(v.get<int>());
+        std::vector<int> sorted = read;
+        std::sort(sorted.begin(), sorted.end());
+        if (sorted != all) {
+            Log::warning("OddOneOut: OddOneOut/order does not list every picture pair once; pairs are drawn from all alike");
+            return all;
+        }
+        return read;
+    }();
+    return order;
+}
+
 int OddOneOut::HighScore() { return Prefs::getInt(SaveKeys::HighScoreOddOne, 0, 0, std::numeric_limits<int>::max()); }
 void OddOneOut::HighScore(int value) { Prefs::setInt(SaveKeys::HighScoreOddOne, value); }
 // Read within range: every tenth grid adds one to it.
@@ -89,6 +113,8 @@ void OddOneOut::start() {
         setActive(gameplayPanel.get(), false);
         setActive(tutorialPanel.get(), true);
     }
+    // The first grid stays hidden until play starts, so it cannot be read behind "Tap to Start".
+    if (!isGameRunning) setActive(gridParent.get(), false);
     awakeDeeds();
     startClock();
 }
@@ -127,8 +153,9 @@ void OddOneOut::InitializeLevel() {
     if (!isTextureMode) assignTextFlipMode();
 
     // 2. Content, not one of the last five grids'.
-    const int upper = getUpperLimit();
-    do index = Random::range(0, upper);
+    // Pictures come from the plainest pairs first: the subtle ones only on later grids.
+    const int upper = isTextureMode ? picturePairsOpenAt(currLevel) : getUpperLimit();
+    do index = isTextureMode ? pairsByPlainness()[size_t(Random::range(0, upper))] : Random::range(0, upper);
     while (std::find(previousLevels.begin(), previousLevels.end(), index) != previousLevels.end());
     previousLevels.push_back(index);
     if (previousLevels.size() > 5) previousLevels.erase(previousLevels.begin());
@@ -167,11 +194,22 @@ void OddOneOut::InitializeLevel() {
     TimeCount = TotalTime;
     showClock();
 
-    // 7. Entrance: the cells grow in one after another.
-    if (gridParent)
-        for (size_t i = 0; i < gridParent->childCount(); ++i)
-            Tween::scaleFrom(gridParent->child(i), {0.5f, 0.5f, 0.5f}, 0.75f).ease(Ease::Spring).delay(0.05f * float(i));
+    // 7. Entrance, unless the grid waits hidden for the start.
+    if (isGameRunning) playEntrance();
     levelCoplete = false;
+}
+
+void OddOneOut::playEntrance() {
+    Node* cells = gridParent.get();
+    if (!cells) return;
+    cells->setActive(true);
+    constexpr float grow = 0.6f;
+    const int diagonals = std::max(1, 2 * (gridColoms - 1));
+    const float step = std::min(0.05f, (kLongestEntrance - grow) / float(diagonals));
+    for (size_t i = 0; i < cells->childCount(); ++i) {
+        const int row = gridColoms > 0 ? int(i) / gridColoms : 0, column = gridColoms > 0 ? int(i) % gridColoms : 0;
+        Tween::scaleFrom(cells->child(i), {0.5f, 0.5f, 0.5f}, grow).ease(Ease::Spring).delay(step * float(row + column));
+    }
 }
 
 void OddOneOut::assignTextFlipMode() {
@@ -247,7 +285,7 @@ void OddOneOut::assignODD() {
             }
         }
     }
-    // Odd cells answer the tap; ordinary ones only shake (a wrong tap costs nothing).
+    // Odd cells answer the tap; a tap on an ordinary one shakes it and costs seconds.
     for (size_t i = 0; i < gridParent->childCount(); ++i) {
         Node* cell = gridParent->child(i);
         auto* button = cell->get<Button>();
@@ -291,11 +329,15 @@ Routine OddOneOut::startTimer() {
             co_return;
         }
         showClock();
-        // A second of play: the time the player is away does not count towards it.
-        for (double until = gameTime().time + 1; gameTime().time + 1e-9 < until;) {
+        // A second of play: the time the player is away does not count towards it. Wrong taps that
+        // empty the clock meanwhile end it at once.
+        bool emptied = false;
+        for (double until = gameTime().time + 1; gameTime().time + 1e-9 < until && !emptied;) {
             co_await nextFrame();
             if (awayHeld()) until += gameTime().deltaTime;
+            emptied = TimeCount < 1;
         }
+        if (emptied) continue;
         TimeCount -= timerDelay;
         sessionTimeStreak += timerDelay;
         if (TimeCount <= kLowTime && TimeCount > 0) playEffect(tickClip, 0.8f);
@@ -309,7 +351,9 @@ Routine OddOneOut::startTimer() {
 
 void OddOneOut::tapClick() {
     setActive(tapPanle.get(), false);
+    const bool waiting = gridParent && !gridParent->activeSelf();
     isGameRunning = true;
+    if (waiting) playEntrance();
 }
 
 void OddOneOut::OddIdentification(Node* cell) {
@@ -349,7 +393,23 @@ void OddOneOut::WrongTap(Node* cell) {
     if (!cell || isgameOver || !isGameRunning) return;
     playEffect(wrongClip, 0.7f);
     Tween::shakeRotation(cell, {0, 0, 12}, 0.35f).ignoreTimeScale();
+    // A guess costs seconds; once the grid is cleared the taps before the next one are free.
+    if (foundOdd >= totalOddCount || TimeCount < 1) return;
+    const int cost = std::min(kWrongTapCost, TimeCount);
+    TimeCount -= cost;
+    showClock();
+    if (TimeCountText) Tween::punchScale(&TimeCountText->node(), {0.25f, 0.25f, 0}, 0.3f).ignoreTimeScale();
+    if (Text* lost = lostSecText.get()) {
+        lost->text = "-" + std::to_string(cost);
+        lost->node().setActive(true);
+        lost->node().setLocalScale({1, 1, 1});
+        Tween::scaleFrom(&lost->node(), {1.8f, 1.8f, 1.8f}, 0.3f).ease(Ease::OutBack).ignoreTimeScale();
+        cancelInvoke("hideLostSec");
+        invoke("hideLostSec", 1.2f, [this] { hideLostSec(); });
+    }
 }
+
+void OddOneOut::hideLostSec() { setActive(nodeOf(lostSecText.get()), false); }
 
 void OddOneOut::fillImage(float value) {
     if (currCircle) currCircle->fillAmount = value;
@@ -368,12 +428,14 @@ void OddOneOut::scoreClearedGrid() {
     SoundsManager::play(Sound::Completion);
 
     completionTime = TimeCount - TotalTime + 5;
-    int bonus = std::clamp(completionTime, 1, 4) * totalOddCount;
-    if (addSecText) {
-        addSecText->text = "+" + std::to_string(bonus);
+    // The bonus fills the clock up to a minute at most, and what it adds is what shows.
+    const int bonus = std::clamp(completionTime, 1, 4) * totalOddCount;
+    const int added = std::max(0, std::min(TimeCount + bonus, kLongestClock) - TimeCount);
+    if (addSecText && added > 0) {
+        addSecText->text = "+" + std::to_string(added);
         addSecText->node().setActive(true);
     }
-    TotalTime = TimeCount + bonus;
+    TotalTime = TimeCount + added;
 
     PrefsBatch batch;
     if (currLevel != 0 && currLevel % 10 == 0) {
@@ -410,7 +472,7 @@ Routine OddOneOut::reloadRoutine() {
     if (gridParent)
         for (auto& cell : gridParent->children()) engine::destroy(cell.get());
     co_await waitRealtime(0.5f);
-    awakeDeeds();
+    if (!isgameOver) awakeDeeds();
 }
 
 void OddOneOut::Hint() {
@@ -424,7 +486,16 @@ void OddOneOut::Hint() {
     Tween::scale(target, small, 0.5f).ease(Ease::Linear).loop(LoopType::PingPong);
 }
 
+bool OddOneOut::scorePendingGrid() {
+    if (levelCoplete || totalOddCount == 0 || foundOdd != totalOddCount) return false;
+    cancelInvoke("levelCompleteDeeds");
+    scoreClearedGrid();
+    return true;
+}
+
 void OddOneOut::timeOutDeeds() {
+    // A grid cleared in the last second counts on the panel too; the next one waits behind it.
+    if (scorePendingGrid()) ReloadGame();
     isGameRunning = false;
     setText(lvlOver_HighScre.get(), "HighScore : " + twoDigits(HighScore()));
     setText(lvlOver_LevelCount.get(), "Score : " + std::to_string(currLevel - 1));
@@ -473,10 +544,7 @@ void OddOneOut::RewardEarned(bool isdone) {
 void OddOneOut::GameOverDeeds() {
     if (isgameOver) return;
     // The last odd cell was found but the clock ran out before the grid was scored: it counts.
-    if (!levelCoplete && totalOddCount > 0 && foundOdd == totalOddCount) {
-        cancelInvoke("levelCompleteDeeds");
-        scoreClearedGrid();
-    }
+    scorePendingGrid();
     isGameRunning = false;
     setActive(timeOutPanel.get(), false);
     highScoreCelebrated = false;
@@ -535,6 +603,7 @@ void OddOneOut::describe(TypeBuilder<OddOneOut>& t) {
     t.field("lvlOver_HighScre", &OddOneOut::lvlOver_HighScre);
     t.field("gamePlayHighScore", &OddOneOut::gamePlayHighScore);
     t.field("oddTextureToFind", &OddOneOut::oddTextureToFind);
+    t.field("lostSecText", &OddOneOut::lostSecText);
     t.field("isGameRunning", &OddOneOut::isGameRunning);
     t.field("foundClip", &OddOneOut::foundClip);
     t.field("wrongClip", &OddOneOut::wrongClip);

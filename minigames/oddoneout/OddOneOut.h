@@ -4,6 +4,11 @@
 // cells while one clock runs down across the whole run; each cleared grid adds seconds and is
 // followed by a larger or harder one. One rewarded extension of 30 s, then the shared result panel.
 // It sits on the cheer text's node, so its cheer tweens show and rock that text.
+//
+// Tuned so that looking beats guessing: a tap on an ordinary cell costs seconds, shown beside the
+// clock; the clock never holds more than a minute; picture grids start from the plainest pairs and
+// take in the subtler ones as the run goes on; the grid stays hidden behind "Tap to Start", and
+// every grid's entrance is over within a second.
 #include <array>
 #include <string>
 #include <vector>
@@ -30,6 +35,14 @@ public:
     static const std::array<const char*, 6> cheerTextsArray;
     // Picture or letter indices of the last five grids, oldest first; lives as long as the process.
     static std::vector<int> previousLevels;
+
+    static constexpr int kWrongTapCost = 3;  // seconds off the clock for a tap on an ordinary cell
+    static constexpr int kLongestClock = 60;  // cleared grids never lift the clock above this
+    static constexpr float kLongestEntrance = 1;  // seconds a grid takes to grow in, however large
+    // How many of the pairs, plainest first, grid `level` may draw from: the subtlest come later.
+    static int picturePairsOpenAt(int level);
+    // The picture pairs from the plainest change to the subtlest (read once from "OddOneOut/order").
+    static const std::vector<int>& pairsByPlainness();
 
     // Saved: best number of grids cleared in one run, and the hint count.
     static int HighScore();
@@ -58,6 +71,7 @@ public:
     engine::Weak<engine::Text> lvlOver_HighScre;
     engine::Weak<engine::Text> gamePlayHighScore;
     engine::Weak<engine::Image> oddTextureToFind;
+    engine::Weak<engine::Text> lostSecText;  // the seconds a wrong tap cost, beside the clock
     bool isGameRunning = false;
     // Feel: the chime of a found cell, the buzz of a wrong tap, the tick of the last seconds.
     engine::AudioClip foundClip;
@@ -140,6 +154,11 @@ private:
     // ends in the short wait after the last find, so that grid still counts.
     void scoreClearedGrid();
     void showClock();
+    // The cells grow in along the diagonals, within kLongestEntrance.
+    void playEntrance();
+    // The last odd cell was found but the grid not yet scored (the 1.25 s wait): score it now.
+    bool scorePendingGrid();
+    void hideLostSec();
     void stopClockPulse();
     void playEffect(const engine::AudioClip& clip, float volume = 1);
     // The content node (child 1) of the grid cell at a position.

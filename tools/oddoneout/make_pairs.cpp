@@ -5,8 +5,10 @@
 // with one small change. The change is one of: a part of one colour shifted in hue, a small enclosed
 // part painted over with its surroundings, a small dot or star added, one enclosed part mirrored, or
 // one enclosed part turned a little. The kind is tried in turn from i, and a change is kept only when the
-// pixels it alters are a fair share of the picture: enough to be found in a few seconds on the
-// largest grid, few enough not to jump out. A pair that no change suits fails the tool.
+// pixels it alters are a fair share of the picture, few enough not to jump out, and it stays plain to
+// see at the size the largest grid shows it (PairVisibility.h). A pair that no change suits fails the
+// tool. <output>/order.json lists the pairs from the plainest change to the subtlest, so the game can
+// keep the subtle ones for later grids.
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -22,12 +24,14 @@
 #include <vector>
 
 #include "../emoji/EmojiGlyph.h"
+#include "PairVisibility.h"
 
 namespace {
 
 constexpr int kCanvas = 136;
-// The share of the picture's visible pixels a change may alter.
-constexpr double kMinShare = 0.025, kMaxShare = 0.25;
+// The share of the picture's visible pixels a change may alter (that it shows is measured apart).
+constexpr double kMinShare = 0.015, kMaxShare = 0.25;
+constexpr size_t kSeedsTried = 4;
 
 struct Picture {
     int w = kCanvas, h = kCanvas;
@@ -295,19 +299,25 @@ bool turnPart(const Picture& in, Picture& out, int seed) {
     return true;
 }
 
-// A small dot or five-pointed star where it lies wholly on the picture, in ink or cream.
+// A small dot or five-pointed star where it lies wholly on the picture, in ink or cream; smaller on a
+// picture of thin parts with no room for the usual size.
 bool addMark(const Picture& in, Picture& out, int seed) {
-    const float r = 10;
+    float r = 0;
     std::vector<std::pair<int, int>> spots;
-    for (int y = 12; y < in.h - 12; y += 3)
-        for (int x = 12; x < in.w - 12; x += 3) {
-            if (std::hypot(x - in.w / 2.0, y - in.h / 2.0) < 14) continue;  // off the middle, like a detail
-            bool fits = true;
-            for (int dy = -int(r) - 2; dy <= int(r) + 2 && fits; ++dy)
-                for (int dx = -int(r) - 2; dx <= int(r) + 2 && fits; ++dx)
-                    if (dx * dx + dy * dy <= (r + 2) * (r + 2) && !in.opaque(x + dx, y + dy, 250)) fits = false;
-            if (fits) spots.push_back({x, y});
-        }
+    // Wholly on the picture at the usual size, then smaller, then at least half on it.
+    for (auto [size, wholly] : {std::pair{10.f, true}, std::pair{7.f, true}, std::pair{7.f, false}}) {
+        r = size;
+        for (int y = 12; y < in.h - 12; y += 3)
+            for (int x = 12; x < in.w - 12; x += 3) {
+                if (std::hypot(x - in.w / 2.0, y - in.h / 2.0) < 14) continue;  // off the middle, like a detail
+                int on = 0, all = 0;
+                for (int dy = -int(r) - 2; dy <= int(r) + 2; ++dy)
+                    for (int dx = -int(r) - 2; dx <= int(r) + 2; ++dx)
+                        if (dx * dx + dy * dy <= (r + 2) * (r + 2)) ++all, on += in.opaque(x + dx, y + dy, wholly ? 250 : 128);
+                if (wholly ? on == all : in.opaque(x, y) && 2 * on >= all) spots.push_back({x, y});
+            }
+        if (!spots.empty()) break;
+    }
     if (spots.empty()) return false;
     // Plain names, not a structured binding: clang 14 cannot capture one in the lambda below.
     const auto spot = spots[size_t(seed * 7919) % spots.size()];
@@ -342,6 +352,7 @@ bool addMark(const Picture& in, Picture& out, int seed) {
             float a = hits / 16.f;
             uint8_t* p = out.at(x, y);
             for (int c = 0; c < 3; ++c) p[c] = uint8_t(std::lround(p[c] * (1 - a) + colour[c] * a));
+            p[3] = std::max(p[3], uint8_t(std::lround(255 * a)));  // a mark partly off the picture shows whole
         }
     return true;
 }
@@ -384,22 +395,25 @@ int main(int argc, char** argv) {
 
     int failures = 0;
     std::map<std::string, int> made;  // pairs by kind of change, for the build log
+    std::vector<std::pair<int, int>> plainness;  // (shown pixels changed, pair)
     for (size_t i = 0; i < list.size(); ++i) {
         std::string error;
         Picture usual, odd;
         if (!list[i].is_string()) error = "is not emoji text";
         else if (!render(font, list[i].get<std::string>().c_str(), usual, error) && error.empty()) error = "could not be drawn";
         const char* kind = nullptr;
-        double share = 0;
+        int shown = 0;
         if (error.empty()) {
             int visible = visiblePixels(usual);
-            for (size_t k = 0; k < kChanges.size() && !kind; ++k) {
+            // Each kind in turn from i; a picture none suits with its own seed tries a few more.
+            for (size_t k = 0; k < kChanges.size() * kSeedsTried && !kind; ++k) {
                 const Change& change = kChanges[(i + k) % kChanges.size()];
-                if (!change.make(usual, odd, int(i))) continue;
-                share = double(differingPixels(usual, odd)) / std::max(1, visible);
-                if (share >= kMinShare && share <= kMaxShare) kind = change.name;
+                if (!change.make(usual, odd, int(i + 1000 * (k / kChanges.size())))) continue;
+                const double share = double(differingPixels(usual, odd)) / std::max(1, visible);
+                shown = oddpairs::visibleChange(usual.rgba.data(), odd.rgba.data(), kCanvas);
+                if (share >= kMinShare && share <= kMaxShare && shown >= oddpairs::kMinVisiblePixels) kind = change.name;
             }
-            if (!kind) error = "takes no change that alters a fair share of it";
+            if (!kind) error = "takes no change that alters a fair share of it and shows on the largest grid";
         }
         if (!error.empty()) {
             std::fprintf(stderr, "make_pairs: %s: picture %zu %s\n", argv[1], i, error.c_str());
@@ -407,9 +421,19 @@ int main(int argc, char** argv) {
             continue;
         }
         ++made[kind];
+        plainness.push_back({shown, int(i)});
         if (!save(usual, outDir / "Images" / (std::to_string(i) + ".pix")) ||
             !save(odd, outDir / "Odd" / (std::to_string(i) + ".pix")))
             ++failures;
+    }
+    std::stable_sort(plainness.begin(), plainness.end(), [](auto& a, auto& b) { return a.first > b.first; });
+    nlohmann::json order = nlohmann::json::array();
+    for (auto& [shown, pair] : plainness) order.push_back(pair);
+    std::ofstream orderFile(outDir / "order.json", std::ios::binary);
+    orderFile << order.dump() << "\n";
+    if (!orderFile) {
+        std::fprintf(stderr, "make_pairs: cannot write %s\n", (outDir / "order.json").c_str());
+        ++failures;
     }
     std::printf("make_pairs: %zu pairs:", list.size());
     for (auto& [kind, n] : made) std::printf(" %s %d", kind.c_str(), n);

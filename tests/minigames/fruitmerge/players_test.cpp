@@ -25,7 +25,7 @@ struct Outcome {
     int score = 0;
 };
 
-class PlayersTest : public FruitMergeFixture {
+class FruitMergePlayersTest : public FruitMergeFixture {
 protected:
     static constexpr int kDropCap = 800;
 
@@ -120,20 +120,20 @@ protected:
 
 }  // namespace
 
-TEST_F(PlayersTest, ACarelessPlayerLosesWithinAboutAHundredDrops) {
+TEST_F(FruitMergePlayersTest, ACarelessPlayerLosesWithinAboutAHundredDrops) {
     auto careless = games(Style::Careless);
     for (const Outcome& o : careless) EXPECT_TRUE(o.lost);
     EXPECT_LE(median(careless, &Outcome::drops), 110);
 }
 
-TEST_F(PlayersTest, AGreedyPlayerLastsClearlyLongerButLosesWithinAFewHundredDrops) {
+TEST_F(FruitMergePlayersTest, AGreedyPlayerLastsClearlyLongerButLosesWithinAFewHundredDrops) {
     auto greedy = games(Style::Greedy);
     for (const Outcome& o : greedy) EXPECT_TRUE(o.lost);
     EXPECT_GE(median(greedy, &Outcome::drops), 140);
     EXPECT_LE(median(greedy, &Outcome::drops), 400);
 }
 
-TEST_F(PlayersTest, AGoodPlayerReachesTheBigFruits) {
+TEST_F(FruitMergePlayersTest, AGoodPlayerReachesTheBigFruits) {
     auto good = games(Style::Good);
     EXPECT_GE(median(good, &Outcome::largest), int(FruitType::Ten));
 }

@@ -1,9 +1,11 @@
 // The odd-one-out content: every picture pair is two different pictures that differ only in a small
-// part, and every letter of the grids and of the lesson is drawn by an installed font.
+// part that stays plain when the largest grid shows it, and every letter of the grids and of the
+// lesson is drawn by an installed font.
 #include <gtest/gtest.h>
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "platform/resources/Assets.h"
 #include "platform/resources/Resources.h"
 #include "platform/sdl/FontLibrary.h"
+#include "tools/oddoneout/PairVisibility.h"
 
 using namespace engine;
 
@@ -50,9 +53,10 @@ std::vector<uint32_t> codepoints(const std::string& utf8) {
 
 }  // namespace
 
-TEST(OddOneOutContent, EveryPicturePairDiffersInASmallFindablePart) {
+TEST(OddOneOutContent, EveryPicturePairDiffersInASmallPartPlainAtTheSizeTheLargestGridShowsIt) {
     auto saved = Assets::sources();
     Assets::setFolders({TIDY_BUILD_ASSETS_DIR});  // the build's pictures only, never a stray source file
+    std::vector<int> shown(OddOneOut::TotalTextureLevels);
     for (int i = 0; i < OddOneOut::TotalTextureLevels; ++i) {
         Sprite usual = Resources::sprite("OddOneOut/Images/" + std::to_string(i));
         Sprite odd = Resources::sprite("OddOneOut/Odd/" + std::to_string(i));
@@ -62,10 +66,20 @@ TEST(OddOneOutContent, EveryPicturePairDiffersInASmallFindablePart) {
         int visible = visiblePixels(*usual);
         ASSERT_GT(visible, usual->width * usual->height / 8) << "picture " << i << " is nearly empty";
         double share = double(differingPixels(*usual, *odd)) / visible;
-        // At least a dot a player can spot on the 12 x 12 grid; at most a quarter of the picture.
-        EXPECT_GE(share, 0.02) << "picture pair " << i << " is too alike";
         EXPECT_LE(share, 0.3) << "picture pair " << i << " differs too plainly";
+        // Scaled down to the 12 x 12 grid's picture, the change still covers a patch a player sees.
+        shown[size_t(i)] = oddpairs::visibleChange(usual->pixels().data(), odd->pixels().data(), usual->width);
+        EXPECT_GE(shown[size_t(i)], oddpairs::kMinVisiblePixels) << "picture pair " << i << " is too alike when shown";
     }
+    // The order the grids draw them in: every pair once, the plainest first.
+    auto order = Resources::json("OddOneOut/order");
+    ASSERT_TRUE(order && order->is_array());
+    std::vector<int> pairs = order->get<std::vector<int>>();
+    ASSERT_EQ(pairs.size(), shown.size());
+    for (size_t k = 1; k < pairs.size(); ++k)
+        EXPECT_GE(shown[size_t(pairs[k - 1])], shown[size_t(pairs[k])]) << "pairs " << pairs[k - 1] << ", " << pairs[k];
+    std::sort(pairs.begin(), pairs.end());
+    EXPECT_EQ(std::adjacent_find(pairs.begin(), pairs.end()), pairs.end());
     Assets::setSources(saved);
 }
 

@@ -304,3 +304,99 @@ TEST_F(OddOneOutTest, AGridFoundJustBeforeTheLastTimeOutStillCountsAndIsNotScore
     EXPECT_EQ(game->currLevel, 6);
     EXPECT_EQ(OddOneOut::HighScore(), 5);
 }
+
+TEST_F(OddOneOutTest, AWrongTapCostsSecondsShownBesideTheClockUntilTheGridIsCleared) {
+    auto ordinary = [this] {
+        for (int p = 0;; ++p)
+            if (std::find(game->oddToFind.begin(), game->oddToFind.end(), p) == game->oddToFind.end()) return p;
+    };
+    tap(ordinary());  // before the start: free
+    EXPECT_EQ(game->TimeCount, 60);
+    play();
+    tap(ordinary());
+    EXPECT_EQ(game->TimeCount, 60 - OddOneOut::kWrongTapCost);
+    EXPECT_EQ(text("TimeCountText"), "00:57");
+    EXPECT_TRUE(active("LostSec"));
+    EXPECT_EQ(text("LostSec"), "-3");
+    seconds(1.5f);
+    EXPECT_FALSE(active("LostSec"));
+
+    findAllOdd();
+    const int left = game->TimeCount;
+    tap(ordinary());  // the grid is cleared: the taps before the next one are free
+    EXPECT_EQ(game->TimeCount, left);
+
+    seconds(2);  // the next grid
+    game->TimeCount = 4;
+    tap(ordinary());
+    tap(ordinary());
+    EXPECT_EQ(game->TimeCount, 0);
+    EXPECT_EQ(text("LostSec"), "-1") << "never more than the clock holds";
+    frames(2);
+    EXPECT_TRUE(active("TimeOutPanel")) << "an emptied clock ends at once, not at the next tick";
+}
+
+TEST_F(OddOneOutTest, ClearedGridsNeverLiftTheClockAboveAMinute) {
+    struct Case { int left, odd; const char* shown; int after; };
+    const Case cases[] = {{58, 2, "+2", 60}, {40, 2, "+8", 48}, {60, 1, nullptr, 60}};
+    for (const Case& c : cases) {
+        game->isgameOver = false;
+        game->addSecText->node().setActive(false);
+        game->TotalTime = game->TimeCount = c.left;
+        game->totalOddCount = game->foundOdd = c.odd;
+        game->levelCompleteDeeds();
+        EXPECT_EQ(game->TotalTime, c.after) << c.left;
+        EXPECT_EQ(active("AddSec"), c.shown != nullptr) << c.left;
+        if (c.shown) EXPECT_EQ(text("AddSec"), c.shown);
+        frames(40);  // the reload
+    }
+}
+
+TEST_F(OddOneOutTest, TheFirstGridHidesBehindTapToStartAndEveryGridGrowsInWithinASecond) {
+    EXPECT_FALSE(grid()->activeSelf());
+    play();
+    EXPECT_TRUE(grid()->activeSelf());
+    for (int level : {1, 20, 40}) {
+        if (level > 1) rebuildAt(level);
+        frames(1);
+        EXPECT_LT(cell(0)->localScale().x, 0.9f) << "grid " << level << " grows in";
+        seconds(OddOneOut::kLongestEntrance);
+        for (auto& c : grid()->children()) EXPECT_NEAR(c->localScale().x, 1, 0.01) << "grid " << level << " cell " << c->name();
+    }
+}
+
+TEST_F(OddOneOutTest, AGridClearedInTheLastSecondCountsOnTheTimeOutPanelAndTheNextOneWaitsBehindIt) {
+    setAds(true, false, true);
+    play();
+    rebuildAt(5);
+    game->TimeCount = 1;
+    findAllOdd();
+    runOut();
+    ASSERT_TRUE(active("TimeOutPanel"));
+    EXPECT_EQ(text("Score"), "Score : 5");
+    seconds(1);
+    game->WatchAd();
+    seconds(1.5f);
+    EXPECT_EQ(game->currLevel, 6);
+    EXPECT_EQ(grid()->childCount(), 25u);
+    EXPECT_EQ(game->foundOdd, 0);
+    EXPECT_GT(game->TimeCount, 25);
+}
+
+TEST_F(OddOneOutTest, EarlyPictureGridsDrawOnlyThePlainestPairsAndLaterOnesAllOfThem) {
+    const auto& order = OddOneOut::pairsByPlainness();
+    ASSERT_EQ(order.size(), size_t(OddOneOut::TotalTextureLevels));
+    auto rank = [&](int pair) { return int(std::find(order.begin(), order.end(), pair) - order.begin()); };
+    int subtlest = 0;
+    for (int level : {1, 10, 18}) {
+        int deepest = -1;
+        for (int i = 0; i < 400; ++i) {
+            rebuildAt(level);
+            if (game->isTextureMode) deepest = std::max(deepest, rank(game->index));
+        }
+        EXPECT_LT(deepest, OddOneOut::picturePairsOpenAt(level)) << "grid " << level;
+        subtlest = deepest;
+    }
+    EXPECT_EQ(OddOneOut::picturePairsOpenAt(1), 60);
+    EXPECT_GE(subtlest, OddOneOut::TotalTextureLevels - 10) << "the subtlest pairs do come later";
+}
