@@ -1,6 +1,5 @@
 #include "app/ResultPicture.h"
 
-#include "app/TransitionEffect.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/driver/NodeInspector.h"
@@ -15,11 +14,4 @@ engine::Sprite ResultPicture::ofArea(engine::Rect canvasArea) {
         return nullptr;
     }
     return screen->readCanvasArea(canvasArea, kMaxSide);
-}
-
-engine::Routine ResultPicture::showAfter(float seconds, engine::Weak<engine::Node> area, MiniGameResult result) {
-    co_await engine::wait(seconds);
-    co_await engine::endOfFrame();
-    if (area) result.picture = of(*area);
-    if (TransitionEffect* effect = TransitionEffect::instance) effect->showMiniGameResult(result);
 }

@@ -2,11 +2,8 @@
 // The picture a mini-game's result shows of how the player left it: the part of the screen a node
 // covers (a board, a jar, a grid), read from the frame just drawn. Read it after
 // `co_await engine::endOfFrame()`, so the frame is whole.
-#include "app/MiniGameResult.h"
-#include "platform/core/Handle.h"
 #include "platform/core/Math.h"
 #include "platform/core/Node.h"
-#include "platform/core/Routine.h"
 #include "platform/resources/Sprite.h"
 
 class ResultPicture {
@@ -17,7 +14,4 @@ public:
     static engine::Sprite of(const engine::Node& area);
     // An area of the canvas (canvas pixels, y up).
     static engine::Sprite ofArea(engine::Rect canvasArea);
-    // Run on a game's controller: after `seconds` (the end celebrated), `result` shows with `area`
-    // pictured as it is then (nothing pictured once the area is gone).
-    static engine::Routine showAfter(float seconds, engine::Weak<engine::Node> area, MiniGameResult result);
 };

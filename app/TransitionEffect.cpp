@@ -5,6 +5,7 @@
 #include "app/GlobalValues.h"
 #include "app/IndexWrap.h"
 #include "app/ModalPanel.h"
+#include "app/ResultPicture.h"
 #include "app/RewardedOffer.h"
 #include "app/SaveKeys.h"
 #include "app/SoundsManager.h"
@@ -63,6 +64,16 @@ void TransitionEffect::EffectType(const std::string& Case) {
 void TransitionEffect::showMiniGameResult(const MiniGameResult& result) {
     showResult(false);
     result_.showMiniGame(result);
+}
+
+engine::Routine TransitionEffect::showMiniGameResultAfter(float seconds, engine::Weak<engine::Node> area,
+                                                          MiniGameResult::PlayOn playOn) {
+    co_await engine::wait(seconds);
+    co_await engine::endOfFrame();  // the frame is whole
+    MiniGameResult result;
+    result.playOn = playOn;
+    if (area) result.picture = ResultPicture::of(*area);
+    showMiniGameResult(result);
 }
 
 void TransitionEffect::showResult(bool lost) {

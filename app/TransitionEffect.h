@@ -14,6 +14,7 @@
 #include "app/SkipCycle.h"
 #include "platform/core/Component.h"
 #include "platform/core/Reflect.h"
+#include "platform/core/Routine.h"
 
 class TransitionEffect : public engine::Component {
     ENGINE_COMPONENT(TransitionEffect)
@@ -36,6 +37,9 @@ public:
     // A mini-game's end: the staged result with the game's own picture, its score and best, and the
     // way to play on. A loss (the clock ran out) goes through showResult instead.
     void showMiniGameResult(const MiniGameResult& result);
+    // A mini-game's celebrated end, run on the game's controller so that it ends with the scene: after
+    // `seconds` the result shows with `area` pictured as it is then, and `playOn` beside Home.
+    engine::Routine showMiniGameResultAfter(float seconds, engine::Weak<engine::Node> area, MiniGameResult::PlayOn playOn);
     // The result's "Play again" / "Next": the mini-game's scene loads afresh, playing the round or
     // level its saved progress names.
     void PlayOn();

@@ -4,7 +4,6 @@
 #include "app/IndexWrap.h"
 #include "app/MiniGameResult.h"
 #include "app/ProcessObjects.h"
-#include "app/ResultPicture.h"
 #include "app/SaveKeys.h"
 #include "app/SoundsManager.h"
 #include "app/Toast.h"
@@ -147,9 +146,7 @@ void RotatorGameController::OnComplete() {
     Prefs::setInt(SaveKeys::RotationLevel, Cur_level % TotalLEvels);
     // The whole picture pops, then the result shows it.
     if (CurrentLevel) Tween::punchScale(CurrentLevel.get(), Vec3{0.08f, 0.08f, 0}, 0.8f);
-    MiniGameResult result;
-    result.playOn = MiniGameResult::PlayOn::Next;
-    startRoutine(ResultPicture::showAfter(kCelebration, CurrentLevel, result));
+    if (Effect) startRoutine(Effect->showMiniGameResultAfter(kCelebration, CurrentLevel, MiniGameResult::PlayOn::Next));
 }
 
 

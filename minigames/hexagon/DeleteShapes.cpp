@@ -4,7 +4,6 @@
 #include "app/LevelTimer.h"
 #include "app/MiniGameResult.h"
 #include "app/ProcessObjects.h"
-#include "app/ResultPicture.h"
 #include "app/SaveKeys.h"
 #include "app/SoundsManager.h"
 #include "app/Toast.h"
@@ -211,9 +210,7 @@ void DeleteShapes::OnComplete() {
     Analytics::progression(ProgressionStatus::Complete, kLevelName, 1);
     Analytics::design(":Hexagon:Complete:");
     celebrate();
-    MiniGameResult result;
-    result.playOn = MiniGameResult::PlayOn::PlayAgain;
-    startRoutine(ResultPicture::showAfter(kRippleSeen, board, result));
+    if (Effect) startRoutine(Effect->showMiniGameResultAfter(kRippleSeen, board, MiniGameResult::PlayOn::PlayAgain));
 }
 
 

@@ -551,6 +551,44 @@ TEST(SdlRendererFrameTest, DrawsTheSceneAndWritesCapturesAtTheEndOfTheFrame) {
     std::filesystem::remove(file);
 }
 
+// A result's picture of a board: the area is read top row first (canvas y runs up) and scaled down to
+// its longer side's limit.
+TEST(SdlRendererFrameTest, AnAreaOfTheCanvasIsReadTopRowFirstAtMostTheSizeAsked) {
+    Engine engine;
+    ASSERT_TRUE(SdlRenderer::install(engine, SdlRenderer::createHeadless()));
+    ScreenCapture* capture = engine.find<ScreenCapture>();
+    Node* cam = engine.scenes().sceneRoot().addChild("Main Camera");
+    cam->setTag("MainCamera");
+    auto* camera = cam->add<Camera>();
+    camera->backgroundColor = {0, 0, 1};
+    camera->orthographicSize = 9.6f;  // 100 canvas pixels a unit
+    // Canvas pixels: red over x 490..590, y 910..1010; green 200 higher.
+    engine.scenes().sceneRoot().addChild("Red")->add<SpriteRenderer>()->sprite = solid(100, 100, {255, 0, 0, 255});
+    Node* green = engine.scenes().sceneRoot().addChild("Green");
+    green->add<SpriteRenderer>()->sprite = solid(100, 100, {0, 255, 0, 255});
+    green->setLocalPosition({0, 2, 0});
+    engine.step();
+
+    Sprite area = capture->readCanvasArea({440, 860, 200, 400}, 100);  // 4 canvas pixels a picture pixel
+    ASSERT_TRUE(area);
+    EXPECT_EQ(area->width, 50);
+    EXPECT_EQ(area->height, 100);
+    auto px = [&](int x, int y) {
+        const uint8_t* p = &area->pixels()[(size_t(y) * area->width + x) * 4];
+        return Rgba{p[0], p[1], p[2], p[3]};
+    };
+    EXPECT_EQ(px(25, 25), (Rgba{0, 255, 0, 255}));  // green, near the top
+    EXPECT_EQ(px(25, 50), (Rgba{0, 0, 255, 255}));  // the background between
+    EXPECT_EQ(px(25, 75), (Rgba{255, 0, 0, 255}));  // red, below
+    EXPECT_EQ(px(2, 75), (Rgba{0, 0, 255, 255}));   // beside it
+
+    Log::Capture log;
+    Log::setQuiet(true);
+    EXPECT_FALSE(capture->readCanvasArea({0, 0, 0, 300}, 100));
+    Log::setQuiet(false);
+    EXPECT_TRUE(log.contains("empty area"));
+}
+
 TEST(PngTest, RefusesAnEmptyPictureWithALogLine) {
     Engine engine;
     auto renderer = SdlRenderer::createHeadless();
