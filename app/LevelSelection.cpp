@@ -24,6 +24,7 @@ using engine::Vec3;
 namespace {
 
 void setCaption(Node* cell, const std::string& caption) {
+    // A cell's caption is its first child in every grid of the panel (the cells are laid out copies).
     Node* label = cell->child(0);
     if (auto* text = label ? label->get<engine::Text>() : nullptr) text->text = caption;
 }

@@ -63,9 +63,7 @@ void Toast::start() {
     instance = this;
     canvasGroup.reset(get<engine::CanvasGroup>());
     if (canvasGroup) canvasGroup->alpha = 0;
-    engine::Node* label = node().child(0);
-    toastText.reset(label ? label->get<engine::Text>() : nullptr);
-    if (!canvasGroup || !toastText) engine::Log::warning("Toast: the toast object needs a canvas group and a text on child 0");
+    if (!canvasGroup || !toastText) engine::Log::warning("Toast: the toast object needs a canvas group and its text (toastText)");
     if (held) {
         Held h = *held;
         held.reset();
@@ -87,6 +85,6 @@ void Toast::onDestroy() {
     if (unread && !held) held = Held{message, toastDuration};
 }
 
-void Toast::describe(engine::TypeBuilder<Toast>& t) {}
+void Toast::describe(engine::TypeBuilder<Toast>& t) { t.field("toastText", &Toast::toastText); }
 
 ENGINE_REGISTER_COMPONENT(Toast)

@@ -8,9 +8,6 @@
 using namespace engine;
 
 void RecordPlayerLevel::awake() {
-    disk.reset(node().child(0));
-    switchBtn.reset(node().child(1));
-    arm.reset(node().child(2));
     if (audioSlider) SliderValue = audioSlider->value();
 }
 
@@ -30,10 +27,8 @@ void RecordPlayerLevel::update() {
 void RecordPlayerLevel::SwitchOnOff() {
     if (isOn) return;
     isOn = true;
-    if (switchBtn) {
-        if (Node* off = switchBtn->child(0)) off->setActive(false);
-        if (Node* on = switchBtn->child(1)) on->setActive(true);
-    }
+    if (switchOff) switchOff->setActive(false);
+    if (switchOn) switchOn->setActive(true);
     playSound(1);
     playSound(0);
 }
@@ -50,6 +45,11 @@ void RecordPlayerLevel::playSound(size_t i) {
 }
 
 void RecordPlayerLevel::describe(TypeBuilder<RecordPlayerLevel>& t) {
+    t.field("disk", &RecordPlayerLevel::disk);
+    t.field("switchBtn", &RecordPlayerLevel::switchBtn);
+    t.field("switchOff", &RecordPlayerLevel::switchOff);
+    t.field("switchOn", &RecordPlayerLevel::switchOn);
+    t.field("arm", &RecordPlayerLevel::arm);
     t.field("rotationSpeed", &RecordPlayerLevel::rotationSpeed);
     t.field("audioSlider", &RecordPlayerLevel::audioSlider);
     t.field("RecoderSounds", &RecordPlayerLevel::RecoderSounds);

@@ -1,6 +1,6 @@
 #pragma once
-// The record player of rotation level 2, on its root: child 0 the disk, child 1 the switch (child 0 its
-// off look, child 1 its on look), child 2 the tone arm. Switched on, the disk turns and the player's
+// The record player of rotation level 2, on its root: the disk, the switch with its off and on looks,
+// and the tone arm, each named by a field. Switched on, the disk turns and the player's
 // sounds start; the tone arm follows the finger within its range; the volume control only ever goes up.
 #include <vector>
 
@@ -17,6 +17,8 @@ public:
 
     engine::Weak<engine::Node> disk;
     engine::Weak<engine::Node> switchBtn;
+    engine::Weak<engine::Node> switchOff;
+    engine::Weak<engine::Node> switchOn;
     engine::Weak<engine::Node> arm;
     float rotationSpeed = 0.1f;  // degrees per second
     bool isOn = false;

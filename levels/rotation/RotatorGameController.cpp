@@ -79,8 +79,9 @@ void RotatorGameController::awake() {
 std::string RotatorGameController::levelProblem(const Node& level, bool recordPlayer) {
     if (recordPlayer) {
         const auto* player = level.getInChildren<RecordPlayerLevel>(true);
-        if (!player || player->node().childCount() < 3)
-            return "it needs a record player with its disk, switch and tone arm (children 0 to 2)";
+        if (!player || !player->disk || !player->switchBtn || !player->switchOff || !player->switchOn || !player->arm)
+            return "it needs a record player with its disk, switch and tone arm (named on RecordPlayerLevel: disk, "
+                   "switchBtn, switchOff, switchOn, arm)";
         const auto* needle = level.getInChildren<CollisionDetection>(true);
         if (!needle || !needle->node().get<Collider2D>()) return "it needs a needle with a collider";
         const Node* groove = level.findDeep("Right Channel");
@@ -119,7 +120,7 @@ void RotatorGameController::ShowTutorial() {
     if (Prefs::getInt(SaveKeys::RotationTutorial, 0) != 0) return;
     if (TutorialObj) {
         TutorialObj->setActive(true);
-        if (Node* card = TutorialObj->child(2)) Tween::scale(card, Vec3::one(), 1).delay(2).ease(Ease::Spring);
+        if (TutorialCard) Tween::scale(TutorialCard.get(), Vec3::one(), 1).delay(2).ease(Ease::Spring);
     }
     if (FrameRef) FrameRef->setActive(false);
 }
@@ -171,6 +172,7 @@ void RotatorGameController::describe(TypeBuilder<RotatorGameController>& t) {
     t.field("FrameRef", &RotatorGameController::FrameRef);
     t.field("Colors", &RotatorGameController::Colors);
     t.field("TutorialObj", &RotatorGameController::TutorialObj);
+    t.field("TutorialCard", &RotatorGameController::TutorialCard);
     t.field("Title", &RotatorGameController::Title);
     t.field("LevelNumber", &RotatorGameController::LevelNumber);
     t.op("SkipTutorial", &RotatorGameController::SkipTutorial);

@@ -33,6 +33,7 @@ public:
     TransitionEffect* Effect = nullptr;
     std::vector<engine::Color> Colors;
     engine::Weak<engine::Node> TutorialObj;
+    engine::Weak<engine::Node> TutorialCard;  // pops in two seconds after the tutorial opens
     engine::Weak<engine::Text> Title;        // the heading; the record player has its own
     engine::Weak<engine::Text> LevelNumber;  // which level of the cycle this is, "3 / 6"
 

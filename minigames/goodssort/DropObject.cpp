@@ -103,7 +103,7 @@ void DropObject::Relocater() {
 
 void DropObject::CheckSlots() {
     if (node().childCount() != size_t(kPlaces) || isSorted) return;
-    const std::string& kind = node().child(0)->name();
+    const std::string& kind = node().children().front()->name();
     for (auto& item : node().children())
         if (item->name() != kind) return;
     isSorted = true;

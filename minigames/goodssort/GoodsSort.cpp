@@ -10,6 +10,7 @@
 #include "app/TransitionEffect.h"
 #include "minigames/goodssort/DragObject.h"
 #include "minigames/goodssort/DropObject.h"
+#include "minigames/goodssort/GoodsLevel.h"
 #include "minigames/goodssort/PlaceHighlight.h"
 #include "minigames/goodssort/ShelfDeal.h"
 #include "platform/core/Engine.h"
@@ -75,9 +76,11 @@ void GoodsSort::onDestroy() {
 // --- opening a level
 
 std::string GoodsSort::levelProblem(const Node& level) const {
-    const Node* shelves = level.child(0);
-    const Node* markers = level.child(1);
-    if (!shelves || !markers) return "it needs a shelf container (child 0) and a marker container (child 1)";
+    const GoodsLevel* parts = level.get<GoodsLevel>();
+    const Node* shelves = parts ? parts->Shelves.get() : nullptr;
+    const Node* markers = parts ? parts->Markers.get() : nullptr;
+    if (!shelves || !markers || !shelves->isChildOf(&level) || !markers->isChildOf(&level))
+        return "its GoodsLevel names no shelf container (Shelves) or marker container (Markers)";
     const int n = int(shelves->childCount());
     // n shelves hold item number n and n - 2 others: there must be a picture for each.
     if (n < 3) return "it has " + std::to_string(n) + " shelves; a level needs at least 3";
@@ -124,7 +127,7 @@ void GoodsSort::ModeLevelStart() {
         return;
     }
     Cur_Lvl.reset(level);
-    parentChild.reset(level->child(0));
+    parentChild = level->get<GoodsLevel>()->Shelves;
     if (LevelText) LevelText->text = "Level " + std::to_string(levelCount + 1);
     InstantiateLevel();
     DelayForItemBouncing();
@@ -186,7 +189,8 @@ void GoodsSort::LocationCheck(Node* obj) {
 }
 
 void GoodsSort::DelayForItemBouncing() {
-    Node* markers = Cur_Lvl ? Cur_Lvl->child(1) : nullptr;
+    const GoodsLevel* parts = Cur_Lvl ? Cur_Lvl->get<GoodsLevel>() : nullptr;
+    Node* markers = parts ? parts->Markers.get() : nullptr;
     if (!markers) return;
     for (int i = slotsCount - 1; i >= 0; --i) {
         DropObject* shelf = shelfList[size_t(i)].get();

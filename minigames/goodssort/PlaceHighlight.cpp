@@ -13,6 +13,7 @@ void PlaceHighlight::show(DropObject& shelf, int place, const Sprite& silhouette
     shownPlace = place;
     Node& n = node();
     n.setPosition(Vec3(shelf.node().transformPoint(shelf.childs[size_t(place)].xy())));
+    // The highlight's only child is the silhouette of the good that would land there.
     if (Node* ghost = n.child(0))
         if (auto* picture = ghost->get<Image>()) picture->sprite = silhouette;
     n.setActive(true);

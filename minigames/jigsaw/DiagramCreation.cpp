@@ -242,6 +242,7 @@ void DiagramCreation::diagramCreation() {
     }
     if (layout.pieces.size() <= 4)
         for (Node* layer : {blankBase.get(), colorBase.get()})
+            // Each base's rows are its children in order: a board of four pieces or fewer has no second row.
             if (Node* row = layer ? layer->child(1) : nullptr) row->setActive(false);
 
     for (const std::vector<int>& piece : layout.pieces) {

@@ -139,7 +139,7 @@ bool OddOneOut::awayHeld() { return AwayPause::instance && AwayPause::instance->
 
 void OddOneOut::awakeDeeds() {
     setText(gamePlayHighScore.get(), "High Score : " + twoDigits(HighScore()));
-    if (hintButton) setActive(hintButton->child(1), false);
+    setActive(hintCounter.get(), false);
     setActive(nodeOf(oddTextToFind.get()), false);
     setActive(nodeOf(oddTextureToFind.get()), false);
     totalOddCount = 0;
@@ -589,7 +589,7 @@ void OddOneOut::describe(TypeBuilder<OddOneOut>& t) {
     t.field("gameplayPanel", &OddOneOut::gameplayPanel);
     t.field("tapPanle", &OddOneOut::tapPanle);
     t.field("timeOutPanel", &OddOneOut::timeOutPanel);
-    t.field("hintButton", &OddOneOut::hintButton);
+    t.field("hintCounter", &OddOneOut::hintCounter);
     t.field("HintAddObj", &OddOneOut::HintAddObj);
     t.field("LevelText", &OddOneOut::LevelText);
     t.field("TimeCountText", &OddOneOut::TimeCountText);

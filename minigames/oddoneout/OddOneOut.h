@@ -57,7 +57,7 @@ public:
     engine::Weak<engine::Node> gameplayPanel;
     engine::Weak<engine::Node> tapPanle;
     engine::Weak<engine::Node> timeOutPanel;
-    engine::Weak<engine::Node> hintButton;
+    engine::Weak<engine::Node> hintCounter;  // the hint button's count badge, hidden at the start
     engine::Weak<engine::Node> HintAddObj;
     engine::Weak<engine::Text> LevelText;
     engine::Weak<engine::Text> TimeCountText;

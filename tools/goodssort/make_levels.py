@@ -3,11 +3,11 @@
 "Goods sort" (assets/scenes/Goods sort.json) that plays them, and the shelf pictures
 (assets/art/GoodSort/shelf*.svg) at the two sizes the levels show them.
 
-A level object is a full-screen node with two children of one size and scale:
-  0 "Shelves": the shelves, each a 334 x 215 cubby (pivot at its top left) with a DropObject and a
+A level object is a full-screen node with two children of one size and scale, named on its GoodsLevel:
+  "Shelves": the shelves, each a 334 x 215 cubby (pivot at its top left) with a DropObject and a
     horizontal layout group that stands k goods on places 0 .. k - 1, at local x 73, 167, 261 and
     y -139.15; each shelf starts off the screen, beside its row;
-  1 "Markers": one marker per shelf, in the same order: where shelf i flies to when the level opens.
+  "Markers": one marker per shelf, in the same order: where shelf i flies to when the level opens.
 The levels grow from 3 shelves to 16, the most a phone screen shows with every item still clear.
 Run it again after changing the table below; the results are committed.
 """
@@ -117,9 +117,10 @@ def level(index, n):
     return {"nodes": [{
         "name": f"GoodsLevel{index}",
         "rect": rect_stretch(),
+        "components": [{"type": "GoodsLevel", "fields": {"Shelves": "#shelves", "Markers": "#markers"}}],
         "children": [
-            {"name": "Shelves", "rect": rect_stretch(), "transform": container, "children": shelves},
-            {"name": "Markers", "rect": rect_stretch(), "transform": container, "children": markers},
+            {"name": "Shelves", "id": "shelves", "rect": rect_stretch(), "transform": container, "children": shelves},
+            {"name": "Markers", "id": "markers", "rect": rect_stretch(), "transform": container, "children": markers},
         ],
     }]}
 

@@ -454,19 +454,20 @@ def record_player_level():
         "transform": {"scale": [-1, 1, 1]},
         "components": [image("Rotation/deck", raycastTarget=False),
                        {"type": "RecordPlayerLevel", "fields": {
-                           "rotationSpeed": 120, "audioSlider": "#volume",
+                           "rotationSpeed": 120, "audioSlider": "#volume", "disk": "#disk", "switchBtn": "#switch",
+                           "switchOff": "#switchOff", "switchOn": "#switchOn", "arm": "#arm",
                            "RecoderSounds": ["#switchSound", "#crackleSound", "#scratchSound", "#tuneSound"]}}],
         "children": [
-            {"name": "Disk", "rect": rect((2 * RECORD_R, 2 * RECORD_R), mirror(PLATTER)),
+            {"name": "Disk", "id": "disk", "rect": rect((2 * RECORD_R, 2 * RECORD_R), mirror(PLATTER)),
              "components": [image("Rotation/record", raycastTarget=False)]},
-            {"name": "Switch", "rect": rect((140, 140), mirror((-370, -270))),
+            {"name": "Switch", "id": "switch", "rect": rect((140, 140), mirror((-370, -270))),
              "components": [image("Rotation/switch_off", color=[1, 1, 1, 0]),
                             {"type": "Button", "fields": {"onClick": [{"target": "#deck", "op": "RecordPlayerLevel.SwitchOnOff"}]}}],
              "children": [
-                 {"name": "Off", "rect": rect((140, 140)), "components": [image("Rotation/switch_off", raycastTarget=False)]},
-                 {"name": "On", "active": False, "rect": rect((140, 140)),
+                 {"name": "Off", "id": "switchOff", "rect": rect((140, 140)), "components": [image("Rotation/switch_off", raycastTarget=False)]},
+                 {"name": "On", "id": "switchOn", "active": False, "rect": rect((140, 140)),
                   "components": [image("Rotation/switch_on", raycastTarget=False)]}]},
-            {"name": "Arm", "rect": rect((arm_w, arm_h), mirror(PIVOT), pivot=[0.5, pivot_y]),
+            {"name": "Arm", "id": "arm", "rect": rect((arm_w, arm_h), mirror(PIVOT), pivot=[0.5, pivot_y]),
              "transform": {"euler": [0, 0, ARM_REST]},
              "components": [image("Rotation/arm"),
                             {"type": "EventTrigger", "fields": {
@@ -538,7 +539,7 @@ def levels():
 
 
 def tutorial():
-    """The one-time tutorial: a dimmer, the instruction, and (child 2) the card with the hand and the button."""
+    """The one-time tutorial: a dimmer, the instruction, and the card with the hand and the button."""
     return {
         "name": "TutorialObj", "id": "tutorial", "active": False,
         "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
@@ -550,7 +551,7 @@ def tutorial():
                  "text": "Turn each piece with your finger until it stands upright",
                  "fontSize": 60, "bold": True, "color": "#FFFFFF", "outlineColor": INK_SHADOW, "outlineWidth": 4,
                  "raycastTarget": False}}]},
-            {"name": "Card", "rect": rect((820, 900), (-0, -80)), "transform": {"scale": [0, 0, 0]},
+            {"name": "Card", "id": "tutorialCard", "rect": rect((820, 900), (-0, -80)), "transform": {"scale": [0, 0, 0]},
              "components": [image("UI/panel", type="Sliced")],
              "children": [
                  {"name": "Example", "rect": rect((360, 360), (0, 170)), "transform": {"euler": [0, 0, 40]},
@@ -627,7 +628,7 @@ def scene():
         {"name": "Main Camera", "tag": "MainCamera",
          "components": [{"type": "Camera", "fields": {"orthographicSize": 9.6, "backgroundColor": "#FFF3E2"}},
                         {"type": "RotatorGameController", "fields": {
-                            "Background": "#background", "FrameRef": "#frame", "Colors": pastel, "TutorialObj": "#tutorial",
+                            "Background": "#background", "FrameRef": "#frame", "Colors": pastel, "TutorialObj": "#tutorial", "TutorialCard": "#tutorialCard",
                             "Title": "#title", "LevelNumber": "#levelNumber"}}]},
         {"template": "Templates/Toast"}]}
 

@@ -179,8 +179,12 @@ TEST_F(RotationTest, ALevelThatCannotBeCompletedIsRefusedWithALogLineAndThePlaye
     const std::string piece = R"({"name":"Piece0","rect":{"sizeDelta":[200,200]},"components":)";
     const std::string needle =
         R"({"name":"Needle","components":[{"type":"CircleCollider2D"},{"type":"CollisionDetection"}]})";
-    const std::string deck = R"({"name":"Deck","components":[{"type":"RecordPlayerLevel"}],"children":[)"
-                             R"({"name":"Disk"},{"name":"Switch"},{"name":"Arm","children":[)" + needle + "]}";
+    const std::string parts = R"({"name":"Disk","id":"d"},{"name":"Switch","id":"s","children":[)"
+                              R"({"name":"Off","id":"off"},{"name":"On","id":"on"}]},{"name":"Arm","id":"a","children":[)" +
+                              needle + "]}";
+    const std::string unnamed = R"({"name":"Deck","components":[{"type":"RecordPlayerLevel"}],"children":[)" + parts;
+    const std::string deck = R"({"name":"Deck","components":[{"type":"RecordPlayerLevel","fields":{"disk":"#d",)"
+                             R"("switchBtn":"#s","switchOff":"#off","switchOn":"#on","arm":"#a"}}],"children":[)" + parts;
     struct Case { int level; std::string json, reason; };
     for (const Case& c : std::vector<Case>{
              {0, R"({"nodes":[{"name":"L"}]})", "it has no pieces"},
@@ -189,6 +193,8 @@ TEST_F(RotationTest, ALevelThatCannotBeCompletedIsRefusedWithALogLineAndThePlaye
              {1, R"({"nodes":[{"name":"L","children":[)" + piece + R"([{"type":"Image"},{"type":"RotateTest"}]}]}]})",
               "piece \"Piece0\" needs a RotateTest and a collider"},
              {2, R"({"nodes":[{"name":"L","children":[{"name":"Deck"}]}]})",
+              "it needs a record player with its disk, switch and tone arm"},
+             {2, R"({"nodes":[{"name":"L","children":[)" + unnamed + "]}]}]}",
               "it needs a record player with its disk, switch and tone arm"},
              {2, R"({"nodes":[{"name":"L","children":[)" + deck + "]}]}]}",
               "it needs a \"Right Channel\" groove with a collider"},

@@ -3,6 +3,7 @@
 // sort and lock a shelf, the last sorted shelf wins and saves the next level of the loop.
 #include <gmock/gmock.h>
 
+#include "minigames/goodssort/GoodsLevel.h"
 #include "platform/core/Log.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
@@ -31,7 +32,7 @@ TEST_F(GoodsSortFixture, EveryLevelOpensWithAFairDealOnShelvesThatFlewToTheirMar
         EXPECT_EQ(game->LevelText->text, "Level " + std::to_string(level + 1));
         EXPECT_TRUE(TransitionEffect::IsGameStart);
 
-        Node* markers = game->Cur_Lvl->child(1);
+        Node* markers = game->Cur_Lvl->get<GoodsLevel>()->Markers.get();
         std::map<std::string, int> copies;
         int free = 0;
         for (int s = 0; s < n; ++s) {
@@ -138,7 +139,7 @@ TEST_F(GoodsSortFixture, AnItemLiftsWhilePressedAndThePlaceItWouldLandOnGlows) {
     EXPECT_FLOAT_EQ(item->get<Image>()->color.a, 0.8f);
     move(placeSpot(0, 2) + Vec2{0, 60});
     move(onShelf(2, 150));
-    Node* glow = game->Cur_Lvl->child(0)->findDeep("Highlight");
+    Node* glow = game->Cur_Lvl->get<GoodsLevel>()->Shelves->findDeep("Highlight");
     ASSERT_NE(glow, nullptr);
     EXPECT_TRUE(glow->activeSelf());
     EXPECT_LT(Vec2::distance(glow->position().xy(), placeSpot(2, 1)), 1);
@@ -216,12 +217,15 @@ TEST_F(GoodsSortFixture, TheLevelsPlayInALoopAndABadSavedLevelOpensOneOfTheLoop)
 
 // A level object of `shelves` shelves (each a JSON component list) and `markers` markers.
 std::string levelJson(const std::vector<std::string>& shelves, int markers, bool markerContainer = true) {
-    std::string out = R"({"nodes":[{"name":"Bad","rect":{"anchorMin":[0,0],"anchorMax":[1,1],"sizeDelta":[0,0]},"children":[{"name":"Shelves","children":[)";
+    std::string out = R"({"nodes":[{"name":"Bad","rect":{"anchorMin":[0,0],"anchorMax":[1,1],"sizeDelta":[0,0]},)"
+                      R"("components":[{"type":"GoodsLevel","fields":{"Shelves":"#shelves")" +
+                      std::string(markerContainer ? R"(,"Markers":"#markers")" : "") +
+                      R"(}}],"children":[{"name":"Shelves","id":"shelves","children":[)";
     for (size_t i = 0; i < shelves.size(); ++i)
         out += (i ? "," : "") + std::string(R"({"name":"S)") + std::to_string(i) + R"(","rect":{"sizeDelta":[334,215]},"components":)" + shelves[i] + "}";
     out += "]}";
     if (markerContainer) {
-        out += R"(,{"name":"Markers","children":[)";
+        out += R"(,{"name":"Markers","id":"markers","children":[)";
         for (int i = 0; i < markers; ++i) out += (i ? "," : "") + std::string(R"({"name":"M)") + std::to_string(i) + R"("})";
         out += "]}";
     }
@@ -235,7 +239,7 @@ TEST_F(GoodsSortFixture, ALevelThatCannotBePlayedIsRefusedWithALogLineAndTheNext
              {levelJson({shelf, shelf}, 2), "it has 2 shelves; a level needs at least 3"},  // the deal could never end
              {levelJson(std::vector<std::string>(33, shelf), 33), "it has 33 shelves; there are goods for at most 32"},
              {levelJson({shelf, shelf, shelf}, 2), "it has 3 shelves but 2 markers"},
-             {levelJson({shelf, shelf, shelf}, 3, false), "it needs a shelf container (child 0) and a marker container (child 1)"},
+             {levelJson({shelf, shelf, shelf}, 3, false), "its GoodsLevel names no shelf container (Shelves) or marker container (Markers)"},
              {levelJson({shelf, shelf, R"([{"type":"Image"}])"}, 3), "shelf \"S2\" needs a DropObject and a HorizontalLayoutGroup"},
              {"{\"nodes\": [", "there is no level object GoodSort/Levels/0"},
          }) {

@@ -1,0 +1,8 @@
+#include "minigames/goodssort/GoodsLevel.h"
+
+void GoodsLevel::describe(engine::TypeBuilder<GoodsLevel>& t) {
+    t.field("Shelves", &GoodsLevel::Shelves);
+    t.field("Markers", &GoodsLevel::Markers);
+}
+
+ENGINE_REGISTER_COMPONENT(GoodsLevel)
