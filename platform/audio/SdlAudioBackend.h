@@ -11,27 +11,40 @@ namespace engine {
 
 class SdlAudioBackend : public AudioBackend {
 public:
-    // Opens the default device; check ok() before use.
-    SdlAudioBackend();
+    // The default device opens after the first frame (see advance) or at open(); voices played before
+    // then start when it does. Without a device, sound is off (with a log line) and play gives 0.
+    SdlAudioBackend() = default;
     ~SdlAudioBackend() override;
-    bool ok() const { return open_; }
+    bool open();
 
     const char* name() const override { return "sdl_mixer"; }
     int play(const AudioClipAsset& clip, const VoiceSettings& settings) override;
     void stop(int voice) override;
     void setVolume(int voice, float volume, bool muted) override;
     bool isPlaying(int voice) const override;
+    void advance(float seconds) override;
 
     static constexpr int kChannels = 16;
     // Looping clips at least this long are streamed.
     static constexpr float kStreamSeconds = 8;
 
 private:
+    struct Waiting {
+        int voice;
+        AudioClipAsset clip;
+        VoiceSettings settings;
+    };
     int channelOf(int voice) const;
-    int stream(const AudioClipAsset& clip, const VoiceSettings& settings);
+    Waiting* waitingVoice(int voice);
+    // Starts a clip as `voice`; 0 when it cannot play.
+    int start(const AudioClipAsset& clip, const VoiceSettings& settings, int voice);
+    int stream(const AudioClipAsset& clip, const VoiceSettings& settings, int voice);
 
+    bool tried_ = false;  // the device was asked for
     bool open_ = false;
-    bool initedSubsystem_ = false;
+    int framesEnded_ = 0;
+    std::vector<Waiting> waiting_;       // voices played before the device opened
+    std::vector<Waiting> startedEarly_;  // the same, once started
     std::vector<int> owner_;  // voice playing on each channel
     int streamVoice_ = 0;     // voice on the music stream, 0 when none
     std::shared_ptr<void> streamed_;  // the stream's Mix_Music and the bytes it reads, kept while it plays

@@ -177,13 +177,35 @@ TEST(GameSounds, AreShippedAndSized) {
     }
 }
 
-// The mixer backend on SDL's dummy device (the test environment sets SDL_AUDIODRIVER=dummy).
+// The mixer backend on SDL's dummy device (the test environment sets SDL_AUDIODRIVER=dummy). The
+// device opens once the first frame is over; what was played before starts then, with the volume
+// and stops given meanwhile.
 TEST_F(AudioTest, MixerBackendPlaysAndStopsOnADevice) {
-    Log::setQuiet(true);
+    const bool openBefore = Mix_QuerySpec(nullptr, nullptr, nullptr);  // by an earlier test in this process
     auto mixer = makeAudioBackend(false);
-    Log::setQuiet(false);
-    if (std::string(mixer->name()) != "sdl_mixer") GTEST_SKIP() << "no audio device here";
+    ASSERT_STREQ(mixer->name(), "sdl_mixer");
     AudioClip clip = loadAudioClip("Sounds/tune");
+    int early = mixer->play(*clip, {1, false, true, 1});
+    int stopped = mixer->play(*clip, {1, false, true, 1});
+    ASSERT_GT(early, 0);
+    EXPECT_NE(early, stopped);
+    mixer->setVolume(early, 0.25f, false);
+    mixer->stop(stopped);
+    EXPECT_TRUE(mixer->isPlaying(early));
+    EXPECT_FALSE(mixer->isPlaying(stopped));
+    mixer->advance(1 / 60.0f);
+    if (!openBefore) {
+        EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << "not open during the first frame";
+    }
+    Log::setQuiet(true);
+    mixer->advance(1 / 60.0f);
+    Log::setQuiet(false);
+    if (!Mix_QuerySpec(nullptr, nullptr, nullptr)) GTEST_SKIP() << "no audio device here";
+    EXPECT_TRUE(mixer->isPlaying(early));
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME / 4);  // the first free channel
+    mixer->stop(early);
+
     int voice = mixer->play(*clip, {0.5f, false, true, 1});
     ASSERT_GT(voice, 0);
     EXPECT_TRUE(mixer->isPlaying(voice));
