@@ -1,5 +1,8 @@
 #include "levels/ContainerDrop.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/SoundsManager.h"
 #include "levels/GameController.h"
 #include "levels/ItemDrag.h"
@@ -48,10 +51,29 @@ void ContainerDrop::take(Node& dropped, ItemDrag& drag) {
     SoundsManager::play(Sound::Drop);
     drag.itemPlaced = true;
     dropped.setParent(&node(), true);
+    arrange();
     // Counted once, on the drop that makes it hold exactly its number of children.
     if (!counted_ && int(node().childCount()) == ChildCount) {
         counted_ = true;
         gameController->progress().countOne();
+    }
+}
+
+void ContainerDrop::arrange() {
+    const size_t n = node().childCount();
+    if (n == 0) return;
+    const float width = node().size().x;
+    float itemWidth = 0;
+    for (auto& child : node().children()) itemWidth = std::max(itemWidth, child->size().x);
+    // Side by side across the container, made smaller when they would not fit in it.
+    const float scale = itemWidth > 0 ? std::min(1.0f, 0.95f * width / (float(n) * itemWidth)) : 1;
+    const float step = itemWidth * scale;
+    for (size_t i = 0; i < n; ++i) {
+        Node* child = node().child(i);
+        child->setLocalScale(Vec3{scale, scale, child->localScale().z});
+        const float x = (float(i) - float(n - 1) / 2) * step;
+        const Vec2 at = node().transformPoint(Vec2{x, -std::abs(x) * 0.15f});
+        Tween::move(child, Vec3{at.x, at.y, child->position().z}, 0.3f).ease(Ease::OutCubic);
     }
 }
 

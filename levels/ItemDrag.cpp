@@ -56,6 +56,7 @@ void ItemDrag::leave(Node& from) {
     if (Node* level = gameController->CurrentLevel.get()) node().setParent(level, true);
     node().setAsLastSibling();
     itemPlaced = false;
+    if (auto* target = from.get<ContainerDrop>()) target->arrange();
 }
 
 void ItemDrag::refused() {
@@ -75,6 +76,9 @@ void ItemDrag::onEndDrag(PointerEventData&) {
         canvasGroup->alpha = 1;
         canvasGroup->blocksRaycasts = true;
     }
+    // Let go inside its container (or back into it): it goes back into its place there.
+    if (itemPlaced && node().parent())
+        if (auto* box = node().parent()->get<ContainerDrop>()) box->arrange();
 }
 
 void ItemDrag::describe(TypeBuilder<ItemDrag>& t) { t.field("itemPlaced", &ItemDrag::itemPlaced); }

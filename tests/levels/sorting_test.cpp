@@ -155,6 +155,13 @@ TEST_F(SortingTest, AContainerCountsOnceWhenFullAndLetsGoWhenAnItemLeaves) {
         seconds(0.3f);
     }
     EXPECT_EQ(shoe->parent(), loose);
+    // What a container holds lies side by side inside it, whatever spot it was dropped on.
+    const Rect box = socks->worldBounds();
+    for (Node* sock : {sock0, sock1}) {
+        const Rect r = sock->worldBounds();
+        EXPECT_TRUE(r.x >= box.x - 1 && r.x + r.w <= box.x + box.w + 1) << "spills over the container's sides";
+    }
+    EXPECT_GE(std::abs(centre(sock0).x - centre(sock1).x), 99) << "side by side";
 
     // Pulled more than 165 away, a sock leaves at once, before it is dropped anywhere.
     const Vec2 grip = centre(sock0) + Vec2{20, 30};  // clear of the other sock

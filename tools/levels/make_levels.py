@@ -311,7 +311,7 @@ def mech_counter():
     sorted_items = [sortable(flat[j][0], flat[j][1], n, 11, angle=(10, -8, 14, -12, 6, -6, 12, -10)[n]) for n, j in enumerate(order)]
     bins = sort_bin("Fruit", "Levels/fruit_bowl", (250, 300), "apple", size=(300, 230)) + \
         sort_bin("Veg", "Levels/crate", (750, 300), "carrot", size=(300, 230))
-    crumbs = [edge_item("Crumbs%d" % k, "Levels/crumbs", at, angle=a, size=140)
+    crumbs = [edge_item("Crumbs%d" % k, "Levels/crumbs", at, angle=a, size=180)
               for k, (at, a) in enumerate([((200, 560), 0), ((470, 640), 25), ((830, 560), -20)])]
     placing = [placing_item("teapot", (340, 820)), placing_item("cup", (560, 840), rest=12), placing_item("plate", (770, 830))]
     return {"id": 31, "title": "Clear the kitchen counter", "scenery": "counter", "bg": [1.0, 0.90, 0.80, 1], "from": [-1150, 0],
@@ -382,7 +382,8 @@ def mech_picnic():
 
 
 def mech_plates():
-    faces = ["pizza", "cake", "doughnut", "cookie", "watermelon", "pancakes"]
+    # Things with a plain top and bottom, so a turned one reads as turned at a glance.
+    faces = ["cake", "teapot", "milk", "strawberry", "apple", "candle"]
     taps = [2, 4, 3, 1, 5, 2]
     pieces = [turning_piece(i, "Levels/plate_disc", faces[i], (210 + 290 * (i % 3), 300 + 330 * (i // 3)), taps[i],
                             card=BANDLESS_CARD) for i in range(6)]
