@@ -1,14 +1,14 @@
 // The game's entry point: read the launch options, build the engine, open the first scene and run
 // the headless or windowed host, with or without the automation driver.
-#include <malloc.h>
-
-#include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
+#ifdef __GLIBC__  // (known once a standard header is in)
+#include <malloc.h>
+#endif
 
 #include "platform/driver/Driver.h"
-#include "platform/driver/LineReader.h"
+#include "platform/driver/DriverLink.h"
 #include "platform/host/Bootstrap.h"
 #include "platform/host/FrameLog.h"
 #include "platform/host/HeadlessHost.h"
@@ -25,8 +25,10 @@ int main(int argc, char** argv) {
     // against 102-112 over the play-through). Below 2 MB the heap keeps up to 4 MB free for reuse:
     // the scratch picture SDL scales a growing button into each frame (1.2 MB) then costs no fresh
     // pages (idle home: 82,000 page faults in 5 s with a 1 MB threshold, 800 with these).
+#ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, 2 << 20);
     mallopt(M_TRIM_THRESHOLD, 4 << 20);
+#endif
     const std::string program = argc > 0 ? argv[0] : "tidyup";
     std::string error;
     auto options = LaunchOptions::parse(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc), error);
@@ -57,19 +59,14 @@ int main(int argc, char** argv) {
     // so a start elsewhere than "Home" (--scene, for development and tests) is a start like any other.
     if (!Bootstrap::startScene(*engine, options->scene)) return 1;
 
-    // Answers are the only thing on stdout; each goes out whole, at once.
-    Driver driver(*engine, [](const std::string& line) {
-        std::fwrite(line.data(), 1, line.size(), stdout);
-        std::fputc('\n', stdout);
-        std::fflush(stdout);
-    });
+    Driver driver(*engine, DriverLink::answer);
     auto frameLog = options->frameLog.empty() ? nullptr : FrameLog::open(options->frameLog);
     if (!options->headless) {
         WindowHost window(*engine, {options->windowWidth, options->windowHeight, options->fullscreen});
         if (!window.open()) return 1;
         window.setFrameLog(frameLog.get());
         if (!options->drive) return window.run();
-        LineReader commands(std::cin);
+        LineReader& commands = DriverLink::commands();
         return window.run({[&] {
                                driver.poll(commands);
                                driver.beforeFrame();

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Configures (once) and builds one CMake preset: scripts/build.sh [preset] [targets...]
+# Presets: default, asan, web (the browser page in build/web/; see the README).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 preset="${1:-default}"; shift || true
@@ -7,7 +8,18 @@ cd "$root"
 # One compiler cache for every checkout of the project on this machine: paths below the checkout are
 # hashed relative to it, so a second worktree or a fresh CI clone reuses what another one compiled.
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1 CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
-if [ ! -f "build/$preset/build.ninja" ]; then
+if [ "$preset" = web ]; then
+  # The browser page, into build/web/: the desktop build draws and bakes the pictures (the same
+  # asset step), the libraries come from their cache (scripts/web-libs.sh), emscripten compiles.
+  "$root/scripts/build.sh" default game_assets
+  libs="$("$root/scripts/web-libs.sh")"
+  export NODE_PATH=/usr/share/nodejs PKG_CONFIG_LIBDIR="$libs/lib/pkgconfig" PKG_CONFIG_PATH=
+  # Configured each time: the libraries' folder changes with their versions.
+  cmake --preset web -DCMAKE_PREFIX_PATH="$libs" -DCMAKE_FIND_ROOT_PATH="$libs" \
+    -DTIDY_HOST_ASSETS="$root/build/default/assets" -DTIDY_PAGE_DIR="$root/build/web" \
+    -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >"$root/build/web-configure.log" 2>&1 \
+    || { cat "$root/build/web-configure.log" >&2; exit 1; }
+elif [ ! -f "build/$preset/build.ninja" ]; then
   cmake --preset "$preset" -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >&2
 fi
 # A compiler takes up to about 1 GiB on the larger sources: run no more of them than the free

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Makes sure every Debian package the build, the game and the tests need is installed.
+# Makes sure every Debian package the build, the game and the tests need is installed
+# (scripts/deps.sh web: the browser build's too).
 # As root it installs what is missing; otherwise it prints the exact install line and fails.
 # Progress goes to stderr: stdout belongs to the game's automation driver.
 set -euo pipefail
@@ -15,6 +16,14 @@ PACKAGES=(
   xvfb xauth time
   clang libclang-rt-14-dev
 )
+
+# scripts/deps.sh web: what the browser build and its tests need besides (emscripten; the tools
+# that fetch and unpack Debian's source packages and write SQLite's single file; the font cutter;
+# Chromium for ./test web, driven from node).
+if [ "${1:-}" = web ]; then
+  PACKAGES=(emscripten dpkg-dev tcl fonttools chromium)
+  command -v npm >/dev/null || PACKAGES+=(npm)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -106,3 +106,6 @@ add_custom_target(level_images ALL DEPENDS ${LEVEL_IMAGES})
 add_dependencies(tidyup level_images)
 add_dependencies(unit_tests level_images)
 target_link_libraries(unit_tests PRIVATE level_solver)
+
+# Everything the game reads from the build tree, in one target: the browser build packs it.
+add_custom_target(game_assets DEPENDS art level_images)

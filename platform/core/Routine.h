@@ -8,9 +8,10 @@
 //
 // Awaitables: wait(seconds) in scaled game time, waitRealtime(seconds), nextFrame(), endOfFrame(),
 // waitUntil(condition), and another Routine (runs it to its end, like a nested step sequence).
-#include <coroutine>
 #include <functional>
 #include <utility>
+
+#include "platform/core/Coroutine.h"
 
 namespace engine {
 
@@ -24,7 +25,7 @@ struct WaitRequest {
 
 namespace detail {
 // Tells the scheduler what the currently running routine waits for and which frame to resume.
-void suspendCurrentRoutine(WaitRequest request, std::coroutine_handle<> handle);
+void suspendCurrentRoutine(WaitRequest request, co::coroutine_handle<> handle);
 double scaledNow();
 double realNow();
 }  // namespace detail
@@ -32,14 +33,14 @@ double realNow();
 class Routine {
 public:
     struct promise_type {
-        std::coroutine_handle<> continuation;
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
+        co::coroutine_handle<> continuation;
+        Routine get_return_object() { return Routine(co::coroutine_handle<promise_type>::from_promise(*this)); }
+        co::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
-            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+            co::coroutine_handle<> await_suspend(co::coroutine_handle<promise_type> h) noexcept {
                 auto next = h.promise().continuation;
-                return next ? next : std::noop_coroutine();
+                return next ? next : co::noop_coroutine();
             }
             void await_resume() noexcept {}
         };
@@ -49,7 +50,7 @@ public:
     };
 
     Routine() = default;
-    explicit Routine(std::coroutine_handle<promise_type> h) : handle_(h) {}
+    explicit Routine(co::coroutine_handle<promise_type> h) : handle_(h) {}
     Routine(Routine&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
     Routine& operator=(Routine&& o) noexcept {
         if (this != &o) { reset(); handle_ = std::exchange(o.handle_, {}); }
@@ -59,11 +60,11 @@ public:
 
     bool valid() const { return bool(handle_); }
     bool done() const { return !handle_ || handle_.done(); }
-    std::coroutine_handle<promise_type> handle() const { return handle_; }
+    co::coroutine_handle<promise_type> handle() const { return handle_; }
 
     // Awaiting a routine runs it inside the caller and resumes the caller when it ends.
     bool await_ready() const noexcept { return done(); }
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<> caller) noexcept {
+    co::coroutine_handle<> await_suspend(co::coroutine_handle<> caller) noexcept {
         handle_.promise().continuation = caller;
         return handle_;
     }
@@ -74,13 +75,13 @@ private:
         if (handle_) handle_.destroy();
         handle_ = {};
     }
-    std::coroutine_handle<promise_type> handle_;
+    co::coroutine_handle<promise_type> handle_;
 };
 
 struct WaitAwaiter {
     WaitRequest request;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> h) { detail::suspendCurrentRoutine(std::move(request), h); }
+    void await_suspend(co::coroutine_handle<> h) { detail::suspendCurrentRoutine(std::move(request), h); }
     void await_resume() const noexcept {}
 };
 

@@ -12,7 +12,7 @@ static Scheduler* gCurrent = nullptr;
 Scheduler* Scheduler::current() { return gCurrent; }
 
 namespace detail {
-void suspendCurrentRoutine(WaitRequest request, std::coroutine_handle<> handle) {
+void suspendCurrentRoutine(WaitRequest request, co::coroutine_handle<> handle) {
     if (gCurrent) gCurrent->suspendCurrent(std::move(request), handle);
 }
 }  // namespace detail
@@ -106,7 +106,7 @@ void Scheduler::resume(Running& r) {
     if (r.top.done()) r.stopped = true;
 }
 
-void Scheduler::suspendCurrent(WaitRequest request, std::coroutine_handle<> handle) {
+void Scheduler::suspendCurrent(WaitRequest request, co::coroutine_handle<> handle) {
     if (!resuming_) {
         Log::error("a routine waited outside the scheduler; start it with startRoutine");
         return;

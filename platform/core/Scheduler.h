@@ -1,7 +1,6 @@
 #pragma once
 // Deferred work of components: delayed calls by name and running routines.
 // Entries hold weak handles to their owners and are dropped when the owner is destroyed.
-#include <coroutine>
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,7 +37,7 @@ public:
     void runEndOfFrame();
 
     // Called by a wait awaiter while its routine is running.
-    void suspendCurrent(WaitRequest request, std::coroutine_handle<> handle);
+    void suspendCurrent(WaitRequest request, co::coroutine_handle<> handle);
     static Scheduler* current();
 
 private:
@@ -58,7 +57,7 @@ private:
         const Component* ownerKey;
         Routine top;
         WaitRequest wait;
-        std::coroutine_handle<> resumeAt;
+        co::coroutine_handle<> resumeAt;
         uint64_t waitFrame = 0;  // frame in which the wait was requested
         bool stopped = false;
     };

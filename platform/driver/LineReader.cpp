@@ -19,6 +19,11 @@ LineReader::LineReader(std::istream& in) {
     }).detach();
 }
 
+void LineReader::push(std::string line) {
+    std::lock_guard lock(shared_->mutex);
+    shared_->lines.push_back(std::move(line));
+}
+
 bool LineReader::poll(std::string& line) {
     std::lock_guard lock(shared_->mutex);
     if (shared_->lines.empty()) return false;

@@ -1,6 +1,6 @@
 #pragma once
-// Reads driver commands on a thread of its own, so a windowed game keeps running while it waits:
-// the host takes whole lines between frames with poll().
+// Reads driver commands on a thread of its own, so a windowed game keeps running while it waits
+// (or is handed them by the page, in a browser): the host takes whole lines between frames with poll().
 #include <deque>
 #include <istream>
 #include <memory>
@@ -14,6 +14,9 @@ public:
     // Starts reading `in` (std::cin for the game) until it ends. The stream must outlive the reader
     // or the process.
     explicit LineReader(std::istream& in);
+    // Reads nothing itself: the lines come through push() (a browser page hands them over).
+    LineReader() = default;
+    void push(std::string line);
     // The next complete line, if one came in.
     bool poll(std::string& line);
     // The input ended and every line was taken.

@@ -1,6 +1,9 @@
 #include "platform/host/WindowHost.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -8,6 +11,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/host/FrameLog.h"
+#include "platform/host/FrameLoop.h"
 #include "platform/sdl/SdlRenderer.h"
 
 namespace engine {
@@ -30,6 +34,12 @@ Key keyOf(const SDL_Keysym& k) {
     }
 }
 
+bool hasVideoDriver(const char* name) {
+    for (int i = 0, n = SDL_GetNumVideoDrivers(); i < n; ++i)
+        if (const char* d = SDL_GetVideoDriver(i); d && std::strcmp(d, name) == 0) return true;
+    return false;
+}
+
 }  // namespace
 
 WindowHost::WindowHost(Engine& engine, Options options) : engine_(engine), options_(std::move(options)) {}
@@ -44,8 +54,9 @@ bool WindowHost::displayPresent() {
     const char* chosen = std::getenv("SDL_VIDEODRIVER");
     // With neither an X nor a Wayland display named, only the console's own screen is left to try
     // (probing Wayland there just logs a complaint about the missing runtime folder).
+    // Where SDL has no console driver (a browser), it is left to pick its own.
     const bool named = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-    if (!named && !(chosen && *chosen)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "KMSDRM");
+    if (!named && !(chosen && *chosen) && hasVideoDriver("KMSDRM")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "KMSDRM");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
     const char* driver = SDL_GetCurrentVideoDriver();
     const bool invisible = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
@@ -189,7 +200,7 @@ bool WindowHost::pumpEvents() {
 int WindowHost::run(const Hooks& hooks) {
     if (!window_ && !open()) return 1;
     const Uint64 frequency = SDL_GetPerformanceFrequency();
-    auto seconds = [&](Uint64 from, Uint64 to) { return double(to - from) / frequency; };
+    auto seconds = [frequency](Uint64 from, Uint64 to) { return double(to - from) / frequency; };
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_->sdl(), &info);
     // SDL's software renderer says it waits for vertical sync but presents at once: only an
@@ -202,10 +213,12 @@ int WindowHost::run(const Hooks& hooks) {
     const int rate = index >= 0 && SDL_GetCurrentDisplayMode(index, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
     const double period = 1.0 / rate;
     Uint64 last = SDL_GetPerformanceCounter(), due = last;
-    while (pumpEvents() && !engine_.quitRequested() && (!hooks.keepRunning || hooks.keepRunning())) {
+    FrameLoop::run([=, this]() mutable {
+        if (!pumpEvents() || engine_.quitRequested() || (hooks.keepRunning && !hooks.keepRunning())) return false;
         if (minimised_) {
-            SDL_WaitEventTimeout(nullptr, 100);  // a game in the background sleeps
-            continue;
+            // A game in the background sleeps (a browser stops calling a hidden page by itself).
+            if (!FrameLoop::browserPaced) SDL_WaitEventTimeout(nullptr, 100);
+            return true;
         }
         Uint64 now = SDL_GetPerformanceCounter();
         if (restartClock_) {
@@ -221,11 +234,12 @@ int WindowHost::run(const Hooks& hooks) {
         const Uint64 end = SDL_GetPerformanceCounter();
         if (frameLog_) frameLog_->record(engine_.time().frameCount, seconds(start, end) * 1000, engine_.scenes().activeName());
         if (hooks.afterFrame) hooks.afterFrame();
+        if (FrameLoop::browserPaced) return true;
         if (paced) {
             // A driver that claims vsync but returns at once (some virtual displays) stops counting.
             quickFrames = seconds(start, end) < period / 4 ? quickFrames + 1 : 0;
             if (quickFrames >= 30) paced = false;
-            continue;
+            return true;
         }
         // Sleep until the display's next frame is due instead of spinning; a frame that ran late
         // starts the count again rather than rushing to catch up.
@@ -233,11 +247,27 @@ int WindowHost::run(const Hooks& hooks) {
         const Uint64 after = SDL_GetPerformanceCounter();
         if (after >= due) {
             due = after;
-            continue;
+            return true;
         }
         SDL_Delay(Uint32(seconds(after, due) * 1000));
-    }
+        return true;
+    });
     return 0;
 }
 
 }  // namespace engine
+
+#ifdef __EMSCRIPTEN__
+// The phone's back gesture or the browser's back button (the page's script turns either into this
+// call) is the device's back key.
+extern "C" EMSCRIPTEN_KEEPALIVE void tidy_back() {
+    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event ev{};
+        ev.type = type;
+        ev.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        ev.key.keysym.sym = SDLK_AC_BACK;
+        ev.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+        SDL_PushEvent(&ev);
+    }
+}
+#endif

@@ -141,8 +141,12 @@ float SpriteAsset::alphaAt(float u, float v) const {
 }
 
 void decodeAhead(const Sprite& sprite) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    (void)sprite;  // a page without worker threads decodes each picture when it is first drawn
+#else
     static Decoders decoders;
     if (sprite && !sprite->decoded()) decoders.add(sprite);
+#endif
 }
 
 Sprite makeSprite(std::string name, int width, int height, std::vector<uint8_t> rgba) {

@@ -1,5 +1,7 @@
 #include "platform/sdl/FontLibrary.h"
 
+#include "platform/core/BuildPaths.h"
+
 #include <SDL_ttf.h>
 
 #include <filesystem>
@@ -10,12 +12,15 @@ namespace engine {
 
 namespace {
 
-const char* const kFontFolders[] = {"/usr/share/fonts/truetype/noto", "/usr/share/fonts/opentype/noto",
-                                    "/usr/share/fonts/truetype/dejavu"};
+// The fonts shipped with the game (the browser build's, cut down to the letters its texts use) come
+// before the system's.
+const char* const kFontFolders[] = {TIDY_BUNDLED_FONTS_DIR, "/usr/share/fonts/truetype/noto",
+                                    "/usr/share/fonts/opentype/noto", "/usr/share/fonts/truetype/dejavu"};
 
 std::string findFont(std::initializer_list<const char*> names) {
     for (const char* name : names)
         for (const char* folder : kFontFolders) {
+            if (!*folder) continue;
             std::error_code ec;
             auto path = std::filesystem::path(folder) / name;
             if (std::filesystem::is_regular_file(path, ec)) return path.string();
@@ -35,7 +40,7 @@ FontLibrary::FontLibrary() {
         {Face::Devanagari, {"NotoSansDevanagari-Regular.ttf"}, {"NotoSansDevanagari-Bold.ttf"}},
         {Face::Arabic, {"NotoSansArabic-Regular.ttf", "NotoNaskhArabic-Regular.ttf"},
          {"NotoSansArabic-Bold.ttf", "NotoNaskhArabic-Bold.ttf"}},
-        {Face::Cjk, {"NotoSansCJK-Regular.ttc"}, {"NotoSansCJK-Bold.ttc"}},
+        {Face::Cjk, {"NotoSansCJK-Regular.ttc", "NotoSansCJK-Regular.otf"}, {"NotoSansCJK-Bold.ttc", "NotoSansCJK-Bold.otf"}},
         {Face::Emoji, {"NotoColorEmoji.ttf"}, {}},
     };
     for (auto& f : files) {

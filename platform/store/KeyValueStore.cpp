@@ -1,7 +1,7 @@
 #include "platform/store/KeyValueStore.h"
 
+#include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <climits>
 #include <ctime>
 #include <filesystem>
@@ -14,6 +14,7 @@
 #include <sqlite3.h>
 
 #include "platform/core/Log.h"
+#include "platform/store/StorageSync.h"
 
 namespace engine {
 
@@ -40,12 +41,15 @@ OpenResult classify(int rc) {
 }
 
 // A float as JSON shows it: the shortest decimal that reads back as the same float (0.1, not 0.100000001).
+// (printf and strtod rather than float to_chars, which not every standard library has; the game
+// never changes the C locale, so the decimal point is always '.')
 double shortestDecimal(float value) {
     char text[32];
-    auto printed = std::to_chars(text, text + sizeof text, value);
-    double shown = value;
-    std::from_chars(text, printed.ptr, shown);
-    return shown;
+    for (int digits = 1; digits <= 9; ++digits) {  // nine significant digits tell every float apart
+        std::snprintf(text, sizeof text, "%.*g", digits, double(value));
+        if (std::strtof(text, nullptr) == value) break;
+    }
+    return std::strtod(text, nullptr);
 }
 
 std::string columnText(sqlite3_stmt* s, int column) {
@@ -325,6 +329,9 @@ struct KeyValueStore::Impl {
         sqlite3_clear_bindings(writeStmt);
         ok = ok && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
         if (ok) {
+            std::vector<std::string> keys;
+            for (const auto& entry : pending) keys.push_back(entry.first);
+            StorageSync::committed(keys);
             pending.clear();
             return true;
         }
@@ -424,6 +431,9 @@ nlohmann::json KeyValueStore::all() const {
 std::vector<std::string> KeyValueStore::unsaved() const {
     std::vector<std::string> keys;
     for (const auto& entry : impl_->pending) keys.push_back(entry.first);
+    for (auto& key : StorageSync::pending())
+        if (!impl_->pending.count(key)) keys.push_back(std::move(key));
+    std::sort(keys.begin(), keys.end());
     return keys;
 }
 
