@@ -209,10 +209,11 @@ void DeleteShapes::OnComplete() {
     SoundsManager::play(Sound::Completion);
     Analytics::progression(ProgressionStatus::Complete, kLevelName, 1);
     Analytics::design(":Hexagon:Complete:");
+    // A message about a stuck tray no longer holds over the full board, nor on its picture.
+    Toast::Disable();
     celebrate();
     if (Effect) startRoutine(Effect->showMiniGameResultAfter(kRippleSeen, board, MiniGameResult::PlayOn::PlayAgain));
 }
-
 
 void DeleteShapes::celebrate() {
     playEffect(completeSound);
