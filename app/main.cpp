@@ -16,6 +16,7 @@
 #include "platform/host/WindowHost.h"
 #include "platform/resources/Assets.h"
 #include "platform/resources/DesktopAssets.h"
+#include "platform/services/AppSettings.h"
 
 int main(int argc, char** argv) {
     using namespace engine;
@@ -45,6 +46,12 @@ int main(int argc, char** argv) {
     if (!Assets::exists(DesktopAssets::marker)) {
         std::cerr << program << ": " << DesktopAssets::notFoundMessage(DesktopAssets::here()) << "\n";
         return 1;
+    }
+
+    if (options->version) {
+        const AppSettings settings = AppSettings::loadShipped();
+        std::cout << settings.productName << " " << settings.version << "\n";
+        return 0;
     }
 
     // Said before anything starts, so a windowed start without a display does not sit there silently.

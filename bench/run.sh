@@ -29,6 +29,9 @@ if [ "${TIDY_BENCH_IN_XVFB:-}" != 1 ]; then
 fi
 
 export SDL_AUDIODRIVER=dummy
+# Windowed runs keep the bare program's size, so figures compare from one run to the next (the game's
+# own first window fits the display instead).
+window=(--window 540x960)
 trap '' PIPE  # a program that already quit must not take this script with it
 data="$(mktemp -d)"
 trap 'rm -rf "$data"' EXIT
@@ -71,12 +74,12 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f x bare", a / b }'; }
 # SDL's default choice: an OpenGL renderer (on Xvfb that is Mesa's software GL, slow to start).
 row "bare SDL window, default renderer" "" "$bare"; bare_gl="$last_med"
 # The game picks SDL's software renderer itself on a machine without a GPU (no /dev/dri).
-row "game window, its own renderer choice" "goal <= 1.5 x bare" "$game" --drive --data-dir "$data"
+row "game window, its own renderer choice" "goal <= 1.5 x bare" "$game" --drive --data-dir "$data" "${window[@]}"
 echo "    -> $(ratio "$last_med" "$bare_gl")"
 # SDL's software renderer on the window surface (SDL_RENDER_DRIVER=software), as a machine without a GPU is best served.
 export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
 row "bare SDL window, software renderer" "" "$bare"; bare_sw="$last_med"
-row "game window, software renderer" "goal <= 1.5 x bare" "$game" --drive --data-dir "$data"
+row "game window, software renderer" "goal <= 1.5 x bare" "$game" --drive --data-dir "$data" "${window[@]}"
 echo "    -> $(ratio "$last_med" "$bare_sw")"
 unset SDL_RENDER_DRIVER SDL_FRAMEBUFFER_ACCELERATION
 # Headless, every frame drawn. Exported rather than given as a prefix to the functions: a prefix did
@@ -115,7 +118,7 @@ echo "== frames of the scripted play-through, every frame drawn"
 play_through "$data/headless" --headless
 unset TIDY_DRAW_EVERY_FRAME
 frames_of "headless, 1080 x 1920, software" "$data/headless/frames" "$(tail -n 1 "$data/headless/peak")"
-play_through "$data/window"
+play_through "$data/window" "${window[@]}"
 frames_of "window under Xvfb, 540 x 960, its own renderer" "$data/window/frames" "$(tail -n 1 "$data/window/peak")"
 
 # The home menu left alone in a window: the share of one core it takes over five seconds, after two
@@ -123,7 +126,7 @@ frames_of "window under Xvfb, 540 x 960, its own renderer" "$data/window/frames"
 echo
 echo "== idle home menu in a window"
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
-coproc IDLE { exec "$game" --drive --data-dir "$data/idle" 2>/dev/null; }
+coproc IDLE { exec "$game" --drive --data-dir "$data/idle" "${window[@]}" 2>/dev/null; }
 echo '{"cmd":"wait","seconds":2}' >&"${IDLE[1]}"; read -r _ <&"${IDLE[0]}"
 before=$(cpu_ticks "$IDLE_PID"); start=$(date +%s%N)
 echo '{"cmd":"wait","seconds":5}' >&"${IDLE[1]}"; read -r _ <&"${IDLE[0]}"

@@ -1,29 +1,42 @@
 #!/usr/bin/env bash
-# Makes sure every Debian package the build, the game and the tests need is installed
-# (scripts/deps.sh web: the browser build's too).
+# Makes sure the Debian packages one of the project's commands needs are installed:
+#   scripts/deps.sh play    building and running the game (./play): the compiler, the libraries'
+#                           development files, the SVG renderer and the fonts, nothing else
+#   scripts/deps.sh test    that, and the tests' own (./test): GoogleTest, clang for the sanitizer
+#                           and fuzz build, Xvfb for the windowed tests, the desktop-file and
+#                           AppStream validators, sox for the sound tools
+#   scripts/deps.sh bench   that of play, and Google Benchmark, Xvfb and time (bench/run.sh)
+#   scripts/deps.sh web     what the browser build and its tests need besides play's
 # As root it installs what is missing; otherwise it prints the exact install line and fails.
 # Progress goes to stderr: stdout belongs to the game's automation driver.
 set -euo pipefail
 
-PACKAGES=(
+PLAY=(
   g++ cmake ninja-build pkg-config ccache
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev libsqlite3-dev nlohmann-json3-dev libpng-dev libzstd-dev
   librsvg2-bin
-  sox libsox-fmt-base
   fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
-  libgtest-dev libgmock-dev libbenchmark-dev
+)
+TEST=(
+  libgtest-dev libgmock-dev
   xvfb xauth time
   clang libclang-rt-14-dev
+  desktop-file-utils appstream man-db
+  sox libsox-fmt-base
 )
+BENCH=(libbenchmark-dev xvfb xauth time)
 
-# scripts/deps.sh web: what the browser build and its tests need besides (emscripten; the tools
-# that fetch and unpack Debian's source packages and write SQLite's single file; the font cutter;
-# Chromium for ./test web, driven from node).
-if [ "${1:-}" = web ]; then
-  PACKAGES=(emscripten dpkg-dev tcl fonttools chromium)
-  command -v npm >/dev/null || PACKAGES+=(npm)
-fi
+case "${1:-play}" in
+  play) PACKAGES=("${PLAY[@]}") ;;
+  test) PACKAGES=("${PLAY[@]}" "${TEST[@]}") ;;
+  bench) PACKAGES=("${PLAY[@]}" "${BENCH[@]}") ;;
+  # emscripten; the tools that fetch and unpack Debian's source packages and write SQLite's single
+  # file; the font cutter; Chromium for ./test web, driven from node.
+  web) PACKAGES=(emscripten dpkg-dev tcl fonttools chromium)
+       command -v npm >/dev/null || PACKAGES+=(npm) ;;
+  *) echo "usage: scripts/deps.sh [play|test|bench|web]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${PACKAGES[@]}"; do

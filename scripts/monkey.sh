@@ -7,7 +7,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 events="${1:-1000000}"
 seed="${2:-16}"
-"$root/scripts/deps.sh"
+"$root/scripts/deps.sh" test
 "$root/scripts/build.sh" default
 log="$(mktemp)"
 trap 'rm -f "$log"' EXIT

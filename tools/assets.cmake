@@ -81,7 +81,6 @@ endforeach()
 add_custom_target(art ALL DEPENDS ${ART_OUTPUTS} ${ITEM_OUTPUTS})
 include(${CMAKE_SOURCE_DIR}/tools/oddoneout/pairs.cmake)
 add_dependencies(tidyup art)
-add_dependencies(unit_tests art)
 
 # The finished picture of every tidy level, drawn from its level object in the solved state, so the
 # hint and result panels always match the level: resources/Level Images/<model id>.pix.
@@ -104,8 +103,6 @@ foreach(level IN LISTS LEVEL_OBJECTS)
 endforeach()
 add_custom_target(level_images ALL DEPENDS ${LEVEL_IMAGES})
 add_dependencies(tidyup level_images)
-add_dependencies(unit_tests level_images)
-target_link_libraries(unit_tests PRIVATE level_solver)
 
 # Everything the game reads from the build tree, in one target: the browser build packs it.
 add_custom_target(game_assets DEPENDS art level_images)

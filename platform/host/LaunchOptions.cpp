@@ -40,7 +40,8 @@ std::optional<LaunchOptions> LaunchOptions::parse(const std::vector<std::string>
     LaunchOptions o;
     using Apply = std::function<std::string(LaunchOptions&, const std::string&)>;  // returns an error
     const std::map<std::string, bool*, std::less<>> switches{
-        {"--headless", &o.headless}, {"--drive", &o.drive}, {"--fullscreen", &o.fullscreen}, {"--help", &o.help}};
+        {"--headless", &o.headless}, {"--drive", &o.drive}, {"--fullscreen", &o.fullscreen}, {"--help", &o.help},
+        {"--version", &o.version}};
     const std::map<std::string, Apply, std::less<>> valued{
         {"--data-dir", [](LaunchOptions& o, const std::string& v) -> std::string {
              if (v.empty()) return "needs a folder";
@@ -124,13 +125,14 @@ std::string LaunchOptions::usage(const std::string& program) {
            "  --data-dir DIR         keep the save store and other files in DIR\n"
            "  --seed N               seed the random draws\n"
            "  --scene NAME           start in scene NAME instead of \"Home\"\n"
-           "  --window WxH           window size in pixels (default 540x960)\n"
+           "  --window WxH           window size in pixels (default: the largest 9:16 window the screen holds)\n"
            "  --fullscreen           start full screen\n"
            "  --ads none|video|interstitial|both   which rewarded ads are available (default both)\n"
            "  --safe-area X,Y,W,H    pretend the screen's safe area is this rectangle (reference pixels, top left)\n"
            "  --fixed-dt S           seconds per headless frame (default 1/60)\n"
            "  --frame-log FILE       write each frame's time to FILE (\"<frame> <ms> <scene>\" a line)\n"
-           "  --help                 show this text\n";
+           "  --help                 show this text\n"
+           "  --version              print the game's name and version\n";
 }
 
 }  // namespace engine

@@ -16,10 +16,11 @@ struct LaunchOptions {
     bool drive = false;          // automation driver on stdin / stdout
     bool fullscreen = false;
     bool help = false;
+    bool version = false;
     std::string dataDir;         // the save store and other persistent files; empty: the user's data folder
     std::optional<uint64_t> seed;
     std::string scene = "Home";
-    int windowWidth = 540, windowHeight = 960;
+    int windowWidth = 0, windowHeight = 0;  // 0: the largest 9:16 window the display holds
     AdAvailability ads;            // both kinds unless --ads says otherwise
     std::optional<Rect> safeArea;  // reference pixels, origin top left
     float fixedDt = 1.0f / 60.0f;  // the headless host's step

@@ -8,10 +8,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/host/FrameLog.h"
 #include "platform/host/FrameLoop.h"
+#include "platform/host/WindowFit.h"
+#include "platform/resources/Resources.h"
 #include "platform/sdl/SdlRenderer.h"
 
 namespace engine {
@@ -75,15 +78,41 @@ bool WindowHost::open() {
         return false;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               std::max(1, options_.width), std::max(1, options_.height), flags);
+    WindowFit::Area area{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), options_.width, options_.height};
+    SDL_Rect usable{};
+    const bool fit = options_.width <= 0 || options_.height <= 0;
+    if (fit && SDL_GetDisplayUsableBounds(0, &usable) == 0) area = WindowFit::choose({usable.x, usable.y, usable.w, usable.h}, {});
+    else if (fit) area.w = 540, area.h = 960;
+    window_ = SDL_CreateWindow(options_.title.c_str(), area.x, area.y, std::max(1, area.w), std::max(1, area.h), flags);
     if (!window_) {
         Log::error(std::string("window: could not be opened: ") + SDL_GetError());
         return false;
     }
-    SDL_SetWindowMinimumSize(window_, 180, 320);
+    // The title bar is known once the window is shown: the whole frame has to fit, not just the inside.
+    if (WindowFit::Borders b; fit && usable.w > 0 && SDL_GetWindowBordersSize(window_, &b.top, &b.left, &b.bottom, &b.right) == 0 &&
+                              (b.top || b.left || b.bottom || b.right)) {
+        area = WindowFit::choose({usable.x, usable.y, usable.w, usable.h}, b);
+        SDL_SetWindowSize(window_, area.w, area.h);
+        SDL_SetWindowPosition(window_, area.x, area.y);
+    }
+    SDL_SetWindowMinimumSize(window_, std::min(180, std::max(1, area.w)), std::min(320, std::max(1, area.h)));
+    setIcon();
     renderer_ = SdlRenderer::install(engine_, SdlRenderer::createForWindow(window_, options_.vsync));
     return renderer_ != nullptr;
+}
+
+void WindowHost::setIcon() {
+    // Shown by the window manager in the title bar and the task switcher; 128 pixels is plenty there.
+    Sprite icon = Resources::sprite("UI/app_icon");
+    if (!icon || icon->pixels().empty()) return;
+    constexpr int kSide = 128;
+    std::vector<uint8_t> pixels = icon->pixels();
+    SDL_Surface* full = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), icon->width, icon->height, 32, icon->width * 4,
+                                                           SDL_PIXELFORMAT_ABGR8888);
+    SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ABGR8888);
+    if (full && small && SDL_SoftStretchLinear(full, nullptr, small, nullptr) == 0) SDL_SetWindowIcon(window_, small);
+    SDL_FreeSurface(small);
+    SDL_FreeSurface(full);
 }
 
 bool WindowHost::fullscreen() const {

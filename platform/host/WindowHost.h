@@ -1,6 +1,7 @@
 #pragma once
-// Runs the game in an SDL window: 540 x 960 at first, resizable, the 1080 x 1920 canvas letterboxed
-// at the window's output resolution (high-DPI screens included).
+// Runs the game in an SDL window: at first the largest 9:16 window the display holds (WindowFit) or the
+// size asked for, resizable, the 1080 x 1920 canvas letterboxed at the window's output resolution
+// (high-DPI screens included), with the game's icon.
 //   - mouse and touch drive the primary pointer, in canvas pixels (y up); SDL's synthetic
 //     touch-to-mouse events are dropped so a touch counts once; further fingers are pointers 1, 2, ...
 //   - Escape (and a device back key) is Key::Escape; Alt+Enter toggles fullscreen; closing quits
@@ -24,7 +25,7 @@ class SdlRenderer;
 class WindowHost {
 public:
     struct Options {
-        int width = 540, height = 960;
+        int width = 0, height = 0;  // 0: fitted to the display
         bool fullscreen = false;
         bool vsync = true;
         std::string title = "Tidy Up";
@@ -69,6 +70,7 @@ public:
 private:
     void pointer(InputEvent::Type type, Vec2 canvas, int id);
     void setMinimised(bool minimised);
+    void setIcon();
 
     Engine& engine_;
     Options options_;

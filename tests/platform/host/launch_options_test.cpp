@@ -8,12 +8,12 @@ using namespace engine;
 
 TEST(LaunchOptions, ReadsEveryFlag) {
     std::string error;
-    auto o = LaunchOptions::parse({"--headless", "--drive", "--data-dir", "/tmp/d", "--seed=42", "--scene", "Goods sort",
+    auto o = LaunchOptions::parse({"--headless", "--drive", "--version", "--data-dir", "/tmp/d", "--seed=42", "--scene", "Goods sort",
                                    "--window", "720x1280", "--fullscreen", "--ads", "video", "--safe-area", "0,80,1080,1760",
                                    "--fixed-dt", "0.02", "--frame-log", "/tmp/frames"},
                                   error);
     ASSERT_TRUE(o) << error;
-    EXPECT_TRUE(o->headless && o->drive && o->fullscreen);
+    EXPECT_TRUE(o->headless && o->drive && o->fullscreen && o->version);
     EXPECT_EQ(o->dataDir, "/tmp/d");
     EXPECT_EQ(o->seed, 42u);
     EXPECT_EQ(o->scene, "Goods sort");
@@ -26,6 +26,7 @@ TEST(LaunchOptions, ReadsEveryFlag) {
 
     auto defaults = LaunchOptions::parse({}, error);
     ASSERT_TRUE(defaults);
+    EXPECT_EQ(defaults->windowWidth, 0) << "fitted to the display";
     EXPECT_EQ(defaults->scene, "Home");
     EXPECT_FALSE(defaults->seed);
     EXPECT_TRUE(defaults->ads.video && defaults->ads.interstitial);
