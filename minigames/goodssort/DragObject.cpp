@@ -51,7 +51,7 @@ void DragObject::onBeginDrag(PointerEventData& eventData) {
     if (!TransitionEffect::IsGameStart || !pressed) return;
     DropObject* home = shelf();
     Node* container = node().parent() ? node().parent()->parent() : nullptr;
-    if (!home || !container || node().parent() != &home->node()) return;
+    if (!home || !container || node().parent() != &home->node() || home->covered()) return;
     finishGlide();
     const Vec3 at = node().localPosition();
     for (int i = 0; i < DropObject::kPlaces; ++i) {

@@ -42,8 +42,13 @@ int DropObject::firstFreePlace() const {
     return -1;
 }
 
+bool DropObject::covered() const {
+    const GoodsSort* game = goodsSort.get();
+    return opensAfter > 0 && (!game || game->SetSlotinfo() < opensAfter);
+}
+
 int DropObject::placeForDropAt(Vec2 worldPoint) const {
-    if (isFull()) return -1;
+    if (isFull() || covered()) return -1;
     int aimed = aimedPlace(node().inverseTransformPoint(worldPoint).x);
     return checkSlots[size_t(aimed)] ? firstFreePlace() : aimed;
 }
@@ -55,7 +60,7 @@ void DropObject::onDrop(PointerEventData& eventData) {
     DragObject* drag = item ? item->get<DragObject>() : nullptr;
     if (!drag || !drag->isDragging()) return;
     drag->markDropHandled();
-    if (isFull()) {
+    if (isFull() || covered()) {
         drag->returnHome();
         dropSound();
         return;
@@ -119,6 +124,6 @@ void DropObject::CheckSlots() {
     }
 }
 
-void DropObject::describe(TypeBuilder<DropObject>&) {}
+void DropObject::describe(TypeBuilder<DropObject>& t) { t.field("opensAfter", &DropObject::opensAfter); }
 
 ENGINE_REGISTER_COMPONENT(DropObject)

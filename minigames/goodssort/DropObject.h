@@ -6,6 +6,9 @@
 //
 // The shelf's children are exactly the goods standing on it; its horizontal layout group puts k
 // goods on places 0 to k - 1 when the level is dealt, and again when the shelf is sorted.
+//
+// A later level may cover a shelf until a number of shelves are sorted (`opensAfter`): until then
+// nothing is taken from it or dropped on it.
 #include <array>
 
 #include "platform/core/Component.h"
@@ -25,6 +28,7 @@ public:
     static constexpr float kPlaceWidth = 100;
 
     engine::Weak<GoodsSort> goodsSort;
+    int opensAfter = 0;  // sorted shelves it waits for, covered (level data; 0: open from the start)
     // Local positions of the three places, set when the shelf starts.
     std::array<engine::Vec3, kPlaces> childs{};
     // Whether each place holds an item (false while the item taken from it is being dragged).
@@ -49,6 +53,8 @@ public:
     int itemCount() const { return int(node().childCount()); }
     bool isFull() const { return itemCount() >= kPlaces; }
     bool sorted() const { return isSorted; }
+    // Still waiting for shelves to be sorted before it opens.
+    bool covered() const;
     // The first free place, or -1.
     int firstFreePlace() const;
 

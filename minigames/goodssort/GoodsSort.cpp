@@ -1,5 +1,7 @@
 #include "minigames/goodssort/GoodsSort.h"
 
+#include <algorithm>
+
 #include "app/IndexWrap.h"
 #include "app/LevelTimer.h"
 #include "app/MiniGameResult.h"
@@ -13,6 +15,7 @@
 #include "minigames/goodssort/GoodsLevel.h"
 #include "minigames/goodssort/PlaceHighlight.h"
 #include "minigames/goodssort/ShelfDeal.h"
+#include "minigames/goodssort/ShelfSolver.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -33,6 +36,13 @@ namespace {
 
 std::string levelPath(int level) { return "GoodSort/Levels/" + std::to_string(level); }
 std::string itemPath(const std::string& itemNo) { return "GoodSort/Items/" + itemNo; }
+
+// A deal with covered shelves is checked by a search of at most kDealCheck positions (one that can
+// be played is found within a few dozen); deals are tried until one passes or kDealBudget positions
+// have been looked at in all (a few milliseconds each try, never more than ~0.5 s).
+constexpr long kDealCheck = 600;
+constexpr long kDealBudget = 4000;
+constexpr float kCoverOpenSeconds = 0.35f;
 
 // Canvas pixels per world unit: the canvas is laid over the camera's view, so a shelf falls and is
 // pushed as a world object of the same size would be.
@@ -131,7 +141,8 @@ void GoodsSort::ModeLevelStart() {
     if (LevelText) LevelText->text = "Level " + std::to_string(levelCount + 1);
     InstantiateLevel();
     DelayForItemBouncing();
-    LevelTimer::start(IsTimerActive, TimeCount, RewardTime, Timetxt.get());
+    const auto* own = level->get<GoodsLevel>();
+    LevelTimer::start(IsTimerActive, own && own->TimeCount > 0 ? own->TimeCount : TimeCount, RewardTime, Timetxt.get());
 }
 
 void GoodsSort::InstantiateLevel() {
@@ -142,7 +153,7 @@ void GoodsSort::InstantiateLevel() {
     randomNumbers = ShelfDeal::drawNumbers(slotsCount, totalitems);
     // The last number drawn is not used: n shelves hold n - 1 kinds.
     const std::vector<int> kinds(randomNumbers.begin(), randomNumbers.end() - 1);
-    dealtShelves = ShelfDeal::dealShelves(slotsCount, kinds);
+    deal(kinds);
     nextDealt = 0;
     for (int kind : kinds) InstantiateItems(kind);
 
@@ -152,6 +163,22 @@ void GoodsSort::InstantiateLevel() {
         highlight.reset(parentChild->adopt(std::move(glow))->get<PlaceHighlight>());
     }
     invoke("disableComponent", 0.2f, [this] { disableComponent(); });
+}
+
+void GoodsSort::deal(const std::vector<int>& kinds) {
+    std::vector<int> opensAfter;
+    for (auto& shelf : shelfList) opensAfter.push_back(shelf ? shelf->opensAfter : 0);
+    const bool anyCover = std::any_of(opensAfter.begin(), opensAfter.end(), [](int n) { return n > 0; });
+    for (long looked = 0; looked < kDealBudget;) {
+        dealtShelves = ShelfDeal::dealShelves(slotsCount, kinds);
+        if (!anyCover) return;
+        auto check = ShelfSolver::anySolution(ShelfSolver::fromDeal(kinds, dealtShelves, opensAfter), kDealCheck);
+        if (check.moves >= 0) return;
+        looked += std::max(check.explored, 1L);
+    }
+    Log::warning("GoodsSort: no deal of level " + std::to_string(levelCount) + " found that its covered shelves let be played; the covers are left off");
+    for (auto& shelf : shelfList)
+        if (shelf) shelf->opensAfter = 0;
 }
 
 void GoodsSort::InstantiateItems(int itemNo) {
@@ -207,8 +234,48 @@ void GoodsSort::DelayForItemBouncing() {
 
 void GoodsSort::ChildAnim(Node* Box) {
     if (!Box) return;
+    for (size_t i = 0; i < shelfList.size(); ++i)
+        if (shelfList[i] && &shelfList[i]->node() == Box) cover(i);
     for (size_t j = 0; j < Box->childCount(); ++j)
         Tween::punchScale(Box->child(j), Vec3::one() * 0.5f, 1).delay(float(j) * 0.2f);
+}
+
+void GoodsSort::cover(size_t i) {
+    DropObject* shelf = shelfList[i].get();
+    if (!shelf || !shelf->covered() || !CoverTemplate || !parentChild) return;
+    if (covers.size() < shelfList.size()) covers.resize(shelfList.size());
+    if (covers[i]) return;
+    // Laid exactly over the shelf, in the shelf container: it catches the finger, so nothing on the
+    // shelf can be picked up or dropped on it, and a carried item still passes over it.
+    std::unique_ptr<Node> board = Templates::clone(*CoverTemplate);
+    Node& at = shelf->node();
+    board->rectData() = at.rectData();
+    board->setLocalScale(at.localScale());
+    board->setLocalPosition(at.localPosition());
+    board->setActive(true);
+    Node* made = parentChild->adopt(std::move(board));
+    covers[i].reset(made);
+    Tween::scaleFrom(made, Vec3{0.8f, 0.8f, 1}, 0.3f).ease(Ease::OutBack);
+    updateCovers();
+}
+
+Node* GoodsSort::coverOf(size_t i) const { return i < covers.size() ? covers[i].get() : nullptr; }
+
+void GoodsSort::updateCovers() {
+    for (size_t i = 0; i < covers.size(); ++i) {
+        Node* board = covers[i].get();
+        DropObject* shelf = i < shelfList.size() ? shelfList[i].get() : nullptr;
+        if (!board || !shelf) continue;
+        if (shelf->covered()) {
+            if (Node* count = board->find("Count"))
+                if (auto* label = count->get<Text>()) label->text = std::to_string(shelf->opensAfter - slotsCompleted);
+            continue;
+        }
+        covers[i].reset();
+        SoundsManager::effect(SortedSound, 0.7f);
+        Tween::scale(board, Vec3{0, 0, 1}, kCoverOpenSeconds).ease(Ease::InBack);
+        engine::destroy(board, kCoverOpenSeconds);
+    }
 }
 
 // --- play
@@ -250,6 +317,7 @@ void GoodsSort::celebrateSorted(DropObject& shelf) {
 
 void GoodsSort::SetSlotinfo(int value) {
     slotsCompleted = value;
+    updateCovers();
     if (slotsCount == value + 1) WIN();
 }
 
@@ -304,6 +372,7 @@ void GoodsSort::describe(TypeBuilder<GoodsSort>& t) {
     t.field("parentItems", &GoodsSort::parentItems);
     t.field("ItemTemplate", &GoodsSort::ItemTemplate);
     t.field("HighlightTemplate", &GoodsSort::HighlightTemplate);
+    t.field("CoverTemplate", &GoodsSort::CoverTemplate);
     t.field("IsTimerActive", &GoodsSort::IsTimerActive);
     t.field("Timetxt", &GoodsSort::Timetxt);
     t.field("TimeCount", &GoodsSort::TimeCount);

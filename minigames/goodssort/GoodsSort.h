@@ -33,6 +33,7 @@ public:
     engine::Weak<engine::Node> parentItems;        // where the level object is made
     engine::Weak<engine::Node> ItemTemplate;       // an image with a DragObject, copied per item
     engine::Weak<engine::Node> HighlightTemplate;  // the glow that shows where a carried item would land
+    engine::Weak<engine::Node> CoverTemplate;      // laid over a covered shelf, with a "Count" text
     bool IsTimerActive = true;
     engine::Weak<engine::Text> Timetxt;
     float TimeCount = 180;
@@ -75,6 +76,8 @@ public:
     // While an item is carried: show where it would land at this world point (or nothing).
     void showTarget(DragObject& item, engine::Vec2 worldPoint);
     void hideTarget();
+    // The cover laid over shelf i (null when it is open).
+    engine::Node* coverOf(size_t i) const;
 
     // Why a level object cannot be played ("" when it can): too few or too many shelves for the
     // pictures there are, a shelf without its DropObject, markers that do not match.
@@ -90,12 +93,19 @@ private:
     // Makes level `level` under parentItems if it can be played; null (and a log line) otherwise.
     engine::Node* openLevel(int level);
     void dropAwayPhysics();
+    // Deals the kinds onto the shelves; with covered shelves, again until the deal can be played
+    // to its end (covers are left off a level whose deals never can, with a log line).
+    void deal(const std::vector<int>& kinds);
+    void cover(size_t i);
+    // After a shelf is sorted: each cover counts down, and opens at 0.
+    void updateCovers();
 
     int slotsCompleted = 0;
     std::vector<engine::Weak<DropObject>> shelfList;
     std::vector<int> dealtShelves;  // the shelf of each item of the level, in the order they are made
     size_t nextDealt = 0;
     engine::Weak<PlaceHighlight> highlight;
+    std::vector<engine::Weak<engine::Node>> covers;  // by shelf
     // Physics settings in force before the shelves fell, put back when the scene goes.
     bool physicsChanged = false;
     float savedUnitsPerMetre = 1;

@@ -9,7 +9,10 @@ A level object is a full-screen node with two children of one size and scale, na
     y -139.15; each shelf starts off the screen, beside its row;
   "Markers": one marker per shelf, in the same order: where shelf i flies to when the level opens.
 The levels grow from 3 shelves to 16, the most a phone screen shows with every item still clear.
-Run it again after changing the table below; the results are committed.
+From level index 7 ("Level 8") on some shelves start covered (`COVERS`): a covered shelf opens once as many shelves
+are sorted as it asks for, so the goods on it wait and the free places on it are out of reach;
+the game deals such a level again until its solver can play the deal to its end.
+Run it again after changing the tables below; the results are committed.
 """
 import json
 import math
@@ -21,6 +24,24 @@ SCENE = os.path.join(ROOT, "assets", "scenes", "Goods sort.json")
 
 # Shelves per level, in play order.
 SHELVES = [3, 4, 4, 5, 5, 6, 6, 7, 8, 8, 9, 10, 10, 11, 12, 13, 14, 15, 16]
+# Each level's clock, seconds: about twice what a player who looks one move ahead needs at 2.5 s a
+# move (bench/goodssort_levels), and never less than two minutes.
+CLOCK = [120] * 11 + [150] * 3 + [165] * 2 + [180] * 3
+# Covered shelves per level: shelf index -> sorted shelves it waits for.
+COVERS = {
+    7: {6: 1},
+    8: {7: 1, 0: 2},
+    9: {7: 1, 0: 2},
+    10: {8: 1, 0: 2},
+    11: {9: 1, 0: 2, 4: 3},
+    12: {9: 1, 0: 2, 5: 3},
+    13: {10: 1, 0: 2, 5: 3},
+    14: {11: 1, 0: 2, 6: 3, 3: 4},
+    15: {12: 1, 0: 2, 7: 3, 3: 4},
+    16: {13: 1, 0: 2, 7: 3, 3: 4, 10: 5},
+    17: {14: 1, 0: 2, 8: 3, 4: 4, 11: 5},
+    18: {15: 1, 0: 2, 8: 3, 4: 4, 12: 5},
+}
 
 SCREEN_W, SCREEN_H = 1080, 1920
 SHELF_W, SHELF_H = 334, 215
@@ -105,7 +126,7 @@ def level(index, n):
             "rect": shelf_rect(sx, sy),
             "components": [
                 {"type": "Image", "fields": {"sprite": shelf_sprite(scale)}},
-                {"type": "DropObject"},
+                {"type": "DropObject", **({"fields": {"opensAfter": COVERS[index][i]}} if i in COVERS.get(index, {}) else {})},
                 {"type": "HorizontalLayoutGroup", "fields": {
                     "padding": [PLACE_X[0] - ITEM / 2, 0, round(-PLACE_Y - ITEM / 2, 2), 0],
                     "spacing": PLACE_X[1] - PLACE_X[0] - ITEM,
@@ -117,7 +138,8 @@ def level(index, n):
     return {"nodes": [{
         "name": f"GoodsLevel{index}",
         "rect": rect_stretch(),
-        "components": [{"type": "GoodsLevel", "fields": {"Shelves": "#shelves", "Markers": "#markers"}}],
+        "components": [{"type": "GoodsLevel", "fields": {"Shelves": "#shelves", "Markers": "#markers",
+                                                         "TimeCount": CLOCK[index]}}],
         "children": [
             {"name": "Shelves", "id": "shelves", "rect": rect_stretch(), "transform": container, "children": shelves},
             {"name": "Markers", "id": "markers", "rect": rect_stretch(), "transform": container, "children": markers},
@@ -177,6 +199,13 @@ def scene():
              "components": [image("GoodSort/glow"), {"type": "PlaceHighlight"}],
              "children": [{"name": "Ghost", "rect": {"sizeDelta": [ITEM, ITEM]},
                            "components": [image(None, preserveAspect=True, color="#FFFFFF59")]}]},
+            # Laid over a covered shelf (the game gives it the shelf's rectangle): planks with a
+            # padlock and the number of shelves still to sort before it opens.
+            {"name": "Cover", "id": "coverTemplate", "rect": shelf_rect(0, 0),
+             "components": [image("GoodSort/cover", raycastTarget=True)],
+             "children": [{"name": "Count", "rect": {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0.5],
+                                                     "sizeDelta": [90, 70], "anchoredPosition": [0, 86]},
+                           "components": [text("1", 50, color="#FFFFFF", outlineColor="#6B3E1E", outlineWidth=4)]}]},
         ],
     }
     return {"nodes": [
@@ -184,6 +213,7 @@ def scene():
             {"type": "Camera", "fields": {"orthographicSize": 9.6, "backgroundColor": "#FFEBD6"}},
             {"type": "GoodsSort", "fields": {
                 "parentItems": "#levelParent", "ItemTemplate": "#itemTemplate", "HighlightTemplate": "#highlightTemplate",
+                "CoverTemplate": "#coverTemplate",
                 "IsTimerActive": True, "Timetxt": "#timetxt", "TimeCount": 240, "RewardTime": 30,
                 "LevelText": "#levelText", "SortedSound": "Sounds/GoodsSort/sorted", "Sparkle": "#sparkle",
                 "ResultPicture": "Minigame/0"}}]},
@@ -212,6 +242,12 @@ def scene():
     ]}
 
 
+def down_gradient(name, top, bottom):
+    """An SVG gradient from `top` to `bottom` colour, for the pictures' fills."""
+    return (f'<linearGradient id="{name}" x1="0" y1="0" x2="0" y2="1">'
+            f'<stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/></linearGradient>')
+
+
 def shelf_svg(times, back_top, back_bottom):
     """A wooden cubby, 334 x 215 shelf pixels drawn `times` as large: a back panel in a frame, the
     three spots the goods stand on, and the front board they stand on."""
@@ -219,12 +255,8 @@ def shelf_svg(times, back_top, back_bottom):
     return f'''<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {SHELF_W} {SHELF_H}">
   <!-- Written by tools/goodssort/make_levels.py. -->
   <defs>
-    <linearGradient id="back" x1="0" y1="0" x2="0" y2="1">
-      <stop offset="0" stop-color="{back_top}"/><stop offset="1" stop-color="{back_bottom}"/>
-    </linearGradient>
-    <linearGradient id="wood" x1="0" y1="0" x2="0" y2="1">
-      <stop offset="0" stop-color="#E7B37C"/><stop offset="1" stop-color="#C98A4F"/>
-    </linearGradient>
+    {down_gradient("back", back_top, back_bottom)}
+    {down_gradient("wood", "#E7B37C", "#C98A4F")}
     <linearGradient id="post" x1="0" y1="0" x2="1" y2="0">
       <stop offset="0" stop-color="#B97B45"/><stop offset="0.5" stop-color="#D9A06A"/><stop offset="1" stop-color="#B97B45"/>
     </linearGradient>
@@ -244,6 +276,29 @@ def shelf_svg(times, back_top, back_bottom):
 '''
 
 
+def cover_svg():
+    """Two planks nailed across a 334 x 215 cubby, drawn twice as large, over a shade that still
+    lets the goods behind be seen (the player can plan for them), and a padlock whose body holds
+    the count the game writes over it."""
+    def plank(angle):
+        return (f'<g transform="rotate({angle} 167 124)"><rect x="-6" y="106" width="346" height="36" rx="8" '
+                f'fill="url(#plank)" stroke="#8A5330" stroke-width="2"/>'
+                f'<circle cx="14" cy="124" r="4" fill="#6B3E1E"/><circle cx="320" cy="124" r="4" fill="#6B3E1E"/></g>')
+    return f'''<svg xmlns="http://www.w3.org/2000/svg" width="{SHELF_W * 2}" height="{SHELF_H * 2}" viewBox="0 0 {SHELF_W} {SHELF_H}">
+  <!-- Written by tools/goodssort/make_levels.py. -->
+  <defs>
+    {down_gradient("plank", "#DDA66C", "#B77A45")}
+    {down_gradient("lock", "#FFD36B", "#E09A2A")}
+    <clipPath id="cubby"><rect x="4" y="46" width="326" height="156" rx="16"/></clipPath>
+  </defs>
+  <rect x="16" y="58" width="302" height="128" rx="9" fill="#3A2A4A" opacity="0.35"/>
+  <g clip-path="url(#cubby)">{plank(17)}{plank(-17)}</g>
+  <path d="M147 106 v-12 a20 20 0 0 1 40 0 v12" fill="none" stroke="#7C8391" stroke-width="9" stroke-linecap="round"/>
+  <rect x="131" y="100" width="72" height="62" rx="14" fill="url(#lock)" stroke="#9A5A12" stroke-width="3"/>
+</svg>
+'''
+
+
 def write_shelf_art():
     # The sorted face of a shelf picture is the same picture + "_sorted": a mint back panel.
     faces = {"": ("#FFF8EC", "#F6E3C8"), "_sorted": ("#E9FFF2", "#C6F0D9")}
@@ -252,6 +307,8 @@ def write_shelf_art():
         for suffix, (top, bottom) in faces.items():
             with open(os.path.join(ART_DIR, name + suffix + ".svg"), "w", encoding="utf-8") as f:
                 f.write(shelf_svg(times, top, bottom))
+    with open(os.path.join(ART_DIR, "cover.svg"), "w", encoding="utf-8") as f:
+        f.write(cover_svg())
 
 
 def write(path, data):
@@ -262,11 +319,12 @@ def write(path, data):
 
 
 def main():
-    assert len(SHELVES) == 19
+    assert len(SHELVES) == 19 and len(CLOCK) == 19
     for i, n in enumerate(SHELVES):
         write(os.path.join(LEVELS_DIR, f"{i}.json"), level(i, n))
         scale, _ = layout(n)
-        print(f"level {i}: {n} shelves, {columns(n)} columns, scale {scale}")
+        assert all(s < n and 0 < after <= n - 2 for s, after in COVERS.get(i, {}).items()), i
+        print(f"level {i}: {n} shelves, {columns(n)} columns, scale {scale}, {len(COVERS.get(i, {}))} covered")
     write(SCENE, scene())
     write_shelf_art()
 

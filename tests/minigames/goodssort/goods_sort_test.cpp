@@ -289,9 +289,58 @@ TEST_F(GoodsSortFixture, TheLevelRunsAgainstTheSharedTimerAndBackGoesHome) {
     EXPECT_TRUE(TransitionEffect::instance->timer().IsTimerActive);
     EXPECT_EQ(TransitionEffect::instance->timer().RewardTime, 30);
     EXPECT_EQ(TransitionEffect::instance->timer().Timetxt.get(), game->Timetxt.get());
+    // Each level brings its own clock: more time for more shelves.
+    EXPECT_NEAR(TransitionEffect::instance->timer().TimeCount, 120, 3.5f);
+    open(18);
+    EXPECT_NEAR(TransitionEffect::instance->timer().TimeCount, 180, 3.5f);
     game->Back();
     frames(2);
     EXPECT_EQ(engine.scenes().activeName(), "Home");
 }
 
 }  // namespace
+
+TEST_F(GoodsSortFixture, ACoveredShelfTakesNothingAndGivesNothingUntilItsShelvesAreSorted) {
+    open(7);  // level 8: shelf 6 opens after one sorted shelf
+    ASSERT_EQ(shelf(6).opensAfter, 1);
+    std::vector<std::string> k;
+    for (int i = 0; i < 6; ++i) k.push_back(kind(i));
+    arrange({{k[0], k[0], ""}, {k[0], k[1], k[2]}, {k[1], k[1], k[2]}, {k[2], k[3], k[3]},
+             {k[3], k[4], k[4]}, {k[4], k[5], k[5]}, {k[5], "", ""}});
+    Node* cover = game->coverOf(6);
+    ASSERT_NE(cover, nullptr);
+    EXPECT_TRUE(cover->activeInHierarchy());
+    EXPECT_EQ(cover->find("Count")->get<Text>()->text, "1");
+    EXPECT_LT(Vec2::distance(cover->position().xy(), shelf(6).node().position().xy()), 0.5f) << "laid over its shelf";
+
+    dragItem(6, 0, onShelf(0, 250));  // nothing is taken from it
+    EXPECT_EQ(kindsOn(6), (Shelf{k[5], "", ""}));
+    EXPECT_EQ(kindsOn(0), (Shelf{k[0], k[0], ""}));
+    dragItem(5, 1, onShelf(6, 150));  // nothing is dropped on it
+    EXPECT_EQ(kindsOn(5), (Shelf{k[4], k[5], k[5]}));
+    EXPECT_EQ(kindsOn(6), (Shelf{k[5], "", ""}));
+
+    dragItem(1, 0, onShelf(0, 250));  // the first sorted shelf opens it
+    EXPECT_TRUE(shelf(0).sorted());
+    seconds(0.5f);
+    EXPECT_EQ(game->coverOf(6), nullptr);
+    dragItem(5, 1, onShelf(6, 150));
+    dragItem(5, 2, onShelf(6, 250));
+    EXPECT_TRUE(shelf(6).sorted());
+}
+
+TEST_F(GoodsSortFixture, CoversThatNoDealCanGetPastAreLeftOff) {
+    Log::Capture log;
+    testsupport::TempAssets assets(testsupport::TempAssets::OverGame);
+    const std::string open = R"([{"type":"Image"},{"type":"DropObject"},{"type":"HorizontalLayoutGroup"}])";
+    const std::string covered = R"([{"type":"Image"},{"type":"DropObject","fields":{"opensAfter":1}},{"type":"HorizontalLayoutGroup"}])";
+    // One open shelf: nothing can ever be sorted, so the covers could never open.
+    assets.write("resources/GoodSort/Levels/0.json", levelJson({open, covered, covered}, 3));
+    Resources::clearCache();
+    this->open(0);
+    EXPECT_TRUE(log.contains("the covers are left off"));
+    for (int s = 0; s < 3; ++s) {
+        EXPECT_FALSE(shelf(s).covered()) << s;
+        EXPECT_EQ(game->coverOf(size_t(s)), nullptr) << s;
+    }
+}
