@@ -29,6 +29,8 @@ public:
     const std::string& category() const { return category_; }
     // The bin it was sorted into; a tap without a drag leaves it there.
     void sortedInto(DropSorting& bin);
+    // Lies sorted in that bin.
+    bool isIn(const DropSorting& bin) const { return sortedIn.get() == &bin && node().name() == "Placed"; }
     // A bin refused it: back into the bin it was taken from, or back to where it was picked up.
     void refused();
 

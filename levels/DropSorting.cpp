@@ -1,5 +1,7 @@
 #include "levels/DropSorting.h"
 
+#include <algorithm>
+
 #include "app/SoundsManager.h"
 #include "levels/DragSorting.h"
 #include "levels/GameController.h"
@@ -34,11 +36,26 @@ void DropSorting::sort(Node& item) {
     item.setEulerAngles(node().eulerAngles());
     item.setAsFirstSibling();
     if (auto* group = item.get<CanvasGroup>()) group->alpha = 1;
-    Tween::move(&item, node().position(), 0.5f).ease(Ease::Spring);
+    Tween::move(&item, pileSpot(item), 0.5f).ease(Ease::Spring);
     const std::string category = item.name();
     item.setName("Placed");
     if (auto* drag = item.get<DragSorting>()) drag->sortedInto(*this);
     gameController->progress().place(category);
+}
+
+Vec3 DropSorting::pileSpot(const Node& item) const {
+    // The things already in the bin, counted over the item's own group.
+    int held = 0;
+    if (const Node* group = item.parent())
+        for (auto& other : group->children())
+            if (other.get() != &item)
+                if (auto* drag = other->get<DragSorting>(); drag && drag->isIn(*this)) ++held;
+    // A small fan, so the pile shows what is in it rather than only its top.
+    static const float dx[] = {0, -1, 1, -0.5f, 0.5f, 0};
+    static const float dy[] = {0, 0.3f, 0.3f, -0.6f, -0.6f, 0.8f};
+    const float step = 0.16f * std::min(node().size().x, node().size().y);
+    const Vec2 at = node().transformPoint(Vec2{dx[held % 6] * step, dy[held % 6] * step});
+    return Vec3{at.x, at.y, node().position().z};
 }
 
 void DropSorting::describe(TypeBuilder<DropSorting>& t) { t.field("isTrancsperancy", &DropSorting::isTrancsperancy); }

@@ -18,6 +18,9 @@ public:
     static void describe(engine::TypeBuilder<DropSorting>& t);
 
 private:
+    // Where a newly sorted item comes to lie: fanned out from the bin's middle by what it holds.
+    engine::Vec3 pileSpot(const engine::Node& item) const;
+
     engine::Weak<GameController> gameController;
     bool isTrancsperancy = false;
 };

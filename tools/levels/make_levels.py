@@ -678,12 +678,40 @@ def wall_name(level):
     return "wall_" + level["scenery"]
 
 
-def wall_svg(bg):
+# A room around a level shown on its own wall (the turning levels), so the space above and below its
+# scenery is a shelf and a floor rather than empty wall: in the backdrop's 540 x 960 units, clear of the
+# top bar and of the scenery in the middle.
+ROOM_DECOR = """  <!-- the room: a shelf with a picture, books and a plant above; a floor with a rug and two plants below -->
+  <g>
+    <rect x="150" y="258" width="240" height="9" rx="4" fill="#B8875A"/>
+    <rect x="170" y="267" width="8" height="14" fill="#9C6E45"/><rect x="362" y="267" width="8" height="14" fill="#9C6E45"/>
+    <rect x="172" y="186" width="74" height="64" rx="4" fill="#C99A6B"/><rect x="180" y="194" width="58" height="48" fill="#FFF3DF"/>
+    <path d="M 180 242 L 200 214 L 214 230 L 224 220 L 238 242 Z" fill="#9CCB8E"/><circle cx="226" cy="206" r="6" fill="#FFD27A"/>
+    <rect x="262" y="214" width="14" height="44" rx="2" fill="#E98A7A"/><rect x="278" y="220" width="12" height="38" rx="2" fill="#7FB3E0"/>
+    <rect x="292" y="210" width="15" height="48" rx="2" fill="#F2C36B"/>
+    <path d="M 330 258 L 334 232 L 358 232 L 362 258 Z" fill="#E7A27C"/>
+    <ellipse cx="340" cy="222" rx="7" ry="14" fill="#7DBE7A"/><ellipse cx="352" cy="220" rx="7" ry="16" fill="#6AAE6B"/><ellipse cx="346" cy="214" rx="6" ry="15" fill="#8ACB84"/>
+  </g>
+  <g>
+    <rect x="0" y="832" width="540" height="128" fill="#EBDCC8"/>
+    <rect x="0" y="828" width="540" height="6" fill="#D8C2A6"/>
+    <ellipse cx="270" cy="894" rx="196" ry="38" fill="#F2C4B2"/>
+    <ellipse cx="270" cy="894" rx="176" ry="29" fill="none" stroke="#FFFFFF" stroke-width="3" stroke-dasharray="10 8" opacity="0.8"/>
+    <path d="M 36 906 L 42 858 L 86 858 L 92 906 Z" fill="#E39A72"/><rect x="38" y="852" width="52" height="9" rx="3" fill="#D4885F"/>
+    <ellipse cx="52" cy="830" rx="10" ry="26" fill="#6AAE6B"/><ellipse cx="76" cy="828" rx="10" ry="28" fill="#7DBE7A"/><ellipse cx="64" cy="818" rx="9" ry="30" fill="#8ACB84"/>
+    <path d="M 448 906 L 454 858 L 498 858 L 504 906 Z" fill="#E39A72"/><rect x="450" y="852" width="52" height="9" rx="3" fill="#D4885F"/>
+    <ellipse cx="464" cy="830" rx="10" ry="26" fill="#6AAE6B"/><ellipse cx="488" cy="828" rx="10" ry="28" fill="#7DBE7A"/><ellipse cx="476" cy="818" rx="9" ry="30" fill="#8ACB84"/>
+  </g>
+"""
+
+
+def wall_svg(bg, room=False):
     """The level backdrop without its floor band, its colours already tinted by `bg` as the play scene
-    tints the backdrop: the software renderer copies an untinted picture rather than blending it."""
+    tints the backdrop: the software renderer copies an untinted picture rather than blending it. With
+    `room`, a shelf above and a floor below fill the wall around the scenery."""
     with open(os.path.join(ROOT, "assets/art/Levels/backdrop.svg")) as f:
         svg = f.read()
-    svg = re.sub(r"  <!-- floor band.*?(?=</svg>)", "", svg, flags=re.S)
+    svg = re.sub(r"  <!-- floor band.*?(?=</svg>)", ROOM_DECOR if room else "", svg, flags=re.S)
     tint = lambda m: "#" + "".join("%02X" % round(int(m.group(1)[i:i + 2], 16) * bg[i // 2]) for i in (0, 2, 4))
     note = "  <!-- Written by tools/levels/make_levels.py: backdrop.svg without its floor band, tinted for one level. -->\n"
     svg = re.sub(r"#([0-9A-Fa-f]{6})", tint, svg)
@@ -720,7 +748,7 @@ def main():
         write("assets/resources/Plimsy/%d.json" % level["id"], named_parts(mechanic_level(level)))
         if level.get("card", CARD) != CARD:
             with open(os.path.join(ROOT, "assets/art/Levels/%s.svg" % wall_name(level)), "w") as f:
-                f.write(wall_svg(level["bg"]))
+                f.write(wall_svg(level["bg"], room="turning" in level))
     write("assets/resources/Templates/LevelTutorial.json", tutorial_level())
     write("assets/resources/Templates/LevelCatalogue.json", {"nodes": [{
         "name": "LevelCatalogue",
