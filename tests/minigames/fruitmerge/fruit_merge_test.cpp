@@ -106,6 +106,24 @@ TEST_F(FruitMergeTest, TheFingerAimsBetweenTheWallsAndLiftingItDropsTheFruitAndT
     EXPECT_EQ(game->nextFruitImage->node().localScale(), Vec3::one()) << "the next fruit shows at full size";
 }
 
+TEST_F(FruitMergeTest, TheDropGuideHangsUnderTheFruitWhileItCanBeAimedOnly) {
+    Node* guide = game->aimGuide.get();
+    Fruit* f = hanging();
+    const float y = f->node().position().y;
+    pointer(Type::PointerDown, {2, y});
+    pointer(Type::PointerMove, {2, y});
+    EXPECT_TRUE(guide->activeSelf());
+    EXPECT_FLOAT_EQ(guide->position().x, f->node().position().x);
+    pointer(Type::PointerUp, {2, y});
+    EXPECT_FALSE(guide->activeSelf()) << "not while the fruit falls";
+    seconds(2.5f);
+    ASSERT_TRUE(hanging());
+    EXPECT_TRUE(guide->activeSelf());
+    arm(0);
+    frames(1);
+    EXPECT_FALSE(guide->activeSelf()) << "not while a tool is armed";
+}
+
 TEST_F(FruitMergeTest, ReleasingWhileAButtonHoldsTheSelectionDropsNothing) {
     const float y = game->BornPos->position().y;
     pointer(Type::PointerDown, {1, y});

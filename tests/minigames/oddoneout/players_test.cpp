@@ -13,6 +13,7 @@
 #include <tuple>
 
 #include "OddOneOutFixture.h"
+#include "minigames/oddoneout/OddCell.h"
 #include "platform/ui/Image.h"
 
 using namespace engine;
@@ -37,7 +38,7 @@ protected:
     }
     // What the player sees of a cell: its picture or letter, and which way round it faces.
     std::tuple<const void*, std::string, bool> look(int position) {
-        Node* content = cell(position)->child(1);
+        Node* content = OddCell::content(cell(position));
         auto* image = content->get<Image>();
         auto* text = content->get<Text>();
         return {image ? image->sprite.get() : nullptr, text ? text->text : "", content->localScale().x < 0};
