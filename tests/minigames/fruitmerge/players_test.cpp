@@ -122,7 +122,7 @@ protected:
 
 // The bounds leave room for the spread between samples: any change to what draws from the game's
 // generator before a round deals other fruits, and a greedy player's median has moved from 183 to
-// 144 drops that way.
+// 144 drops that way. So the greedy player is held to outlast the careless one on the same seeds.
 TEST_F(FruitMergePlayersTest, ACarelessPlayerLosesWithinAboutAHundredDrops) {
     auto careless = games(Style::Careless);
     for (const Outcome& o : careless) EXPECT_TRUE(o.lost && o.drops <= 200) << o.drops;
@@ -131,8 +131,9 @@ TEST_F(FruitMergePlayersTest, ACarelessPlayerLosesWithinAboutAHundredDrops) {
 
 TEST_F(FruitMergePlayersTest, AGreedyPlayerLastsLongerButLosesWithinAFewHundredDrops) {
     auto greedy = games(Style::Greedy);
+    auto careless = games(Style::Careless);
     for (const Outcome& o : greedy) EXPECT_TRUE(o.lost);
-    EXPECT_GE(median(greedy, &Outcome::drops), 125);
+    EXPECT_GT(median(greedy, &Outcome::drops), median(careless, &Outcome::drops) * 6 / 5);
     EXPECT_LE(median(greedy, &Outcome::drops), 400);
 }
 
