@@ -11,9 +11,10 @@ void LoadingCurtain::keepPictureInMemory() {
 void LoadingCurtain::play(float seconds, engine::Component& owner) {
     if (LoadingBar) LoadingBar->fillAmount = 0;
     if (Curtain) Curtain->setActive(true);
-    engine::Tween::value(0, 1, seconds, [this](float amount) {
-        if (LoadingBar) LoadingBar->fillAmount = amount;
-    })
+    engine::Tween::value(0, 1, seconds,
+                         [this](float amount) {
+                             if (LoadingBar) LoadingBar->fillAmount = amount;
+                         })
         .ease(engine::Ease::Linear)
         .onComplete([this] { hide(); })
         .owner(&owner);

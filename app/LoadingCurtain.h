@@ -6,7 +6,7 @@
 namespace engine {
 class Component;
 class Node;
-}
+}  // namespace engine
 
 class LoadingCurtain {
 public:

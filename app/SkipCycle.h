@@ -8,7 +8,7 @@
 namespace engine {
 class Component;
 class Node;
-}
+}  // namespace engine
 
 class SkipCycle {
 public:

@@ -21,7 +21,7 @@ PLAY=(
 TEST=(
   libgtest-dev libgmock-dev
   xvfb xauth time
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format-14
   desktop-file-utils appstream man-db
   sox libsox-fmt-base
 )

@@ -5,6 +5,7 @@
 #   - platform/ includes no game folder, and its input layer nothing of the UI layer,
 #   - Box2D is seen only inside platform/physics/, and its public headers (all but box2d/) show no
 #     Box2D type, not even declared: game code reaches the simulation through the physics components.
+# An include is judged by the file it names, its "../" and "./" parts resolved.
 # cmake -DROOT=<source folder> [-DSTAMP=<file written when every rule holds>] -P check_includes.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -19,6 +20,7 @@ function(check_folder folder)
   file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.cpp)
   foreach(file IN LISTS files)
     file(STRINGS ${ROOT}/${file} lines REGEX "^[ \t]*#[ \t]*include")
+    get_filename_component(dir ${file} DIRECTORY)
     set(game "")
     if(file MATCHES "^minigames/([^/]+)/")
       set(game ${CMAKE_MATCH_1})
@@ -27,7 +29,15 @@ function(check_folder folder)
       if(NOT line MATCHES "#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"]")
         continue()
       endif()
+      # Judged by the file it names: "../" and "./" parts are resolved first (a quoted path that
+      # starts with one, or names a file there, from the including file's folder), so a path
+      # written round a rule cannot pass it.
       set(header ${CMAKE_MATCH_1})
+      if(line MATCHES "\"" AND (header MATCHES "^\\.\\.?/" OR EXISTS ${ROOT}/${dir}/${header}))
+        cmake_path(SET header NORMALIZE "${dir}/${header}")
+      else()
+        cmake_path(SET header NORMALIZE "${header}")
+      endif()
       set(why "")
       if(file MATCHES "^(app|levels|minigames)/" AND header MATCHES "${external_headers}")
         set(why "game code sees SDL, Box2D and SQLite only through platform/")

@@ -47,13 +47,13 @@ void Fruit::onCollisionEnter2D(const engine::Collision2D& collision) {
         gm->burstLargest(*this, *partner);
         return;
     }
-    isMerging = partner->isMerging = true;
+    // Gone at the end of the frame, unavailable from now on.
+    engine::destroy(other);
+    engine::destroy(&node());
     node().setName("Merge");
     other->setName("Merge");
     gm->addScore(fruitScore);
     gm->CombineFruit(node().position(), other->position(), fruitType);
-    engine::destroy(other);
-    engine::destroy(&node());
 }
 
 // Presses reach a world collider whatever lies over it, so a tool button in front of a fruit would

@@ -24,14 +24,13 @@ public:
     // Game time at which the fruit last came to rest over the line (its check started then).
     double overLineSince = 0;
     engine::Color juiceColor = engine::Color::white();  // the splash when it is made or removed
-    // Set on both fruits of a merge in the contact that makes it, so neither merges again before
-    // they are gone (three equal fruits in a row make one merge, not two or three).
-    bool isMerging = false;
 
     FruitMerge* controller();
     engine::Rigidbody2D* body() const { return get<engine::Rigidbody2D>(); }
-    // Whether a tool, a merge or a contact may still act on it.
-    bool available() const { return alive() && !isMerging && !node().destroyPending(); }
+    // Whether a tool, a merge or a contact may still act on it. Both fruits of a merge are marked
+    // for destruction in the contact that makes it, so neither merges again before they are gone
+    // (three equal fruits in a row make one merge, not two or three).
+    bool available() const { return alive() && !node().destroyPending(); }
 
     void awake() override;
     void start() override;

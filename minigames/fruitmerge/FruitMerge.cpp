@@ -230,12 +230,13 @@ void FruitMerge::CombineFruit(Vec3 currentPos, Vec3 collisionPos, FruitType curr
 }
 
 void FruitMerge::burstLargest(Fruit& one, Fruit& other) {
-    one.isMerging = other.isMerging = true;
+    // Gone at the end of the frame, unavailable from now on.
+    engine::destroy(&one.node());
+    engine::destroy(&other.node());
     addScore(burstBonus);
     for (Fruit* fruit : {&one, &other}) {
         burst(0, fruit->node().position());
         pop(fruit, fruit->node().position());
-        engine::destroy(&fruit->node());
     }
     if (Node* cheers = App_Emoji.get())
         for (auto& cheer : cheers->children()) cheer->setActive(false);

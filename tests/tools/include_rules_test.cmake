@@ -36,6 +36,12 @@ expect(platform/ui/Bad.cpp "#include \"platform/physics/box2d/Box2dHandles.h\"" 
 expect(platform/physics/Bad.h "#include <box2d/box2d.h>" "#include box2d/box2d.h")
 expect(platform/physics/Bad.h "class b2Body;" "b2Body")
 expect(platform/physics/Bad.h "    std::unique_ptr<b2World> world_;" "b2World")
+# Refused however the path is written: "../" and "./" resolved from the including file or the root.
+expect(minigames/jigsaw/Bad.cpp "#include \"../../levels/GameController.h\"" "#include levels/GameController.h")
+expect(minigames/jigsaw/Bad.cpp "#include \"./../hexagon/Board.h\"" "#include minigames/hexagon/Board.h")
+expect(platform/ui/Bad.cpp "#include \"platform/../app/Toast.h\"" "#include app/Toast.h")
+expect(app/Bad.cpp "#include \"app/../levels/./GameController.h\"" "#include levels/GameController.h")
+expect(app/Bad.cpp "#include <SDL2/../SDL.h>" "#include SDL.h")
 # Let through.
 expect(minigames/jigsaw/Good.cpp "#include \"minigames/jigsaw/Board.h\"\n#include \"app/Toast.h\"\n#include \"platform/core/Node.h\"" "")
 expect(levels/Good.cpp "#include \"app/TransitionEffect.h\"" "")
@@ -45,6 +51,8 @@ expect(app/Good.cpp "// #include <SDL.h> is what platform/ does" "")
 expect(platform/physics/Good.cpp "#include <box2d/box2d.h>\n#include \"platform/physics/box2d/ShapeFactory.h\"" "")
 expect(platform/physics/box2d/Good.h "#include <box2d/box2d.h>\nclass Shape : public b2Shape {};" "")
 expect(platform/physics/Good.h "// the simulation's bodies (b2Body) stay in box2d/" "")
+expect(minigames/jigsaw/Good.cpp "#include \"../jigsaw/Board.h\"\n#include \"../../app/Toast.h\"" "")
+expect(platform/ui/Good.cpp "#include \"../core/Node.h\"" "")
 
 file(REMOVE_RECURSE ${WORK})
 if(failures)
