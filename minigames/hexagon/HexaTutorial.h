@@ -1,7 +1,8 @@
 #pragma once
 // The first-visit tutorial of the hexagon puzzle: an instruction typed out letter by letter and a
 // pointing hand, following the player's actions (drag, turn, delete, hammer). The controller
-// (DeleteShapes) moves it on; the level timer is held until the first hammer use ends it.
+// (DeleteShapes) moves it on; the level timer is held until the first hammer use or a full board
+// ends it.
 #include <string>
 #include <vector>
 

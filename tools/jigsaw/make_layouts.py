@@ -18,9 +18,10 @@ import board
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 # Pieces per layout: a few gentle ones to start the climb, most with five to eight pieces.
 PIECE_COUNTS = [2] * 5 + [3] * 4 + [4] * 5 + [5] * 5 + [6] * 6 + [7] * 6 + [8] * 5
-# How far a piece may reach from its centre at full size: a 260 x 280 tray slot at half size,
-# less a margin, so no piece touches its neighbour or the tray's edge.
-SLOT_REACH_X, SLOT_REACH_Y = 260 - 24, 280 - 16
+# How far a piece may reach from its centre at full size: well inside a 260 x 280 tray slot at half
+# size, so no piece touches its neighbour or the edge of the tray's frame (whose picture draws its
+# rim some 25 px inside its rectangle).
+SLOT_REACH_X, SLOT_REACH_Y = 200, 280 - 40
 
 
 def connected(cells):

@@ -129,8 +129,8 @@ TEST(JigsawLayout, EveryShippedLayoutIsCoveredExactlyByConnectedPiecesThatFitThe
                             if (neighbours(a, b)) { reached.insert(a); grew = true; break; }
             }
             EXPECT_EQ(reached.size(), piece.size()) << "layout " << l << " piece " << k << " is not one group";
-            // At half size, centred on the mean of its cells as the tray holds it, inside its 260 x 280
-            // slot with room to spare: no piece touches its neighbour or the tray's edge.
+            // At half size, centred on the mean of its cells as the tray holds it, well inside its
+            // 260 x 280 slot: no piece touches its neighbour or the tray frame's edge.
             engine::Vec2 mean;
             for (int n : piece) mean += centre(n) / float(piece.size());
             float reachX = 0, reachY = 0;
@@ -138,8 +138,8 @@ TEST(JigsawLayout, EveryShippedLayoutIsCoveredExactlyByConnectedPiecesThatFitThe
                 reachX = std::max(reachX, std::fabs(centre(n).x - mean.x) + width / 2);
                 reachY = std::max(reachY, std::fabs(centre(n).y - mean.y) + board->child(0)->sizeDelta().y / 2);
             }
-            EXPECT_LE(reachX / 2, 130 - 10) << "layout " << l << " piece " << k;
-            EXPECT_LE(reachY / 2, 140 - 6) << "layout " << l << " piece " << k;
+            EXPECT_LE(reachX / 2, 100) << "layout " << l << " piece " << k;
+            EXPECT_LE(reachY / 2, 120) << "layout " << l << " piece " << k;
         }
     }
     // The climb starts at two pieces and reaches a full tray.
