@@ -81,6 +81,10 @@ TEST_F(TutorialTest, ItFillsInAllButThreeShowsTheHandAndHandsOverToTheLevelAfter
     place(11, 3);  // the wrong place: ignored, the item stays where it was let go
     EXPECT_EQ(PlimsyPuzzleTutorial::instance->SetObjs(), 0);
     EXPECT_EQ(centre(base(11)), centre(place(3)));
+    // Carried over the top bar it stays below it, where a finger can take it again.
+    dragTo(centre(base(11)), {540, 1900});
+    const Rect area = gc().playArea(), held = base(11)->worldBounds();
+    EXPECT_LE(held.y + held.h, area.y + area.h + 1) << "under the top bar";
     place(1, 1);
     seconds(0.6f);
     EXPECT_EQ(PlimsyPuzzleTutorial::instance->SetObjs(), 1);
