@@ -4,7 +4,10 @@
 //     same frame without the drawing, the game's own share of it;
 //   - the fit test of one shape against the board (every piece looks for the empty cell under it
 //     and compares orientations), every piece tested, for the two-piece diamond and the six-piece
-//     hexagon: goal 5 us.
+//     hexagon: goal 5 us;
+//   - the search after every drop, whether a tray shape fits anywhere (every empty cell, every turn):
+//     its worst case, a board whose lone empty cells take no shape, for the tray of three hexagons
+//     the game then deals again: goal 2 ms, well inside the frame of the drop.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -12,6 +15,7 @@
 #include "HeadlessGame.h"
 #include "app/SaveKeys.h"
 #include "minigames/hexagon/DeleteShapes.h"
+#include "minigames/hexagon/FitSearch.h"
 #include "minigames/hexagon/Instantiation.h"
 #include "minigames/hexagon/RaycastingAndPlacing.h"
 #include "minigames/hexagon/ShapesDrag.h"
@@ -96,5 +100,19 @@ void BM_HexagonFitTestOneShape(benchmark::State& state) {
     state.counters["pieces"] = double(pieces.size());
 }
 BENCHMARK(BM_HexagonFitTestOneShape)->ArgName("template")->Arg(0)->Arg(4)->Unit(benchmark::kMicrosecond);
+
+void BM_HexagonFitSearchNothingFits(benchmark::State& state) {
+    Puzzle puzzle;
+    // Every other cell filled: the empty ones never touch, so no shape fits anywhere.
+    auto& cells = puzzle.game->targetObjects;
+    for (size_t i = 0; i < cells.size(); ++i) cells[i]->setTag(i % 2 ? "colored" : "uncolored");
+    std::vector<Node*> tray{puzzle.held(4), puzzle.held(4), puzzle.held(4)};
+    for (auto _ : state) {
+        bool any = false;
+        for (Node* shape : tray) any = any || FitSearch::fitsSomewhere(*shape, cells);
+        benchmark::DoNotOptimize(any);
+    }
+}
+BENCHMARK(BM_HexagonFitSearchNothingFits)->Unit(benchmark::kMillisecond);
 
 }  // namespace
