@@ -1,12 +1,14 @@
 #pragma once
 // The controller of the goods-sort scene, on its main camera. It opens the saved level of the loop
 // "GoodSort/Levels/0" .. "/18": deals three copies of each kind of goods onto the shelves, flies
-// the shelves in to their markers and lets play run against the shared level timer. Each sorted
-// shelf counts; when every shelf but one is sorted the level is won, the next level is saved and
-// the shelves fall away before the result panel.
+// the shelves in to their markers and lets play run against the shared level timer (the level's own
+// clock where it has one). Each sorted shelf counts; when every shelf but one is sorted the level is
+// won, the next level is saved and the shelves fall away before the result panel. A shelf covered
+// by the level stays under planks until enough shelves are sorted; such a level is dealt again
+// until its solver can play the deal to its end.
 //
-// A level object has two children: 0, the shelf container (each child a shelf with a DropObject and
-// a horizontal layout group), and 1, one marker per shelf in the same order.
+// A level object's GoodsLevel names its shelf container (each child a shelf with a DropObject and a
+// horizontal layout group) and its markers, one per shelf in the same order.
 #include <string>
 #include <vector>
 
