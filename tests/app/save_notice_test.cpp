@@ -4,11 +4,13 @@
 
 #include <memory>
 
+#include "TransitionFixture.h"
+#include "app/Home.h"
 #include "app/SaveNotice.h"
 #include "platform/core/Log.h"
+#include "platform/driver/NodeInspector.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/Prefs.h"
-#include "TransitionFixture.h"
 
 namespace {
 
@@ -57,4 +59,37 @@ TEST_F(SaveNoticeTest, ShowsOnHomeAndOverAResultWhileProgressIsOnlyInMemory) {
     seconds(4);
     EXPECT_TRUE(te->resultShown());
     EXPECT_TRUE(shown()) << "the result says the level was not saved";
+}
+
+TEST_F(SaveNoticeTest, LeavesTheHomePanelsHeadingsInSight) {
+    addSceneFile("Home");
+    loadScene("Home");
+    loseTheDisk();
+    engine::Prefs::setInt("IsMusicOn", 0);
+    seconds(2);
+    ASSERT_TRUE(shown());
+    engine::Node* camera = engine.scenes().findPath("Main Camera");
+    ASSERT_NE(camera, nullptr);
+    auto* home = camera->get<Home>();
+    ASSERT_NE(home, nullptr);
+    const engine::Rect notice =
+        engine::NodeInspector::screenRect(*engine.scenes().findPath("SaveNoticeCanvas/SafeArea/SaveNotice"));
+    const struct {
+        void (Home::*open)();
+        void (Home::*close)();
+        const char* heading;
+    } panels[] = {{&Home::OpenSettingPnl, &Home::Exitno, "Canvas/SettingDimmer/SettingPnl/Heading"},
+                  {&Home::OpenLevelPnl, &Home::closeLevelPnl, "Canvas/LevelDimmer/LevelPnl/Heading"},
+                  {&Home::OpenMiniGamePnl, &Home::closeMiniGamePnl, "Canvas/MiniDimmer/MiniPnl/Heading"}};
+    for (const auto& panel : panels) {
+        (home->*panel.open)();
+        seconds(2);  // the panel and its heading have popped in
+        const engine::Node* node = engine.scenes().findPath(panel.heading);
+        ASSERT_NE(node, nullptr) << panel.heading;
+        const engine::Rect heading = engine::NodeInspector::screenRect(*node);
+        EXPECT_GT(heading.h, 0) << panel.heading;
+        EXPECT_GE(heading.y, notice.y + notice.h) << panel.heading << " lies under the notice";
+        (home->*panel.close)();
+        seconds(1.5f);
+    }
 }
