@@ -5,7 +5,9 @@
 #     SDL program (opens a window, clears, presents) measured in the same run
 #   - the frames of a scripted play-through (p50, p95, p99, max, frames over budget, the worst ones)
 #     and its peak resident memory, headless and in a window
-#   - the share of a core the idle home menu takes in a window
+#   - the share of a core the idle home menu takes in a window, beside a bare SDL loop presenting at 60 Hz
+#   - the exit (from the quit command to the process's end) in a window, beside the bare SDL program's
+#   - the drawing floor: SDL's software renderer clearing and copying one full-screen picture
 # Usage: bench/run.sh [BUILD_DIR] [RUNS]   (defaults: build/default, 15 runs per cold start)
 # BENCH_HOT=0 skips the Google Benchmark binary (the whole-process figures alone).
 set -euo pipefail
@@ -14,7 +16,8 @@ build="$(cd "${1:-$root/build/default}" && pwd)"
 runs="${2:-15}"
 game="$build/tidyup"
 bare="$build/bench/bare_sdl_present"
-for f in "$game" "$bare" $([ "${BENCH_HOT:-1}" = 0 ] || echo "$build/bench/benchmarks"); do
+for f in "$game" "$bare" "$build/bench/bare_sdl_idle" "$build/bench/bare_sdl_draw_floor" \
+         $([ "${BENCH_HOT:-1}" = 0 ] || echo "$build/bench/benchmarks"); do
   [ -x "$f" ] || { echo "bench: $f is missing; build first (cmake --build --preset default)" >&2; exit 1; }
 done
 
@@ -74,12 +77,12 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f x bare", a / b }'; }
 # SDL's default choice: an OpenGL renderer (on Xvfb that is Mesa's software GL, slow to start).
 row "bare SDL window, default renderer" "" "$bare"; bare_gl="$last_med"
 # The game picks SDL's software renderer itself on a machine without a GPU (no /dev/dri).
-row "game window, its own renderer choice" "goal <= 1.5 x bare" "$game" --drive --data-dir "$data" "${window[@]}"
+row "game window, its own renderer choice" "goal <= 1.3 x bare" "$game" --drive --data-dir "$data" "${window[@]}"
 echo "    -> $(ratio "$last_med" "$bare_gl")"
 # SDL's software renderer on the window surface (SDL_RENDER_DRIVER=software), as a machine without a GPU is best served.
 export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
 row "bare SDL window, software renderer" "" "$bare"; bare_sw="$last_med"
-row "game window, software renderer" "goal <= 1.5 x bare" "$game" --drive --data-dir "$data" "${window[@]}"
+row "game window, software renderer" "goal <= 1.3 x bare" "$game" --drive --data-dir "$data" "${window[@]}"
 echo "    -> $(ratio "$last_med" "$bare_sw")"
 unset SDL_RENDER_DRIVER SDL_FRAMEBUFFER_ACCELERATION
 # Headless, every frame drawn. Exported rather than given as a prefix to the functions: a prefix did
@@ -94,12 +97,13 @@ row "game headless (software, off screen)" "goal <= 250 ms" "$game" --headless -
 # comes from the game's --frame-log; peak resident memory from /usr/bin/time.
 frames_of() {  # label, frame log, peak KB
   local label="$1" log="$2" peak="$3"
-  sort -k2 -g "$log" | awk -v label="$label" -v peak="$peak" '
+  sort -k2 -g "$log" | awk -v label="$label" -v peak="$peak" -v floor="$draw_floor" '
     { t[NR] = $2; if ($2 > 8.3) over8++; if ($2 > 16.7) over16++ }
     END {
       if (NR == 0) { printf "  %s: no frames recorded\n", label; exit }
       printf "  %s: %d frames\n", label, NR
       printf "    p50 %.2f ms  p95 %.2f ms  p99 %.2f ms  max %.2f ms   goal p50 <= 4, p99 <= 8.3\n", t[int(NR * .50 + .5)], t[int(NR * .95 + .5)], t[int(NR * .99 + .5)], t[NR]
+      printf "    p50 = %.1f x the drawing floor (%.2f ms)   goal <= 3 x headless\n", t[int(NR * .50 + .5)] / floor, floor
       printf "    over 8.3 ms: %d   over 16.7 ms: %d   goal none over 16.7\n", over8, over16
       printf "    peak resident memory %.1f MB   goal < 120 MB\n", peak / 1024
     }'
@@ -115,6 +119,10 @@ play_through() {  # folder, game arguments...
 }
 echo
 echo "== frames of the scripted play-through, every frame drawn"
+# The drawing floor, measured in this run: SDL's software renderer clearing a 1080 x 1920 surface and
+# copying one full-screen picture onto it (median of 300 frames).
+draw_floor="$("$build/bench/bare_sdl_draw_floor")"
+echo "  drawing floor (bare SDL software renderer, clear + one full-screen copy at 1080 x 1920): $draw_floor ms"
 play_through "$data/headless" --headless
 unset TIDY_DRAW_EVERY_FRAME
 frames_of "headless, 1080 x 1920, software" "$data/headless/frames" "$(tail -n 1 "$data/headless/peak")"
@@ -122,10 +130,13 @@ play_through "$data/window" "${window[@]}"
 frames_of "window under Xvfb, 540 x 960, its own renderer" "$data/window/frames" "$(tail -n 1 "$data/window/peak")"
 
 # The home menu left alone in a window: the share of one core it takes over five seconds, after two
-# seconds to settle.
+# seconds to settle; beside a bare SDL loop presenting a full-window picture at 60 Hz, measured the same way.
 echo
 echo "== idle home menu in a window"
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+share() {  # ticks, nanoseconds
+  awk -v t="$1" -v hz="$(getconf CLK_TCK)" -v ns="$2" 'BEGIN { printf "%.1f", 100 * t / hz / (ns / 1e9) }'
+}
 coproc IDLE { exec "$game" --drive --data-dir "$data/idle" "${window[@]}" 2>/dev/null; }
 echo '{"cmd":"wait","seconds":2}' >&"${IDLE[1]}"; read -r _ <&"${IDLE[0]}"
 before=$(cpu_ticks "$IDLE_PID"); start=$(date +%s%N)
@@ -133,8 +144,49 @@ echo '{"cmd":"wait","seconds":5}' >&"${IDLE[1]}"; read -r _ <&"${IDLE[0]}"
 after=$(cpu_ticks "$IDLE_PID"); end=$(date +%s%N)
 echo '{"cmd":"quit"}' >&"${IDLE[1]}" 2>/dev/null || true
 wait "$IDLE_PID" 2>/dev/null || true
-awk -v t="$((after - before))" -v hz="$(getconf CLK_TCK)" -v ns="$((end - start))" \
-  'BEGIN { printf "  %-44s %7.1f %%  goal < 15 %%\n", "one core taken by the idle home menu", 100 * t / hz / (ns / 1e9) }'
+game_idle=$(share $((after - before)) $((end - start)))
+# The renderer the game picks on a machine without a GPU: SDL's software renderer.
+SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 "$build/bench/bare_sdl_idle" 2>/dev/null & bare_pid=$!
+sleep 2; before=$(cpu_ticks "$bare_pid"); start=$(date +%s%N)
+sleep 5; after=$(cpu_ticks "$bare_pid"); end=$(date +%s%N)
+kill "$bare_pid"; wait "$bare_pid" 2>/dev/null || true
+bare_idle=$(share $((after - before)) $((end - start)))
+printf '  %-44s %7s %%\n' "bare SDL loop presenting at 60 Hz" "$bare_idle"
+printf '  %-44s %7s %%  goal <= 1.2 x bare\n' "one core taken by the idle home menu" "$game_idle"
+echo "    -> $(awk -v a="$game_idle" -v b="$bare_idle" 'BEGIN { printf "%.2f x bare", a / b }')"
+
+# The exit in a window: from the quit command (after a second of play) to the end of the process;
+# for the bare program, from its line after presenting to its end.
+echo
+echo "== exit in a window ($runs runs each; median, best)"
+exit_us() {  # game arguments...
+  local start end pid
+  coproc EXITING { "$@" 2>/dev/null; }
+  pid=$EXITING_PID  # bash forgets it once the process has ended
+  echo '{"cmd":"wait","seconds":1}' >&"${EXITING[1]}"; IFS= read -r _ <&"${EXITING[0]}"
+  start=$(date +%s%N)
+  echo '{"cmd":"quit"}' >&"${EXITING[1]}"
+  wait "$pid" 2>/dev/null || true
+  end=$(date +%s%N)
+  echo $(( (end - start) / 1000 ))
+}
+bare_exit_us() {
+  local start end pid
+  coproc BARE { "$bare" 2>/dev/null; }
+  pid=$BARE_PID
+  IFS= read -r _ <&"${BARE[0]}"
+  start=$(date +%s%N)
+  wait "$pid" 2>/dev/null || true
+  end=$(date +%s%N)
+  echo $(( (end - start) / 1000 ))
+}
+export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
+read -r bare_med bare_best < <(for _ in $(seq "$runs"); do bare_exit_us; done | summarise)
+read -r game_med game_best < <(for _ in $(seq "$runs"); do exit_us "$game" --drive --data-dir "$data/exit" "${window[@]}"; done | summarise)
+unset SDL_RENDER_DRIVER SDL_FRAMEBUFFER_ACCELERATION
+printf '  %-44s %7s ms  (best %s ms)\n' "bare SDL window, software renderer" "$bare_med" "$bare_best"
+printf '  %-44s %7s ms  (best %s ms)  goal <= 1.3 x bare\n' "game window, software renderer" "$game_med" "$game_best"
+echo "    -> $(ratio "$game_med" "$bare_med")"
 
 # The long random-input run is a script of its own (minutes): its last result.
 echo
