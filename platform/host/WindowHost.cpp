@@ -263,6 +263,8 @@ int WindowHost::run(const Hooks& hooks) {
         const Uint64 end = SDL_GetPerformanceCounter();
         if (frameLog_) frameLog_->record(engine_.time().frameCount, seconds(start, end) * 1000, engine_.scenes().activeName());
         if (hooks.afterFrame) hooks.afterFrame();
+        // A game that is done leaves at once rather than sleeping out the frame first.
+        if (engine_.quitRequested() || (hooks.keepRunning && !hooks.keepRunning())) return false;
         if (FrameLoop::browserPaced) return true;
         if (paced) {
             // A driver that claims vsync but returns at once (some virtual displays) stops counting.
