@@ -207,6 +207,16 @@ TEST_F(OddOneOutTest, HintPulsesTheEarliestOddCellOnceUntilAnotherIsFound) {
     EXPECT_TRUE(game->levelCoplete || grid()->childCount() == 0);
 }
 
+TEST_F(OddOneOutTest, ACellTemplateThatDoesNotNameItsPartsBuildsNoGridAndSaysSo) {
+    for (auto& tmpl : game->cellTemplates) tmpl->get<OddCell>()->HitArea.reset();
+    Log::Capture log;
+    Log::setQuiet(true);
+    rebuildAt(0);
+    Log::setQuiet(false);
+    EXPECT_EQ(grid()->childCount(), 0u);
+    EXPECT_TRUE(log.contains("OddOneOut: the scene lacks its cell templates"));
+}
+
 TEST_F(OddOneOutTest, FlipModeMirrorsOnlyLetterGrids) {
     // A letter grid in flip mode: target and odd cells mirrored, and they stay mirrored when found.
     for (int i = 0; i < 400 && !(game->mirrored()); ++i) rebuildAt(1);
