@@ -80,7 +80,6 @@ void LevelSolver::seconds(float s) { engine.step(int(s * 60.0f + 0.5f)); }
 void LevelSolver::play(const std::function<void()>& gesture) {
     if (beforeGesture) beforeGesture();
     gesture();
-    ++done;
 }
 
 Node& LevelSolver::level() { return *gc.CurrentLevel; }

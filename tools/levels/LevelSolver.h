@@ -26,8 +26,8 @@ public:
 
     // Plays the whole level; what could not be done, one line each (empty when every step was).
     std::vector<std::string> solve();
-    int gestures() const { return done; }
 
+private:
     // The pointer, one frame each; canvas pixels, y up.
     void down(engine::Vec2 p);
     void move(engine::Vec2 p);
@@ -36,11 +36,9 @@ public:
     void dragTo(engine::Vec2 from, engine::Vec2 to);
     void tap(engine::Vec2 p);
     void seconds(float s);
-
     // An open spot of the floor band, away from everything that counts.
     static engine::Vec2 aside() { return {540, 130}; }
 
-private:
     void play(const std::function<void()>& gesture);
     engine::Node& level();
     void moveFreeObjects();
@@ -57,5 +55,4 @@ private:
     engine::Engine& engine;
     GameController& gc;
     std::vector<std::string> problems;
-    int done = 0;
 };
