@@ -33,7 +33,7 @@ chroot "$try" env DEBIAN_FRONTEND=noninteractive sh -c 'apt-get update -qq && ap
   { tail -20 "$try/tmp/apt.log" >&2; exit 1; }
 echo "try_deb: installed $(basename "$deb") and $(( $(chroot "$try" dpkg-query -W -f='.\n' | wc -l) - before - 1 )) packages it needs in $(( $(date +%s) - start )) s" >&2
 chroot "$try" sh -c 'cd / && tidyup --version'
-answer="$(printf '%s\n' '{"cmd":"step","frames":30}' '{"cmd":"scene"}' '{"cmd":"screenshot","path":"/tmp/home.png"}' '{"cmd":"quit"}' |
+answer="$(printf '%s\n' '{"cmd":"step","frames":120}' '{"cmd":"scene"}' '{"cmd":"screenshot","path":"/tmp/home.png"}' '{"cmd":"quit"}' |
           chroot "$try" sh -c 'cd / && SDL_AUDIODRIVER=dummy tidyup --headless --drive --data-dir /tmp/data 2> /tmp/game.log')"
 cp "$try/tmp/home.png" "${TMPDIR:-/tmp}/tidyup-deb12-home.png" 2> /dev/null || true
 grep -q '"scene":"Home"' <<< "$answer" || { echo "try_deb: the game did not reach Home: $answer" >&2; cat "$try/tmp/game.log" >&2; exit 1; }

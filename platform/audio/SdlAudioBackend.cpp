@@ -3,59 +3,14 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
+#include "platform/audio/AlsaChatterKept.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/core/Log.h"
 #include "platform/resources/Assets.h"
 
 namespace engine {
-
-namespace {
-
-// ALSA prints eight "ALSA lib ..." lines straight to stderr while it looks for a sound card that is
-// not there. While the device opens, stderr goes to a scratch file; afterwards everything else in it
-// is passed on, and ALSA's lines only when TIDY_SOUND_LOG=1 asks for them.
-class AlsaChatterKept {
-public:
-    AlsaChatterKept() {
-        if (const char* v = std::getenv("TIDY_SOUND_LOG"); v && std::strcmp(v, "1") == 0) return;
-        scratch_ = std::tmpfile();
-        saved_ = scratch_ ? ::dup(STDERR_FILENO) : -1;
-        if (saved_ < 0 || ::dup2(::fileno(scratch_), STDERR_FILENO) < 0) restore();
-        std::fflush(stderr);
-    }
-    ~AlsaChatterKept() {
-        std::fflush(stderr);
-        restore();
-        if (!scratch_) return;
-        std::rewind(scratch_);
-        char line[1024];
-        while (std::fgets(line, sizeof line, scratch_))
-            if (std::strncmp(line, "ALSA lib ", 9) != 0) std::fputs(line, stderr);
-        std::fclose(scratch_);
-    }
-    AlsaChatterKept(const AlsaChatterKept&) = delete;
-    AlsaChatterKept& operator=(const AlsaChatterKept&) = delete;
-
-private:
-    void restore() {
-        if (saved_ >= 0) {
-            ::dup2(saved_, STDERR_FILENO);
-            ::close(saved_);
-            saved_ = -1;
-        }
-    }
-    std::FILE* scratch_ = nullptr;
-    int saved_ = -1;
-};
-
-}  // namespace
 
 SdlAudioBackend::~SdlAudioBackend() {
     if (!open_) return;

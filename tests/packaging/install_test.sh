@@ -15,6 +15,11 @@ appstreamcli validate --no-net "$source/packaging/$id.metainfo.xml"
 man --warnings -l "$source/packaging/tidyup.6" > /dev/null 2> "$work/man.err" || fail "man page: $(cat "$work/man.err")"
 [ ! -s "$work/man.err" ] || fail "man page warnings: $(cat "$work/man.err")"
 
+# Each screenshot the metainfo names is in packaging/screenshots/, published under the maker's page.
+for shot in $(grep -o '<image>[^<]*</image>' "$source/packaging/$id.metainfo.xml" | sed 's|.*/\([^/<]*\)</image>|\1|'); do
+  [ -s "$source/packaging/screenshots/$shot" ] || fail "the metainfo names a screenshot packaging/screenshots/$shot that is not there"
+done
+
 version="$(sed -n 's/^ *"version": *"\([^"]*\)".*/\1/p' "$source/assets/settings.json")"
 grep -q "<release version=\"$version\"" "$source/packaging/$id.metainfo.xml" || fail "the metainfo's release is not $version"
 grep -q "^\.TH TIDYUP 6 .*\"Tidy Up $version\"" "$source/packaging/tidyup.6" || fail "the man page is not of version $version"
