@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/resources/AssetArrival.h"
 
 namespace engine {
 
@@ -15,6 +16,7 @@ SceneManager::SceneManager() : sceneRoot_(makeWorldRoot("Scene")), persistentRoo
 
 bool SceneManager::applyPending() {
     if (!pending_) return false;
+    if (!AssetArrival::sceneReady(*pending_)) return false;  // kept until its files are in
     std::string name = std::move(*pending_);
     pending_.reset();
     // Build the new scene beside the old one, switched off, so a scene that fails to build

@@ -1,6 +1,7 @@
 #pragma once
 // Scenes by name. A load requested during a frame is applied after the frame: the old scene's
-// objects are destroyed, the new scene is built by the scene builder and activated.
+// objects are destroyed, the new scene is built by the scene builder and activated (in a browser page,
+// only once the files the scene reads are in: AssetArrival).
 // Objects marked to survive scene loads live under a root of their own.
 #include <functional>
 #include <memory>

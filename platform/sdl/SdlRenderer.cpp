@@ -1,6 +1,9 @@
 #include "platform/sdl/SdlRenderer.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -943,7 +946,23 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createHeadless() {
 // of a second) and slower than SDL's own software renderer with our rectangle blits. Unless the player
 // chose a driver (SDL_RENDER_DRIVER), such machines get the software renderer straight away.
 static bool hasGpu() {
-#ifdef __linux__
+#if defined(__EMSCRIPTEN__)
+    // In a page: WebGL drawn by the browser's own software rasteriser (SwiftShader, llvmpipe) counts
+    // as none (Home at 21 frames a second through it, 38 with the software renderer).
+    return EM_ASM_INT({
+        try {
+            const gl = document.createElement('canvas').getContext('webgl');
+            if (!gl) return 0;
+            const info = gl.getExtension('WEBGL_debug_renderer_info');
+            const name = String(gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER));
+            const lose = gl.getExtension('WEBGL_lose_context');
+            if (lose) lose.loseContext();
+            return /swiftshader|llvmpipe|software/i.test(name) ? 0 : 1;
+        } catch (e) {
+            return 0;
+        }
+    }) != 0;
+#elif defined(__linux__)
     std::error_code ec;
     return std::filesystem::exists("/dev/dri", ec);
 #else

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Packs the browser page into build/web/: the game's files as one package the page loads, the fonts
+"""Packs the browser page into build/web/: the game's files as two packages (what Home needs, which
+the game starts with, and the rest, fetched while the player is on Home), the fonts
 cut down to the letters the game's texts use, the app's icons, the page's own files with the service
 worker's list of what to keep offline, and a gzip copy beside every file worth compressing (the page
 server sends it to a browser that takes gzip).
@@ -13,6 +14,7 @@ import argparse
 import gzip
 import hashlib
 import json
+import re
 import shutil
 import subprocess
 import sys
@@ -75,10 +77,32 @@ def stage(root, built, stage_dir):
     return game
 
 
-def package(stage_dir, out):
+# Picture folders Home draws or opens (its panels, the curtain of the first transition): they come in
+# the first package. Home's own pictures named in its scene come too; every other picture of the play
+# scenes is in the second package, fetched while the player is on Home.
+FIRST_FOLDERS = ("UI/", "Icons/", "Faces/", "Minigame/", "Backgrounds/curtain.")
+
+
+def split_pictures(root, game):
+    """Moves the pictures Home does not need from game/ into a second tree beside it (more/game/)."""
+    home = json.dumps(json.loads((root / "assets/scenes/Home.json").read_text()))
+    named = set(re.findall(r'"([^"]+)"', home))
+    built = game / "built" / "resources"
+    more = game.parent / "more" / "game" / "built" / "resources"
+    for f in sorted(built.rglob("*")):
+        if not f.is_file():
+            continue
+        rel = f.relative_to(built).as_posix()
+        if rel.startswith(FIRST_FOLDERS) or rel.rsplit(".", 1)[0] in named or "/" not in rel:
+            continue
+        (more / rel).parent.mkdir(parents=True, exist_ok=True)
+        f.rename(more / rel)
+
+
+def package(tree, name, out):
     packager = "/usr/share/emscripten/tools/file_packager.py"
-    subprocess.run([sys.executable, packager, str(out / "game.data"), "--preload", f"{stage_dir / 'game'}@/game",
-                    f"--js-output={out / 'game.data.js'}", "--no-node"], check=True, stdout=subprocess.DEVNULL)
+    subprocess.run([sys.executable, packager, str(out / f"{name}.data"), "--preload", f"{tree}@/game",
+                    f"--js-output={out / f'{name}.data.js'}", "--no-node"], check=True, stdout=subprocess.DEVNULL)
 
 
 def icons(root, out):
@@ -124,8 +148,10 @@ def main():
     if a.out.exists():
         shutil.rmtree(a.out)
     a.out.mkdir(parents=True)
-    stage(a.source, a.built, a.stage)
-    package(a.stage, a.out)
+    game = stage(a.source, a.built, a.stage)
+    split_pictures(a.source, game)
+    package(game, "game", a.out)
+    package(a.stage / "more" / "game", "more", a.out)
     for f in ("tidyup.js", "tidyup.wasm"):
         shutil.copy(a.program / f, a.out / f)
     icons(a.source, a.out)

@@ -103,6 +103,23 @@
     s.onerror = () => reject(new Error(src + ' could not be loaded'));
     document.body.appendChild(s);
   });
-  // The package's loader first: it starts the download and holds main() until the files are in.
-  load('game.data.js').then(() => load('tidyup.js')).catch((e) => { message.textContent = e.message; });
+  // The first package holds what Home needs; its loader starts the download and holds main() until
+  // the files are in. The second (the play scenes' pictures) comes while the player is on Home: the
+  // game keeps any other scene's load until Module.tidyAssetsArrived says it is in. A start in
+  // another scene (?scene=) waits for both.
+  const rest = () => {
+    const removed = Module.removeRunDependency;
+    Module.removeRunDependency = (id) => {
+      removed(id);
+      if (/^datafile_.*more\.data$/.test(id)) Module.tidyAssetsArrived = true;
+    };
+    return load('more.data.js');
+  };
+  const whole = !!params.get('scene');
+  if (whole) Module.preRun.push(() => { Module.tidyAssetsArrived = true; });  // main waits for both
+  (whole ? load('game.data.js').then(() => load('more.data.js')) : load('game.data.js'))
+    .then(() => load('tidyup.js'))
+    .then(() => new Promise((resolve) => { if (Module.calledRun) resolve(); else Module.postRun = [resolve]; }))
+    .then(() => { if (!whole) return rest(); })
+    .catch((e) => { message.textContent = e.message; });
 })();
