@@ -8,10 +8,15 @@
 #   - the share of a core the idle home menu takes in a window, beside a bare SDL loop presenting at 60 Hz
 #   - the exit (from the quit command to the process's end) in a window, beside the bare SDL program's
 #   - the drawing floor: SDL's software renderer clearing and copying one full-screen picture
-# Usage: bench/run.sh [BUILD_DIR] [RUNS]   (defaults: build/default, 15 runs per cold start)
+# Usage: bench/run.sh [BUILD_DIR] [RUNS]   (defaults: build/default, made first; 15 runs per cold start)
 # BENCH_HOT=0 skips the Google Benchmark binary (the whole-process figures alone).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+# Without a build folder given: Google Benchmark, Xvfb and time are installed, and the default build made.
+if [ -z "${1:-}" ] && [ "${TIDY_BENCH_IN_XVFB:-}" != 1 ]; then
+  "$root/scripts/deps.sh" bench
+  "$root/scripts/build.sh" default
+fi
 build="$(cd "${1:-$root/build/default}" && pwd)"
 runs="${2:-15}"
 game="$build/tidyup"
