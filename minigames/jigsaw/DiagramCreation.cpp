@@ -1,6 +1,7 @@
 #include "minigames/jigsaw/DiagramCreation.h"
 
 #include <algorithm>
+#include <limits>
 #include <tuple>
 
 #include "app/Analytics.h"
@@ -154,7 +155,8 @@ std::vector<int> DiagramCreation::rampOf(const nlohmann::json& levels) {
 
 void DiagramCreation::chooseLayout() {
     levelNumber = Prefs::getInt(SaveKeys::JigsawLevel, 0);
-    if (levelNumber < 0) {
+    // The level shown and saved next is this count plus one, so the largest int is no count either.
+    if (levelNumber < 0 || levelNumber == std::numeric_limits<int>::max()) {
         Log::warning("DiagramCreation: the saved jigsaw level " + std::to_string(levelNumber) + " is not one; starting at level 1");
         levelNumber = 0;
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 #include "JigsawFixture.h"
@@ -327,11 +328,14 @@ TEST_F(JigsawTest, TheLayoutsAreClimbedByPiecesAndAreaWithTheLevelSaved) {
     EXPECT_TRUE(std::is_sorted(pieces.begin(), pieces.end()));
     EXPECT_EQ(pieces.front(), 2u);
     EXPECT_EQ(pieces.back(), 8u);
-    loadScene("Home");
-    engine::Prefs::setInt(SaveKeys::JigsawLevel, -4);
-    open();
-    EXPECT_EQ(game->block, game->ramp[0]);
-    EXPECT_EQ(game->LevelText->text, "Level 1");
+    // A saved level that is no count of wins (below zero, or one whose next level has no number).
+    for (int broken : {-4, std::numeric_limits<int>::max()}) {
+        loadScene("Home");
+        engine::Prefs::setInt(SaveKeys::JigsawLevel, broken);
+        open();
+        EXPECT_EQ(game->block, game->ramp[0]) << broken;
+        EXPECT_EQ(game->LevelText->text, "Level 1") << broken;
+    }
 }
 
 TEST_F(JigsawTest, EachVisitDrawsAPicture) {
