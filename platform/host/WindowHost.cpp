@@ -88,17 +88,31 @@ bool WindowHost::open() {
         Log::error(std::string("window: could not be opened: ") + SDL_GetError());
         return false;
     }
-    // The title bar is known once the window is shown: the whole frame has to fit, not just the inside.
-    if (WindowFit::Borders b; fit && usable.w > 0 && SDL_GetWindowBordersSize(window_, &b.top, &b.left, &b.bottom, &b.right) == 0 &&
-                              (b.top || b.left || b.bottom || b.right)) {
-        area = WindowFit::choose({usable.x, usable.y, usable.w, usable.h}, b);
-        SDL_SetWindowSize(window_, area.w, area.h);
-        SDL_SetWindowPosition(window_, area.x, area.y);
+    if (fit && usable.w > 0 && !options_.fullscreen) {
+        usable_ = {usable.x, usable.y, usable.w, usable.h};
+        fitChecksLeft_ = kFitChecks;
+        fitFrame();
     }
     SDL_SetWindowMinimumSize(window_, std::min(180, std::max(1, area.w)), std::min(320, std::max(1, area.h)));
     setIcon();
     renderer_ = SdlRenderer::install(engine_, SdlRenderer::createForWindow(window_, options_.vsync));
     return renderer_ != nullptr;
+}
+
+void WindowHost::fitFrame() {
+    // The window manager tells the frame's size some time after the window shows (a few frames):
+    // then the first window is fitted again, once, so that its title bar and bottom edge fit too.
+    if (fitChecksLeft_ <= 0) return;
+    WindowFit::Borders b;
+    if (SDL_GetWindowBordersSize(window_, &b.top, &b.left, &b.bottom, &b.right) != 0 ||
+        !(b.top || b.left || b.bottom || b.right)) {
+        --fitChecksLeft_;
+        return;
+    }
+    fitChecksLeft_ = 0;
+    const WindowFit::Area a = WindowFit::choose(usable_, b);
+    SDL_SetWindowSize(window_, a.w, a.h);
+    SDL_SetWindowPosition(window_, a.x, a.y);
 }
 
 void WindowHost::setIcon() {
@@ -221,6 +235,7 @@ void WindowHost::handle(const SDL_Event& ev) {
 }
 
 bool WindowHost::pumpEvents() {
+    fitFrame();
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) handle(ev);
     return !closed_;

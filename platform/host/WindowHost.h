@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/core/Engine.h"
+#include "platform/host/WindowFit.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -71,6 +72,7 @@ private:
     void pointer(InputEvent::Type type, Vec2 canvas, int id);
     void setMinimised(bool minimised);
     void setIcon();
+    void fitFrame();
 
     Engine& engine_;
     Options options_;
@@ -80,6 +82,10 @@ private:
     bool minimised_ = false;
     bool closed_ = false;
     bool restartClock_ = true;
+    // A window fitted to the display waits this many frames for the window manager's frame size.
+    static constexpr int kFitChecks = 120;
+    int fitChecksLeft_ = 0;
+    WindowFit::Area usable_;
     bool mouseDown_ = false;
     std::map<int64_t, int> fingers_;  // SDL finger id -> pointer id
 };
