@@ -33,7 +33,10 @@ void AwayPause::playerLeft() {
 void AwayPause::pause() {
     engine::Node* panel = PausePnl.get();
     if (!TransitionEffect::instance || !panel || ModalPanel::showing(panel)) return;
-    TransitionEffect::instance->openPanel(panel);
+    engine::Weak<AwayPause> self(this);
+    TransitionEffect::instance->openPanel(panel, [self] {
+        if (self) self->Resume();
+    });
 }
 
 bool AwayPause::holdsPlay() const {

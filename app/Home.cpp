@@ -1,13 +1,13 @@
 #include "app/Home.h"
 
 #include "app/AppLinks.h"
+#include "app/BackKey.h"
 #include "app/LevelSelection.h"
 #include "app/ModalPanel.h"
 #include "app/ProcessObjects.h"
 #include "app/SaveKeys.h"
 #include "app/Sharing.h"
 #include "app/SoundsManager.h"
-#include "app/TransitionEffect.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/services/AppInfo.h"
@@ -29,8 +29,6 @@ void click() {
 void panelSound() {
     SoundsManager::play(Sound::Panel);
 }
-
-bool isActive(const engine::Weak<Node>& node) { return node && node->activeInHierarchy(); }
 
 Node* at(const std::vector<engine::Weak<Node>>& nodes, size_t i) { return i < nodes.size() ? nodes[i].get() : nullptr; }
 
@@ -71,15 +69,12 @@ void Home::InitialSetting() {
 // --- the back key
 
 void Home::update() {
-    if (!engine::input().keyDown(engine::Key::Escape)) return;
-    if (TransitionEffect::instance && TransitionEffect::instance->closeShownPanel()) return;
-    if (isActive(CurPnl)) closepanel(CurPnl.get());
-    else if (!isActive(ExitPnl)) openPanel(ExitPnl.get());
+    if (BackKey::sceneBack()) openPanel(ExitPnl.get(), [this] { Exitno(); });
 }
 
 // --- panels
 
-void Home::openPanel(Node* panel) {
+void Home::openPanel(Node* panel, std::function<void()> onBack) {
     panelSound();
     if (!panel) {
         engine::Log::error("Home: no panel to open");
@@ -90,6 +85,7 @@ void Home::openPanel(Node* panel) {
     panel->setLocalScale(Vec3::one() * 0.5f);
     Tween::scale(panel, Vec3::one(), 0.75f).ease(Ease::Spring);
     ModalPanel::open(panel, 1);
+    BackKey::opened(panel, std::move(onBack));
 }
 
 void Home::closepanel(Node* panel) {
@@ -109,13 +105,13 @@ void Home::LoadGameScene(std::string Scene) {
 void Home::OpenSettingPnl() {
     if (isPnlOpen) return;
     click();
-    openPanel(SettingPnl.get());
+    openPanel(SettingPnl.get(), [this] { Exitno(); });
 }
 
 void Home::OpenLevelPnl() {
     if (isPnlOpen) return;
     click();
-    openPanel(LevelPnl.get());
+    openPanel(LevelPnl.get(), [this] { closeLevelPnl(); });
     // The cells grow with the panel: a grid left empty for its first seconds reads as broken.
     LevelIconAnim();
 }
@@ -133,7 +129,7 @@ void Home::closeLevelPnl() {
 void Home::OpenMiniGamePnl() {
     if (isPnlOpen) return;
     click();
-    openPanel(MiniPnl.get());
+    openPanel(MiniPnl.get(), [this] { closeMiniGamePnl(); });
 }
 
 void Home::MiniGameIconAnim() {

@@ -3,6 +3,7 @@
 // returns to. On arrival it makes sure the objects that live for the whole process exist
 // (ProcessObjects::ensure); on every arrival it plays the intro and shows the saved music and sound settings. It drives the home panels
 // (settings, exit, levels, mini-games), the rate / like / share actions and the back key.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,8 @@ public:
     void Exityes();
     void Exitno();
 
-    void openPanel(engine::Node* panel);
+    // `onBack` is the panel's own close or "no" control, which the back key presses while it is on top.
+    void openPanel(engine::Node* panel, std::function<void()> onBack);
     void closepanel(engine::Node* panel);
     bool checkPackageAppIsPresent(const std::string& package);
     bool panelOpen() const { return isPnlOpen; }

@@ -25,7 +25,12 @@ void RatingPrompt::check(TransitionEffect& face, const engine::Sprite& goldStar)
     if (GlobalValues::ShowRatePnl != 2) return;
     GlobalValues::ShowRatePnl = 3;
     TransitionEffect::IsGameStart = false;
-    face.openPanel(RateUSPnl.get());
+    // The back key puts the prompt away, counting nothing and opening nothing: "later" would open the
+    // feedback mail on its first press, and back never takes the player into another app.
+    engine::Weak<TransitionEffect> self(&face);
+    face.openPanel(RateUSPnl.get(), [self, this] {
+        if (self) self->closepanel(RateUSPnl.get());
+    });
     face.invoke("RateStarAnim", 1.5f, [this, &face, &goldStar] { popStars(face, goldStar); });
 }
 

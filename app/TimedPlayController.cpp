@@ -1,5 +1,6 @@
 #include "app/TimedPlayController.h"
 
+#include "app/BackKey.h"
 #include "app/LevelTimer.h"
 #include "app/ProcessObjects.h"
 #include "app/SoundsManager.h"
@@ -19,7 +20,7 @@ void TimedPlayController::awake() {
 }
 
 void TimedPlayController::update() {
-    if (TransitionEffect::backKeyLeaves()) Back();
+    if (BackKey::sceneBack()) Back();
 }
 
 void TimedPlayController::Back() {

@@ -2,6 +2,7 @@
 
 #include "app/Analytics.h"
 #include "app/AppLinks.h"
+#include "app/BackKey.h"
 #include "app/GlobalValues.h"
 #include "app/IndexWrap.h"
 #include "app/ModalPanel.h"
@@ -83,32 +84,16 @@ void TransitionEffect::showResult(bool lost) {
 
 // --- modal panels
 
-void TransitionEffect::openPanel(Node* panel) {
+void TransitionEffect::openPanel(Node* panel, std::function<void()> onBack) {
     SoundsManager::play(Sound::Panel);
     CurPnl = panel;
     ModalPanel::open(panel, 1);
+    BackKey::opened(panel, std::move(onBack));
 }
 
 void TransitionEffect::closepanel(Node* panel) {
     SoundsManager::play(Sound::Panel);
     ModalPanel::close(panel, 0.5f);
-}
-
-bool TransitionEffect::closeShownPanel() {
-    if (!ModalPanel::showing(CurPnl.get())) return false;
-    // Not a choice of "later": the prompt is put away, nothing is counted or opened.
-    closepanel(CurPnl.get());
-    return true;
-}
-
-bool TransitionEffect::backKeyLeaves() {
-    if (!engine::input().keyDown(engine::Key::Escape)) return false;
-    TransitionEffect* self = instance;
-    engine::Node* prompt = self ? self->rating().RateUSPnl.get() : nullptr;
-    if (!ModalPanel::showing(prompt)) return true;
-    // Not a choice of "later": the prompt is put away, nothing is counted or opened.
-    self->closepanel(prompt);
-    return false;
 }
 
 // --- leaving a play scene
@@ -159,7 +144,8 @@ void TransitionEffect::setLvl(int level) {
 
 void TransitionEffect::update() {
     if (!clock_.tick(engine::gameTime().deltaTime, IsGameStart)) return;
-    openPanel(clock_.GameOverPnl.get());
+    // The back key takes the loss, as "No thanks" does.
+    openPanel(clock_.GameOverPnl.get(), [this] { GetTimeLater(); });
     SoundsManager::play(Sound::Failed);
 }
 

@@ -5,6 +5,7 @@
 // skip offer (SkipCycle), the staged result (ResultSequence), the level clock (LevelClock, driven
 // through LevelTimer) and the rating prompt (RatingPrompt). It keeps the modal panels with their
 // dimmer fade, the ways out of a play scene, and the rewarded offers.
+#include <functional>
 #include <string>
 
 #include "app/LevelClock.h"
@@ -46,16 +47,11 @@ public:
     void hideCurtain() { curtain_.hide(); }
     // The skip offer's button, shown or hidden (a tidy level's tutorial, a mini-game's own panel).
     void showSkip(bool shown) { skip_.show(shown); }
-    void openPanel(engine::Node* panel);
+    // `onBack` is what the back key does while it is the topmost panel (its own close or "no").
+    void openPanel(engine::Node* panel, std::function<void()> onBack);
     void closepanel(engine::Node* panel);
     void GoHome();
     void LoadNext();
-    // The back key: this canvas's panels lie above every scene's, so one of them that shows (the
-    // rating panel opened over the home menu) is closed first. True when it closed one.
-    bool closeShownPanel();
-    // The back key of a play scene: true when it went down this frame and should leave the scene;
-    // a rating prompt open over play takes it instead and is put away.
-    static bool backKeyLeaves();
     void setLvl(int level);
 
     // --- timer, rewarded offers, rating prompt

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Analytics.h"
+#include "app/BackKey.h"
 #include "app/GlobalValues.h"
 #include "app/IndexWrap.h"
 #include "app/ModelsTrackingList.h"
@@ -162,8 +163,8 @@ void GameController::OnComplete() {
 }
 
 void GameController::update() {
-    // The back key closes the panel on top first (the rating prompt), and only then leaves.
-    if (TransitionEffect::backKeyLeaves()) Back();
+    // The back key closes the panel on top first, and only then leaves.
+    if (BackKey::sceneBack()) Back();
     if (isAnimStarted) {
         // A level object that lost its animator completes at once rather than never.
         if (!animator || animator->currentStateNormalizedTime() >= 1.0f) {

@@ -1,6 +1,7 @@
 #include "levels/rotation/RotatorGameController.h"
 
 #include "app/Analytics.h"
+#include "app/BackKey.h"
 #include "app/IndexWrap.h"
 #include "app/MiniGameResult.h"
 #include "app/ProcessObjects.h"
@@ -120,6 +121,11 @@ void RotatorGameController::ShowTutorial() {
     if (Prefs::getInt(SaveKeys::RotationTutorial, 0) != 0) return;
     if (TutorialObj) {
         TutorialObj->setActive(true);
+        // The back key is "Got it".
+        engine::Weak<RotatorGameController> self(this);
+        BackKey::opened(TutorialObj.get(), [self] {
+            if (self) self->SkipTutorial();
+        });
         if (TutorialCard) Tween::scale(TutorialCard.get(), Vec3::one(), 1).delay(2).ease(Ease::Spring);
     }
     if (FrameRef) FrameRef->setActive(false);
@@ -152,7 +158,7 @@ void RotatorGameController::OnComplete() {
 
 
 void RotatorGameController::update() {
-    if (TransitionEffect::backKeyLeaves()) Back();
+    if (BackKey::sceneBack()) Back();
 }
 
 void RotatorGameController::Back() {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "app/Analytics.h"
+#include "app/BackKey.h"
 #include "app/MiniGameResult.h"
 #include "app/ProcessObjects.h"
 #include "app/ResultPicture.h"
@@ -129,7 +130,7 @@ void FruitMerge::CreateFruit() {
 // --- aiming and dropping
 
 void FruitMerge::update() {
-    if (TransitionEffect::backKeyLeaves()) {
+    if (BackKey::sceneBack()) {
         Back();
         return;
     }
@@ -303,7 +304,12 @@ engine::Routine FruitMerge::GameOver(engine::Weak<Fruit> checked) {
         pop(node->get<Fruit>(), node->position());
         co_await engine::wait(kPopInterval);
     }
-    if (TransitionEffect* effects = Effects) effects->openPanel(watchAdPanel.get());
+    // The back key ends the round, as "End" does.
+    engine::Weak<FruitMerge> self(this);
+    if (TransitionEffect* effects = Effects)
+        effects->openPanel(watchAdPanel.get(), [self] {
+            if (self) self->gameOverDeeds();
+        });
 }
 
 void FruitMerge::watchAdToResume() {

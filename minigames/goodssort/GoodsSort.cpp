@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/BackKey.h"
 #include "app/IndexWrap.h"
 #include "app/LevelTimer.h"
 #include "app/MiniGameResult.h"
@@ -72,7 +73,7 @@ void GoodsSort::start() {
 }
 
 void GoodsSort::update() {
-    if (TransitionEffect::backKeyLeaves()) Back();
+    if (BackKey::sceneBack()) Back();
 }
 
 void GoodsSort::onDestroy() {

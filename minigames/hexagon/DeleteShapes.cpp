@@ -1,6 +1,7 @@
 #include "minigames/hexagon/DeleteShapes.h"
 
 #include "app/Analytics.h"
+#include "app/BackKey.h"
 #include "app/LevelTimer.h"
 #include "app/MiniGameResult.h"
 #include "app/ProcessObjects.h"
@@ -59,7 +60,7 @@ void DeleteShapes::start() {
 }
 
 void DeleteShapes::update() {
-    if (TransitionEffect::backKeyLeaves()) GoToHome();
+    if (BackKey::sceneBack()) GoToHome();
 }
 
 bool DeleteShapes::tutorialFinished() const { return Prefs::getInt(SaveKeys::HexaTutorial, 0) != 0; }

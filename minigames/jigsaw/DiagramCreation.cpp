@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "app/Analytics.h"
+#include "app/BackKey.h"
 #include "app/IndexWrap.h"
 #include "app/LevelTimer.h"
 #include "app/MiniGameResult.h"
@@ -98,7 +99,7 @@ void DiagramCreation::start() {
 }
 
 void DiagramCreation::update() {
-    if (TransitionEffect::backKeyLeaves()) HomeScene();
+    if (BackKey::sceneBack()) HomeScene();
 }
 
 void DiagramCreation::onDestroy() {

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "app/AwayPause.h"
+#include "app/BackKey.h"
 #include "app/MiniGameResult.h"
 #include "app/ModalPanel.h"
 #include "app/ProcessObjects.h"
@@ -120,7 +121,7 @@ void OddOneOut::start() {
 }
 
 void OddOneOut::update() {
-    if (TransitionEffect::backKeyLeaves()) Back();
+    if (BackKey::sceneBack()) Back();
 }
 
 void OddOneOut::onApplicationPause(bool paused) {
@@ -508,7 +509,11 @@ void OddOneOut::timeOutDeeds() {
 Routine OddOneOut::pictureGridThenTimeOut() {
     co_await endOfFrame();
     if (gridParent) lastGrid_ = ResultPicture::of(*gridParent);
-    openPanel(timeOutPanel.get());
+    // The back key takes the run's end, as "No thanks" does.
+    Weak<OddOneOut> self(this);
+    openPanel(timeOutPanel.get(), [self] {
+        if (self) self->GameOverDeeds();
+    });
 }
 
 void OddOneOut::WatchAd() {
@@ -556,13 +561,14 @@ void OddOneOut::GameOverDeeds() {
     if (Effects) Effects->showMiniGameResult(result);
 }
 
-void OddOneOut::openPanel(Node* panel) {
+void OddOneOut::openPanel(Node* panel, std::function<void()> onBack) {
     if (!panel) return;
     hideCheerText();
     isGameRunning = false;
     SoundsManager::play(Sound::Panel);
     if (auto* animator = panel->get<Animator>()) animator->setBool("ClosePanel", false);
     ModalPanel::open(panel, 2);
+    BackKey::opened(panel, std::move(onBack));
 }
 
 void OddOneOut::closepanel(Node* panel) {

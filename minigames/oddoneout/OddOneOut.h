@@ -10,6 +10,7 @@
 // take in the subtler ones as the run goes on; the grid stays hidden behind "Tap to Start", and
 // every grid's entrance is over within a second.
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -131,7 +132,7 @@ public:
     void WatchAd();
     void RewardEarned(bool isdone);
     void GameOverDeeds();
-    void openPanel(engine::Node* panel);
+    void openPanel(engine::Node* panel, std::function<void()> onBack);
     void closepanel(engine::Node* panel);
     void Back();
 

@@ -46,7 +46,7 @@ TEST_F(LevelTimerTest, RunsOnlyWhilePlayIsLive) {
 
     // An open panel stops it until the panel's closing fade ends.
     te->timer().IsTimerActive = true;
-    te->openPanel(te->timer().GameOverPnl.get());
+    te->openPanel(te->timer().GameOverPnl.get(), {});
     seconds(2);
     EXPECT_FLOAT_EQ(te->timer().TimeCount, 30);
     te->closepanel(te->timer().GameOverPnl.get());

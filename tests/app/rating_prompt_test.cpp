@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "TransitionFixture.h"
+#include "app/BackKey.h"
 #include "app/GlobalValues.h"
 #include "app/SaveKeys.h"
 #include "platform/core/Log.h"
 #include "platform/services/ConfiguredPackages.h"
 #include "platform/services/RecordingReview.h"
 #include "platform/store/Prefs.h"
-#include "TransitionFixture.h"
 
 using engine::Prefs;
 
@@ -163,14 +164,15 @@ TEST_F(RatingPromptTest, ClosingThePromptFadesItAway) {
     EXPECT_FALSE(te->rating().RateUSPnl->parent()->activeSelf());
 }
 
-// Every play scene asks backKeyLeaves() when to leave: with the prompt open the back key puts it away
-// and the scene stays; with nothing open it leaves.
-TEST_F(RatingPromptTest, TheBackKeyOfAPlaySceneClosesThePromptBeforeItLeaves) {
+// With the prompt open the back key puts it away, counting no "later" and opening nothing, and the
+// scene stays; with nothing open the scene's back runs.
+TEST_F(RatingPromptTest, TheBackKeyPutsThePromptAwayBeforeTheSceneLeaves) {
     openPrompt();
+    const size_t urlsBefore = urlsOpened().size();
     auto backKeyFrame = [&] {
         engine.input().push({engine::InputEvent::Type::KeyDown, {}, 0, engine::Key::Escape});
         frames(1);
-        bool leaves = TransitionEffect::backKeyLeaves();
+        bool leaves = BackKey::sceneBack();
         engine.input().push({engine::InputEvent::Type::KeyUp, {}, 0, engine::Key::Escape});
         frames(1);
         return leaves;
@@ -178,6 +180,7 @@ TEST_F(RatingPromptTest, TheBackKeyOfAPlaySceneClosesThePromptBeforeItLeaves) {
     EXPECT_FALSE(backKeyFrame());
     seconds(1.2f);
     EXPECT_FALSE(promptOpen());
+    EXPECT_EQ(Prefs::getInt(SaveKeys::IsRated, 0), 0);
+    EXPECT_EQ(urlsOpened().size(), urlsBefore);
     EXPECT_TRUE(backKeyFrame());
-    EXPECT_FALSE(TransitionEffect::backKeyLeaves()) << "only in the frame the key went down";
 }

@@ -221,7 +221,7 @@ TEST_F(TransitionResultTest, ModalPanelsFadeTheDimmerAndPausePlayUntilClosed) {
     Node* panel = te->timer().GameOverPnl.get();
     Node* dimmer = panel->parent();
     TransitionEffect::IsGameStart = true;
-    te->openPanel(panel);
+    te->openPanel(panel, {});
     EXPECT_FALSE(TransitionEffect::IsGameStart);
     EXPECT_TRUE(panel->activeInHierarchy());
     seconds(0.5f);
@@ -246,7 +246,7 @@ TEST_F(TransitionResultTest, GoHomeClosesTheOpenPanelAndResetsWithoutAnEvent) {
     loadScene("Plimsy");
     te->EffectType("OnStart");
     seconds(1.2f);
-    te->openPanel(te->timer().GameOverPnl.get());
+    te->openPanel(te->timer().GameOverPnl.get(), {});
     te->EffectType("OnComplete");
     seconds(1.2f);
     takeSounds();
