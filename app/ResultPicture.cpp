@@ -1,8 +1,11 @@
 #include "app/ResultPicture.h"
 
+#include <algorithm>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/driver/NodeInspector.h"
+#include "platform/render/Camera.h"
 #include "platform/render/ScreenCapture.h"
 
 engine::Sprite ResultPicture::of(const engine::Node& area) { return ofArea(engine::NodeInspector::canvasRect(area)); }
@@ -14,4 +17,21 @@ engine::Sprite ResultPicture::ofArea(engine::Rect canvasArea) {
         return nullptr;
     }
     return screen->readCanvasArea(canvasArea, kMaxSide);
+}
+
+engine::Rect ResultPicture::around(const std::vector<const engine::Node*>& parts, float margin) {
+    bool any = false;
+    engine::Vec2 low, high;
+    for (const engine::Node* part : parts) {
+        if (!part) continue;
+        const engine::Rect r = engine::NodeInspector::canvasRect(*part);
+        low = any ? engine::Vec2{std::min(low.x, r.x), std::min(low.y, r.y)} : r.min();
+        high = any ? engine::Vec2{std::max(high.x, r.x + r.w), std::max(high.y, r.y + r.h)} : r.max();
+        any = true;
+    }
+    if (!any) return {};
+    const float x0 = std::max(0.0f, low.x - margin), y0 = std::max(0.0f, low.y - margin);
+    const float x1 = std::min(engine::Camera::kScreenWidth, high.x + margin);
+    const float y1 = std::min(engine::Camera::kScreenHeight, high.y + margin);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }

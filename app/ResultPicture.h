@@ -2,6 +2,8 @@
 // The picture a mini-game's result shows of how the player left it: the part of the screen a node
 // covers (a board, a jar, a grid), read from the frame just drawn. Read it after
 // `co_await engine::endOfFrame()`, so the frame is whole.
+#include <vector>
+
 #include "platform/core/Math.h"
 #include "platform/core/Node.h"
 #include "platform/resources/Sprite.h"
@@ -14,4 +16,7 @@ public:
     static engine::Sprite of(const engine::Node& area);
     // An area of the canvas (canvas pixels, y up).
     static engine::Sprite ofArea(engine::Rect canvasArea);
+    // The canvas area that holds every part (a board's shelves, say) with `margin` pixels around
+    // them, kept on the canvas; empty when there is no part.
+    static engine::Rect around(const std::vector<const engine::Node*>& parts, float margin);
 };

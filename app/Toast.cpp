@@ -25,6 +25,18 @@ void Toast::Disable() {
     if (instance && instance->canvasGroup) instance->canvasGroup->alpha = 0;
 }
 
+void Toast::PlaceAt(float bottom) {
+    placedBottom = bottom;
+    if (instance && instance->alive()) instance->applyPlace();
+}
+
+void Toast::applyPlace() {
+    if (!placedBottom) return;
+    // The toast hangs from its canvas's bottom edge by its own bottom edge (the template's pivot).
+    const engine::Vec2 at = node().anchoredPosition();
+    node().setAnchoredPosition({at.x, *placedBottom});
+}
+
 void Toast::ShowToast(const std::string& s, float duration) {
     message = s;
     toastDuration = duration;
@@ -61,6 +73,7 @@ engine::Routine Toast::MakeToast() {
 
 void Toast::start() {
     instance = this;
+    applyPlace();
     canvasGroup.reset(get<engine::CanvasGroup>());
     if (canvasGroup) canvasGroup->alpha = 0;
     if (!canvasGroup || !toastText) engine::Log::warning("Toast: the toast object needs a canvas group and its text (toastText)");
@@ -82,6 +95,7 @@ void Toast::lateUpdate() {
 void Toast::onDestroy() {
     if (instance != this) return;
     instance = nullptr;
+    placedBottom.reset();
     if (unread && !held) held = Held{message, toastDuration};
 }
 

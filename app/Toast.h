@@ -21,6 +21,9 @@ public:
     // Shown once the message on screen and those queued before it have been shown.
     static void Queue(const std::string& s, float duration);
     static void Disable();
+    // Where this scene's toast sits: its bottom edge at `bottom` canvas pixels (a scene whose bottom
+    // row holds buttons keeps them in sight). The next scene's toast sits where its template says.
+    static void PlaceAt(float bottom);
     // Forgets a held message (a fresh process has none).
     static void DropHeld() {
         held.reset();
@@ -35,6 +38,7 @@ public:
 
 private:
     engine::Routine MakeToast();
+    void applyPlace();
 
     struct Held {
         std::string message;
@@ -50,4 +54,5 @@ private:
     static inline Toast* instance = nullptr;
     static inline std::optional<Held> held;
     static inline std::deque<Held> queued;
+    static inline std::optional<float> placedBottom;
 };

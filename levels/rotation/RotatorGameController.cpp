@@ -151,8 +151,10 @@ void RotatorGameController::OnComplete() {
     Analytics::design(":RotationLevel:Complete:");
     Cur_level += 1;
     Prefs::setInt(SaveKeys::RotationLevel, Cur_level % TotalLEvels);
-    // The whole picture pops, then the result shows it.
+    // The whole picture pops and sparkles, then the result shows it.
     if (CurrentLevel) Tween::punchScale(CurrentLevel.get(), Vec3{0.08f, 0.08f, 0}, 0.8f);
+    if (ParticleBurst* burst = Celebration.get()) burst->play();
+    SoundsManager::effect(FinishedChime);
     if (Effect) startRoutine(Effect->showMiniGameResultAfter(kCelebration, CurrentLevel, MiniGameResult::PlayOn::Next));
 }
 
@@ -181,6 +183,8 @@ void RotatorGameController::describe(TypeBuilder<RotatorGameController>& t) {
     t.field("TutorialCard", &RotatorGameController::TutorialCard);
     t.field("Title", &RotatorGameController::Title);
     t.field("LevelNumber", &RotatorGameController::LevelNumber);
+    t.field("Celebration", &RotatorGameController::Celebration);
+    t.field("FinishedChime", &RotatorGameController::FinishedChime);
     t.op("SkipTutorial", &RotatorGameController::SkipTutorial);
     t.op("Back", &RotatorGameController::Back);
 }

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/AudioClipField.h"
 #include "platform/core/Component.h"
 #include "platform/core/Reflect.h"
+#include "platform/ui/ParticleBurst.h"
 #include "platform/ui/Text.h"
 
 class TransitionEffect;
@@ -36,6 +38,10 @@ public:
     engine::Weak<engine::Node> TutorialCard;  // pops in two seconds after the tutorial opens
     engine::Weak<engine::Text> Title;        // the heading; the record player has its own
     engine::Weak<engine::Text> LevelNumber;  // which level of the cycle this is, "3 / 6"
+    // Thrown from the finished picture's middle as it pops, with its chime; the sparkles are gone
+    // before the result pictures it.
+    engine::Weak<engine::ParticleBurst> Celebration;
+    engine::AudioClip FinishedChime;
 
     // Pieces locked so far; reaching the number of pieces completes the level.
     int FrameSet() const { return Objcount; }

@@ -14,6 +14,7 @@
 #include "app/Toast.h"
 #include "app/TransitionEffect.h"
 #include "minigames/fruitmerge/Fruit.h"
+#include "minigames/fruitmerge/WallPlacer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -74,6 +75,9 @@ void FruitMerge::awake() {
 void FruitMerge::start() {
     Analytics::design(":MiniGame:FruitMerge");
     setActive(toturial.get(), true);
+    // Clear of the toolbox in the bottom corner, whose cross puts an armed tool down, and of the
+    // fruits a tool is aimed at: under the score bar, over the hanging fruit (still while a tool is armed).
+    Toast::PlaceAt(kToastBottom);
     StartGame();
     if (destroyButton)
         if (auto* grid = destroyButton->get<engine::GridLayoutGroup>()) grid->spacing = {0, 10};
@@ -248,17 +252,21 @@ void FruitMerge::burstLargest(Fruit& one, Fruit& other) {
 
 // --- the top band and the end of a round
 
-float FruitMerge::lineSecondsLeft() const {
-    float left = -1;
-    if (!fruitsParent) return left;
-    const double now = engine::gameTime().time;
+const Fruit* FruitMerge::soonestOverLine() const {
+    const Fruit* soonest = nullptr;
+    if (!fruitsParent) return soonest;
     for (const auto& child : fruitsParent->children()) {
         const Fruit* fruit = child->get<Fruit>();
         if (!fruit || !fruit->available() || fruit->isTrigger || fruit->fruitState != FruitState::Collision) continue;
-        const float remaining = std::max(0.0f, kLineSeconds - float(now - fruit->overLineSince));
-        if (left < 0 || remaining < left) left = remaining;
+        if (!soonest || fruit->overLineSince < soonest->overLineSince) soonest = fruit;
     }
-    return left;
+    return soonest;
+}
+
+float FruitMerge::lineSecondsLeft() const {
+    const Fruit* fruit = soonestOverLine();
+    if (!fruit) return -1;
+    return std::max(0.0f, kLineSeconds - float(engine::gameTime().time - fruit->overLineSince));
 }
 
 float FruitMerge::pileTop() const {
@@ -293,6 +301,11 @@ engine::Routine FruitMerge::GameOver(engine::Weak<Fruit> checked) {
     SoundsManager::play(Sound::Failed);
     gameState = GameState::GameOver;
     // The result pictures the jar as it was when the round ended, before its fruits pop.
+    // No tool serves an ended round, and a phone's bottom inset would lift the toolbox into the jar's
+    // picture: it goes until play goes on.
+    setActive(toolsButton.get(), false);
+    // A frame on, the line's countdown has seen the round end and is gone from the picture.
+    co_await engine::nextFrame();
     co_await engine::endOfFrame();
     lastJar_ = ResultPicture::ofArea(jarArea());
     // Handles taken now: whatever goes while the fruits pop is skipped, never indexed past the end.
@@ -328,6 +341,7 @@ void FruitMerge::rewardedEvent(bool isdone) {
         if (Node* node = child.get()) node->setActive(true);
     if (topCollider) topCollider->setEnabled(false);
     setActive(ballRemover.get(), true);
+    setActive(toolsButton.get(), true);
     if (TransitionEffect* effects = Effects) effects->closepanel(watchAdPanel.get());
     isGameOver = false;
     gameState = GameState::InProgress;
@@ -347,7 +361,9 @@ void FruitMerge::gameOverDeeds() {
 }
 
 engine::Rect FruitMerge::jarArea() const {
-    constexpr float kFloor = 40;  // canvas pixels: the jar's glass floor, under its bottom wall
+    // Canvas pixels: the jar from the counter's top edge (a sliver of it under the fruits), which
+    // leaves out the toolbox button standing on the counter.
+    constexpr float kFloor = WallPlacer::kFloorPixels - 24;
     const engine::Camera* camera = engine::Camera::main();
     float top = engine::Camera::kScreenHeight;
     if (camera && BornPos) top = std::min(top, camera->worldToScreenPoint((BornPos->position() + engine::Vec3{0, 1, 0}).xy()).y);
@@ -538,6 +554,7 @@ void FruitMerge::describe(engine::TypeBuilder<FruitMerge>& t) {
     t.field("burstBonus", &FruitMerge::burstBonus);
     t.field("burstCheer", &FruitMerge::burstCheer);
     t.field("burstBonusText", &FruitMerge::burstBonusText);
+    t.field("toolsButton", &FruitMerge::toolsButton);
     t.field("toolsIcon", &FruitMerge::toolsIcon);
     t.field("putDownIcon", &FruitMerge::putDownIcon);
     t.op("DropDownDestoryIcons", &FruitMerge::DropDownDestoryIcons);

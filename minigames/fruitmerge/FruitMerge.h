@@ -83,14 +83,19 @@ public:
     int burstBonus = 1000;
     engine::Weak<engine::Node> burstCheer;
     engine::Weak<engine::Text> burstBonusText;
-    // The toolbox button's two faces: the toolbox, and the cross that puts an armed tool down.
+    // The toolbox button, and its two faces: the toolbox, and the cross that puts an armed tool down.
+    engine::Weak<engine::Node> toolsButton;
     engine::Weak<engine::Node> toolsIcon;
     engine::Weak<engine::Node> putDownIcon;
 
+    // Canvas pixels: the bottom edge of this game's messages.
+    static constexpr float kToastBottom = 1500;
     // How long a landed fruit may rest over the line before the round ends.
     static constexpr float kLineSeconds = 1.5f;
     // Seconds left before the soonest fruit over the line ends the round; negative while none is.
     float lineSecondsLeft() const;
+    // That fruit (null while none is over the line).
+    const Fruit* soonestOverLine() const;
     // The world height of the top of the highest landed fruit (the floor's when none has landed).
     float pileTop() const;
 

@@ -1,8 +1,10 @@
 #include "minigames/fruitmerge/LineWarning.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
+#include "minigames/fruitmerge/Fruit.h"
 #include "minigames/fruitmerge/FruitMerge.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
@@ -14,6 +16,11 @@ const engine::Color kNear{1, 0.8f, 0.55f, 1};
 const engine::Color kOver{1, 0.2f, 0.25f, 1};
 constexpr float kFlashesPerSecond = 4;
 constexpr float kGlowsPerSecond = 1;
+// Canvas pixels: the countdown's gap from the fruit it counts for, and the margins that keep it on
+// screen and below the score bar.
+constexpr float kGap = 20;
+constexpr float kSideMargin = 20;
+constexpr float kTopBar = 240;
 
 }  // namespace
 
@@ -44,8 +51,25 @@ void LineWarning::update() {
             char shown[8];
             std::snprintf(shown, sizeof shown, "%.1f", double(left));
             text->text = shown;
+            if (const Fruit* fruit = gm->soonestOverLine()) placeBeside(text->node(), *fruit);
         }
     }
+}
+
+void LineWarning::placeBeside(engine::Node& shown, const Fruit& fruit) {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return;
+    const engine::Vec2 centre = camera->worldToScreenPoint(fruit.node().position().xy());
+    const float radius = fruit.offSet * camera->pixelsPerUnit();
+    const engine::Vec2 size = shown.sizeDelta();
+    constexpr float kWidth = engine::Camera::kScreenWidth, kHeight = engine::Camera::kScreenHeight;
+    // On the side of the fruit with more room, level with it.
+    const float away = radius + kGap + size.x / 2;
+    float x = centre.x > kWidth / 2 ? centre.x - away : centre.x + away;
+    x = std::clamp(x, kSideMargin + size.x / 2, kWidth - kSideMargin - size.x / 2);
+    const float y = std::clamp(centre.y, size.y / 2, kHeight - kTopBar - size.y / 2);
+    // The countdown hangs from the canvas's middle.
+    shown.setAnchoredPosition({x - kWidth / 2, y - kHeight / 2});
 }
 
 void LineWarning::describe(engine::TypeBuilder<LineWarning>& t) {

@@ -1,12 +1,13 @@
 #pragma once
 // The container's top line, which warns before a round ends: it glows softly while the pile's top
 // comes near it, and while a landed fruit rests over it the line flashes red and the countdown beside
-// it shows the seconds left before that fruit ends the round.
+// it, beside that fruit, shows the seconds left before it ends the round.
 #include "platform/core/Component.h"
 #include "platform/core/Reflect.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Text.h"
 
+class Fruit;
 class FruitMerge;
 
 class LineWarning : public engine::Component {
@@ -20,6 +21,8 @@ public:
     static void describe(engine::TypeBuilder<LineWarning>& t);
 
 private:
+    static void placeBeside(engine::Node& shown, const Fruit& fruit);
+
     engine::Weak<FruitMerge> GMref;
     engine::Weak<engine::SpriteRenderer> line_;
     double flashClock_ = 0;

@@ -7,6 +7,7 @@
 #include "app/LevelTimer.h"
 #include "app/MiniGameResult.h"
 #include "app/ProcessObjects.h"
+#include "app/ResultPicture.h"
 #include "app/SaveKeys.h"
 #include "app/SoundsManager.h"
 #include "app/Toast.h"
@@ -344,6 +345,13 @@ void GoodsSort::dropAwayPhysics() {
 }
 
 Routine GoodsSort::DelayForSoltDrop() {
+    // A beat to see the last shelf sorted; the result pictures the sorted shelves before they fall.
+    co_await wait(kSortedBeat);
+    co_await endOfFrame();  // the frame is whole
+    std::vector<const Node*> parts;
+    for (auto& shelf : shelfList)
+        if (shelf) parts.push_back(&shelf->node());
+    Sprite picture = ResultPicture::ofArea(ResultPicture::around(parts, kPictureMargin));
     dropAwayPhysics();
     const float ppu = pixelsPerUnit();
     for (int i = slotsCount - 1; i >= 0; --i) {
@@ -358,7 +366,7 @@ Routine GoodsSort::DelayForSoltDrop() {
     if (!Effects) co_return;
     // The next visit deals the next level (saved by WIN).
     MiniGameResult result;
-    result.picture = ResultPicture;
+    result.picture = picture;
     result.playOn = MiniGameResult::PlayOn::Next;
     Effects->showMiniGameResult(result);
 }
@@ -381,7 +389,6 @@ void GoodsSort::describe(TypeBuilder<GoodsSort>& t) {
     t.field("LevelText", &GoodsSort::LevelText);
     t.field("SortedSound", &GoodsSort::SortedSound);
     t.field("Sparkle", &GoodsSort::Sparkle);
-    t.field("ResultPicture", &GoodsSort::ResultPicture);
     t.op("Back", &GoodsSort::Back);
 }
 

@@ -16,7 +16,6 @@
 #include "platform/core/Component.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Routine.h"
-#include "platform/resources/SpriteField.h"
 #include "platform/ui/ParticleBurst.h"
 #include "platform/ui/Text.h"
 
@@ -42,8 +41,7 @@ public:
     int RewardTime = 30;
     engine::Weak<engine::Text> LevelText;           // "Level 4" in the top bar
     engine::AudioClip SortedSound;
-    engine::Weak<engine::ParticleBurst> Sparkle;    // thrown over a shelf as it is sorted
-    engine::Sprite ResultPicture;                   // shown on the result panel of a won level
+    engine::Weak<engine::ParticleBurst> Sparkle;  // thrown over a shelf as it is sorted
 
     // --- the level being played
     engine::Weak<engine::Node> parentChild;  // the shelf container
@@ -69,6 +67,10 @@ public:
     void WIN();
     void Set_Level(int level);
     engine::Routine DelayForSoltDrop();
+    // Seconds the sorted shop stays still after the win before the shelves fall, and the canvas
+    // pixels of wall kept around the shelves in the result's picture of them.
+    static constexpr float kSortedBeat = 0.9f;
+    static constexpr float kPictureMargin = 40;
     void Back();
 
     // The shelves in level order (shelf i flew to marker i).

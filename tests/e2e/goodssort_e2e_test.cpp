@@ -133,7 +133,7 @@ TEST(GoodsSortE2E, FromTheMiniGamePanelLevel0IsSolvedByDraggingAndTheNextLevelFo
 
     EXPECT_GT(solveByDragging(game), 0u);
     EXPECT_EQ(store(game)["GoodSort"], 1);
-    wait(game, 4);  // the shelves fall away, then the result panel plays
+    wait(game, 4.5);  // a still moment, the shelves fall away, then the result panel plays
     ASSERT_TRUE(shown(game, {{"path", kResult}}));
     EXPECT_EQ(one(game, {{"path", kResult + "/LevelObj/Headline"}})["text"], "Level Complete");
     auto clips = clipsPlayed(game);
@@ -141,7 +141,7 @@ TEST(GoodsSortE2E, FromTheMiniGamePanelLevel0IsSolvedByDraggingAndTheNextLevelFo
     EXPECT_NE(std::find(clips.begin(), clips.end(), "Sounds/completion"), clips.end());
 
     const ResultShown result = resultShown(game);
-    EXPECT_EQ(result.picture, "Minigame/0");
+    EXPECT_EQ(result.picture, "screen area") << "the sorted shelves";
     EXPECT_EQ(result.playOn, "Next");
 
     // "Next" deals the next level at once.

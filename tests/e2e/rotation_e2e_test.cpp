@@ -98,6 +98,8 @@ TEST(RotationE2E, FromTheMiniGamePanelThroughTheTutorialTwoTurningLevelsAndTheRe
     ResultShown result = resultShown(game);
     EXPECT_EQ(result.headline, "Level Complete");
     EXPECT_EQ(result.picture, "screen area") << "the finished picture";
+    auto clips = clipsPlayed(game);
+    EXPECT_NE(std::find(clips.begin(), clips.end(), "Sounds/Rotation/picture_done"), clips.end()) << "its chime";
     EXPECT_EQ(result.playOn, "Next");
     EXPECT_EQ(store(game)["RotationLevel"], 1);
 
@@ -134,7 +136,7 @@ TEST(RotationE2E, FromTheMiniGamePanelThroughTheTutorialTwoTurningLevelsAndTheRe
     ASSERT_TRUE(shown(game, {{"path", kResult}}));
     EXPECT_EQ(store(game)["RotationLevel"], 3);
 
-    const auto clips = clipsPlayed(game);
+    clips = clipsPlayed(game);
     EXPECT_NE(std::find(clips.begin(), clips.end(), "Sounds/Rotation/record_tune"), clips.end());
     const auto events = progressions(game);
     EXPECT_EQ(std::count(events.begin(), events.end(), "complete RotationLevel0 1"), 1);

@@ -215,8 +215,7 @@ def scene():
                 "parentItems": "#levelParent", "ItemTemplate": "#itemTemplate", "HighlightTemplate": "#highlightTemplate",
                 "CoverTemplate": "#coverTemplate",
                 "IsTimerActive": True, "Timetxt": "#timetxt", "TimeCount": 240, "RewardTime": 30,
-                "LevelText": "#levelText", "SortedSound": "Sounds/GoodsSort/sorted", "Sparkle": "#sparkle",
-                "ResultPicture": "Minigame/0"}}]},
+                "LevelText": "#levelText", "SortedSound": "Sounds/GoodsSort/sorted", "Sparkle": "#sparkle"}}]},
         {"name": "Canvas", "layer": 5, "components": [{"type": "Canvas"}, {"type": "SafeAreaDetection"}], "children": [
             # Behind the shelves and covering the whole screen: a drop anywhere off them lands here.
             # It draws nothing (the wall is the camera's colour), so a frame is not two million

@@ -621,6 +621,11 @@ def scene():
              "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
              "components": [image("Rotation/backdrop", raycastTarget=False)]},
             {"name": "FrameRef", "id": "frame", "rect": rect((10, 10), (0, -60))},
+            # Over the finished picture's middle: its sparkles, gone within a second.
+            {"name": "Celebration", "id": "celebration", "rect": rect((10, 10), (0, -60)),
+             "components": [{"type": "ParticleBurst", "fields": {
+                 "sprite": "UI/sparkle", "color": "#FFF4C2", "count": 30, "minSpeed": 420, "maxSpeed": 1000,
+                 "gravity": -700, "lifetime": 0.95, "size": 60, "endScale": 0.15}}]},
             # The top bar stays clear of a notch or a rounded corner.
             {"name": "SafeArea", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
              "components": [{"type": "SafeAreaPanel"}], "children": [top_bar]},
@@ -629,7 +634,8 @@ def scene():
          "components": [{"type": "Camera", "fields": {"orthographicSize": 9.6, "backgroundColor": "#FFF3E2"}},
                         {"type": "RotatorGameController", "fields": {
                             "Background": "#background", "FrameRef": "#frame", "Colors": pastel, "TutorialObj": "#tutorial", "TutorialCard": "#tutorialCard",
-                            "Title": "#title", "LevelNumber": "#levelNumber"}}]},
+                            "Title": "#title", "LevelNumber": "#levelNumber",
+                            "Celebration": "#celebration", "FinishedChime": "Sounds/Rotation/picture_done"}}]},
         {"template": "Templates/Toast"}]}
 
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The record player's sounds (rotation mini-game), into assets/resources/Sounds/Rotation/: the switch,
-# the crackle of a spinning record (a loop), the scratch of the needle on a wrong groove, and the little
-# tune the golden groove plays. Run it again after changing a recipe; the results are committed.
+# the crackle of a spinning record (a loop), the scratch of the needle on a wrong groove, the little
+# tune the golden groove plays, and the shimmer of a finished picture. Run it again after changing a
+# recipe; the results are committed.
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -40,5 +41,15 @@ tone pad.wav 3.96 sine G3 sine D4 sine B3
 sox "$work/pad.wav" "$work/padf.wav" fade h 0.3 3.96 1.2 gain -12
 sox -m "$work/mel.wav" "$work/padf.wav" "$work/tune.wav" reverb 35 fade q 0 4 0.6
 effect record_tune "$work/tune.wav"
+
+# picture_done: a soft glassy shimmer as the finished picture sparkles, four high bells running up
+# quickly under the shared completion arpeggio (under a second)
+bells=(E6 G6 B6 E7)
+for i in "${!bells[@]}"; do
+    tone "b$i.wav" 0.5 sine "${bells[$i]}" sine "${bells[$i]}" sine "${bells[$i]}"
+    sox "$work/b$i.wav" "$work/bf$i.wav" fade q 0.003 0.5 0.45 pad "$(awk -v i="$i" 'BEGIN { printf "%.2f", i * 0.07 }')"
+done
+sox -m "$work"/bf*.wav "$work/bells.wav" highpass 900 pad 0 0.4 reverb 40 trim 0 0.9 fade q 0 0.9 0.4
+effect picture_done "$work/bells.wav"
 
 sounds_report

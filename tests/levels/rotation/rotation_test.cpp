@@ -82,12 +82,16 @@ TEST_F(RotationTest, EveryPieceUprightCompletesTheLevelOnceAndSavesTheNextOfTheC
     seconds(0.6f);
     EXPECT_EQ(controller->FrameSet(), 4);
     EXPECT_EQ(Prefs::getInt(SaveKeys::RotationLevel, -1), 2);
-    // The whole picture stays and pops; the result covers it only after that.
+    // The whole picture stays, pops and sparkles; the result covers it only after that, and
+    // pictures it with the sparkles gone.
     EXPECT_TRUE(node("FrameRef")->activeInHierarchy());
+    ASSERT_TRUE(controller->Celebration);
+    EXPECT_TRUE(controller->Celebration->isPlaying());
     Node* result = TransitionEffect::instance->result().ResultPnl.get();
     seconds(RotatorGameController::kCelebration - 0.3f);
     EXPECT_FALSE(result->activeSelf());
     EXPECT_TRUE(node("FrameRef")->activeInHierarchy());
+    EXPECT_FALSE(controller->Celebration->isPlaying());
     seconds(0.4f);
     EXPECT_TRUE(result->activeSelf());
     controller->OnComplete();  // a late report changes nothing

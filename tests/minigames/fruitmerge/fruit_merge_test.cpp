@@ -7,9 +7,10 @@
 #include <algorithm>
 
 #include "FruitMergeFixture.h"
-#include "platform/core/Log.h"
-#include "platform/input/EventSystem.h"
 #include "app/Toast.h"
+#include "platform/core/Log.h"
+#include "platform/driver/NodeInspector.h"
+#include "platform/input/EventSystem.h"
 #include "platform/physics/Collider2D.h"
 
 using namespace engine;
@@ -275,6 +276,35 @@ TEST_F(FruitMergeTest, AFruitOverTheLineFlashesItAndCountsDownTheSecondsLeft) {
     EXPECT_FALSE(game->isGameOver);
 }
 
+TEST_F(FruitMergeTest, TheCountdownSitsBesideTheFruitOverTheLineOnTheSideWithRoomAndStaysOnScreen) {
+    const Camera* camera = Camera::main();
+    seconds(0.5f);
+    // World x of the fruit: against the left wall, just right of the middle, against the right wall.
+    struct Case {
+        int type;
+        float x;
+    };
+    const Case cases[] = {{2, game->leftWallPos + radius(2)}, {8, 0.5f}, {5, game->rightWallPos - radius(5)}};
+    for (const Case& c : cases) {
+        Fruit* f = place(c.type, {c.x, 6.1f});
+        f->body()->setGravityScale(0);
+        seconds(0.05f);
+        ASSERT_TRUE(active("LineCountdown")) << c.type;
+        const Rect shown = NodeInspector::canvasRect(*node("LineCountdown"));
+        const Vec2 at = camera->worldToScreenPoint(f->node().position().xy());
+        const float r = radius(c.type) * camera->pixelsPerUnit();
+        EXPECT_GE(shown.x, 0) << c.type;
+        EXPECT_LE(shown.x + shown.w, Camera::kScreenWidth) << c.type;
+        // Clear of the fruit, on the side with more room, and close to it, level with its middle.
+        const float gap = at.x > Camera::kScreenWidth / 2 ? at.x - r - (shown.x + shown.w) : shown.x - (at.x + r);
+        EXPECT_GE(gap, 0) << c.type;
+        EXPECT_LE(gap, 60) << c.type;
+        EXPECT_NEAR(shown.center().y, at.y, 1) << c.type;
+        destroy(&f->node());
+        seconds(0.1f);
+    }
+}
+
 TEST_F(FruitMergeTest, AFruitThatLeavesTheBandAndComesBackHasItsFullTimeAgain) {
     Fruit* f = stuckInTopBand();
     seconds(0.5f);
@@ -454,6 +484,10 @@ TEST_F(FruitMergeTest, EachToolRemovesWhatItSaysAndShowsItsHintOnItsFirstUseOnly
         arm(c.tool);
         frames(2);
         EXPECT_EQ(toast(), c.hint);
+        // The hint leaves the cross that puts the tool down in sight.
+        const Rect hint = NodeInspector::canvasRect(*node("Toast")),
+                   cross = NodeInspector::canvasRect(*node("ToolsBtn"));
+        EXPECT_TRUE(hint.y >= cross.y + cross.h || hint.y + hint.h <= cross.y) << "tool " << c.tool;
         tapFruit(tapped);
         EXPECT_FALSE(game->isDestoryer);
         frames(1);

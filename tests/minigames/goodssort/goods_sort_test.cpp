@@ -3,13 +3,16 @@
 // sort and lock a shelf, the last sorted shelf wins and saves the next level of the loop.
 #include <gmock/gmock.h>
 
+#include "GoodsSortFixture.h"
+#include "app/ResultPicture.h"
 #include "minigames/goodssort/GoodsLevel.h"
 #include "platform/core/Log.h"
+#include "platform/driver/NodeInspector.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "support/TempAssets.h"
-#include "GoodsSortFixture.h"
 
 using namespace engine;
 using ::testing::Contains;
@@ -190,17 +193,29 @@ TEST_F(GoodsSortFixture, TheLastSortedShelfWinsSavesTheNextLevelAndShowsTheResul
     EXPECT_EQ(game->levelCount, 1);
     takeSounds();
 
-    // The shelves fall away (0.2 s each), then after a second the result panel.
+    // The sorted shop stays still a moment (the result pictures it then: every shelf, with some
+    // wall round them, on the screen), the shelves fall away (0.2 s each), then after a second the
+    // result panel.
     Vec3 before = shelf(2).node().position();
+    seconds(GoodsSort::kSortedBeat - 0.5f - 0.1f);  // half a second passed in the drag
+    EXPECT_EQ(shelf(2).node().position(), before) << "still";
+    std::vector<const Node*> shelves;
+    for (int s = 0; s < game->slotsCount; ++s) shelves.push_back(&shelf(s).node());
+    const Rect area = ResultPicture::around(shelves, GoodsSort::kPictureMargin);
+    for (const Node* s : shelves) {
+        const Rect r = NodeInspector::canvasRect(*s);
+        EXPECT_TRUE(area.contains(r.min()) && area.contains(r.max())) << s->name();
+    }
+    EXPECT_GE(area.x, 0);
+    EXPECT_LE(area.x + area.w, Camera::kScreenWidth);
     seconds(0.5f);
     EXPECT_NE(shelf(2).node().position(), before) << "falling";
-    seconds(1.2f);
+    seconds(1.3f);
     EXPECT_THAT(takeSounds(), Contains("completionSource"));
     seconds(2);
     Node* result = TransitionEffect::instance->result().ResultPnl.get();
     EXPECT_TRUE(result->activeInHierarchy());
     EXPECT_EQ(result->findDeep("Headline")->get<Text>()->text, "Level Complete");
-    EXPECT_EQ(TransitionEffect::instance->result().emoji->get<Image>()->sprite, game->ResultPicture);
 }
 
 TEST_F(GoodsSortFixture, TheLevelsPlayInALoopAndABadSavedLevelOpensOneOfTheLoop) {
