@@ -155,12 +155,8 @@ std::vector<int> DiagramCreation::rampOf(const nlohmann::json& levels) {
 }
 
 void DiagramCreation::chooseLayout() {
-    levelNumber = Prefs::getInt(SaveKeys::JigsawLevel, 0);
-    // The level shown and saved next is this count plus one, so the largest int is no count either.
-    if (levelNumber < 0 || levelNumber == std::numeric_limits<int>::max()) {
-        Log::warning("DiagramCreation: the saved jigsaw level " + std::to_string(levelNumber) + " is not one; starting at level 1");
-        levelNumber = 0;
-    }
+    // The level shown and saved next is this count of wins plus one.
+    levelNumber = Prefs::getInt(SaveKeys::JigsawLevel, 0, 0, std::numeric_limits<int>::max() - 1);
     block = ramp[size_t(wrapIndex(levelNumber, int(ramp.size())))];
     std::string why;
     JigsawLayout::read((*JigsawLayout::levels(jSONData, Quest))[size_t(block)], layout, why);

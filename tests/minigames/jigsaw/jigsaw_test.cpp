@@ -328,13 +328,18 @@ TEST_F(JigsawTest, TheLayoutsAreClimbedByPiecesAndAreaWithTheLevelSaved) {
     EXPECT_TRUE(std::is_sorted(pieces.begin(), pieces.end()));
     EXPECT_EQ(pieces.front(), 2u);
     EXPECT_EQ(pieces.back(), 8u);
-    // A saved level that is no count of wins (below zero, or one whose next level has no number).
-    for (int broken : {-4, std::numeric_limits<int>::max()}) {
+    // A saved level that is no count of wins reads as the nearest one (the largest int has no next).
+    const int most = std::numeric_limits<int>::max();
+    const struct {
+        int saved, level;
+        const char* shown;
+    } broken[] = {{-4, 0, "Level 1"}, {most, most - 1, "Level 2147483647"}};
+    for (const auto& b : broken) {
         loadScene("Home");
-        engine::Prefs::setInt(SaveKeys::JigsawLevel, broken);
+        engine::Prefs::setInt(SaveKeys::JigsawLevel, b.saved);
         open();
-        EXPECT_EQ(game->block, game->ramp[0]) << broken;
-        EXPECT_EQ(game->LevelText->text, "Level 1") << broken;
+        EXPECT_EQ(game->block, game->ramp[size_t(b.level % int(game->ramp.size()))]) << b.saved;
+        EXPECT_EQ(game->LevelText->text, b.shown) << b.saved;
     }
 }
 
