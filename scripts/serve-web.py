@@ -7,6 +7,7 @@ A file with a gzip copy beside it (name.gz, written by the build) goes out compr
 that takes gzip, as a web host would send it. Only files inside the folder are served.
 """
 import argparse
+import email.utils
 import functools
 import http.server
 import os
@@ -24,9 +25,18 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         path = self.translate_path(self.path)
         packed = path + ".gz"
         if os.path.isfile(path) and os.path.isfile(packed) and "gzip" in self.headers.get("Accept-Encoding", ""):
+            # A copy the browser holds is confirmed rather than sent again (the service worker's
+            # first fetch of the build finds in the browser's cache what the page has just loaded).
+            modified = email.utils.formatdate(int(os.stat(path).st_mtime), usegmt=True)
+            since = self.headers.get("If-Modified-Since")
+            if since and since == modified:
+                self.send_response(304)
+                self.end_headers()
+                return None
             with open(packed, "rb") as f:
                 body = f.read()
             self.send_response(200)
+            self.send_header("Last-Modified", modified)
             self.send_header("Content-Type", self.guess_type(path))
             self.send_header("Content-Encoding", "gzip")
             self.send_header("Content-Length", str(len(body)))

@@ -68,7 +68,9 @@ std::string BakedPicture::encode(int width, int height, const uint8_t* rgba, int
 }
 
 bool BakedPicture::write(const std::string& file, int width, int height, const uint8_t* rgba) {
-    constexpr int kLevel = 9;  // decodes as fast as the lowest level, and the files are a third smaller
+    // Decodes as fast as the lowest level; level 9 made the files a third smaller than that, 19 another
+    // 14% (what a phone downloads); baking all 945 of them takes 28 s on 15 cores.
+    constexpr int kLevel = 19;
     const std::string bytes = encode(width, height, rgba, kLevel);
     const std::string part = file + ".part";
     std::ofstream out(part, std::ios::binary | std::ios::trunc);
