@@ -393,6 +393,13 @@ void FruitMerge::DropDownDestoryIcons() {
     const bool wasOpen = menu->activeInHierarchy();
     menu->setActive(!wasOpen);
     setActive(BG_destroyButton.get(), !wasOpen);
+    if (!wasOpen) {
+        // The back key closes the toolbox, as its button does.
+        engine::Weak<FruitMerge> self(this);
+        BackKey::opened(menu, [self] {
+            if (self) self->DropDownDestoryIcons();
+        });
+    }
     for (size_t i = 0; i < menu->childCount(); ++i) {
         Node* button = menu->child(i);
         button->setLocalScale(Vec3{0, 0, 0});

@@ -124,6 +124,15 @@ const Case kCases[] = {
      },
      {{"name", "TimeOutPanel"}},
      Answer::ShowsResult},
+    {"FruitMergeToolbox",
+     "2048 Merge",
+     [](DriverClient& g) {
+         wait(g, 2);
+         tap(g, {{"onClick", "FruitMerge.DropDownDestoryIcons"}});
+         wait(g, 0.5);
+     },
+     {{"name", "destroyButton"}},
+     Answer::Closes},
     {"FruitMergeJarFull", "2048 Merge", fillJar, {{"name", "watchAdPanel"}}, Answer::ShowsResult},
 };
 
