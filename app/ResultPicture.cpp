@@ -35,3 +35,16 @@ engine::Rect ResultPicture::around(const std::vector<const engine::Node*>& parts
     const float y1 = std::min(engine::Camera::kScreenHeight, high.y + margin);
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
+
+engine::Rect ResultPicture::squared(engine::Rect area) {
+    // One side grown to `want` about its middle, moved back onto [0, limit] and cut to it.
+    auto grow = [](float at, float size, float want, float limit) {
+        const float side = std::min(want, limit);
+        const float start = std::clamp(at + size / 2 - side / 2, 0.0f, limit - side);
+        return std::pair{start, side};
+    };
+    const float side = std::max(area.w, area.h);
+    const auto [x, w] = grow(area.x, area.w, side, engine::Camera::kScreenWidth);
+    const auto [y, h] = grow(area.y, area.h, side, engine::Camera::kScreenHeight);
+    return {x, y, w, h};
+}

@@ -19,4 +19,7 @@ public:
     // The canvas area that holds every part (a board's shelves, say) with `margin` pixels around
     // them, kept on the canvas; empty when there is no part.
     static engine::Rect around(const std::vector<const engine::Node*>& parts, float margin);
+    // The area grown on its shorter side towards a square, about its middle and within the canvas,
+    // so that it fills the result card's square picture.
+    static engine::Rect squared(engine::Rect area);
 };

@@ -351,7 +351,7 @@ Routine GoodsSort::DelayForSoltDrop() {
     std::vector<const Node*> parts;
     for (auto& shelf : shelfList)
         if (shelf) parts.push_back(&shelf->node());
-    Sprite picture = ResultPicture::ofArea(ResultPicture::around(parts, kPictureMargin));
+    Sprite picture = ResultPicture::ofArea(ResultPicture::squared(ResultPicture::around(parts, kPictureMargin)));
     dropAwayPhysics();
     const float ppu = pixelsPerUnit();
     for (int i = slotsCount - 1; i >= 0; --i) {

@@ -50,6 +50,8 @@ void DeleteShapes::start() {
     Analytics::design(":Hexagon:Start:");
     if (removeText) removeText->node().setActive(false);
     if (textHammer) textHammer->node().setActive(false);
+    // Off the tray at the bottom, which a message there covered.
+    Toast::PlaceAt(kToastBottom);
 
     if (Effect) Effect->EffectType("OnStart");
     LevelTimer::start(IsTimerActive, TimeCount, RewardTime, Timetxt.get());

@@ -24,6 +24,8 @@ public:
 
     // The full board ripples this long before the result covers it.
     static constexpr float kRippleSeen = 1.6f;
+    // Canvas pixels: the bottom edge of this game's messages, between the clock and the board.
+    static constexpr float kToastBottom = 1590;
 
     engine::Weak<engine::Node> board;              // the hexagon, as the result pictures it
     engine::Weak<engine::Node> spawner;            // the tray

@@ -325,8 +325,15 @@ Routine OddOneOut::startTimer() {
             stopClockPulse();
             setText(TimeCountText.get(), "00:00");
             clock_ = 0;
-            if (moreTimeAquired) GameOverDeeds();
-            else timeOutDeeds();
+            if (!moreTimeAquired) {
+                timeOutDeeds();
+                co_return;
+            }
+            // The run ends on the grid the extended clock left, which the result pictures.
+            isGameRunning = false;
+            co_await endOfFrame();
+            pictureGrid();
+            GameOverDeeds();
             co_return;
         }
         showClock();
@@ -506,9 +513,13 @@ void OddOneOut::timeOutDeeds() {
     startRoutine(pictureGridThenTimeOut());
 }
 
+void OddOneOut::pictureGrid() {
+    if (gridParent) lastGrid_ = ResultPicture::of(*gridParent);
+}
+
 Routine OddOneOut::pictureGridThenTimeOut() {
     co_await endOfFrame();
-    if (gridParent) lastGrid_ = ResultPicture::of(*gridParent);
+    pictureGrid();
     // The back key takes the run's end, as "No thanks" does.
     Weak<OddOneOut> self(this);
     openPanel(timeOutPanel.get(), [self] {

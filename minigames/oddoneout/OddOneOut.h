@@ -165,6 +165,8 @@ private:
     // The content node (child 1) of the grid cell at a position.
     engine::Node* cellContent(int position) const;
 
+    // Reads the grid off the frame just drawn, for the result.
+    void pictureGrid();
     // The grid as the clock left it, pictured for the result, then the time-out panel over it.
     engine::Routine pictureGridThenTimeOut();
 

@@ -6,12 +6,31 @@
 #include "OddOneOutFixture.h"
 #include "minigames/oddoneout/OddCell.h"
 #include "platform/core/Log.h"
+#include "platform/render/ScreenCapture.h"
 #include "platform/services/AdsService.h"
 #include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/Image.h"
 
 using namespace engine;
 
 namespace {
+
+// A screen whose every read area is a picture named by its turn, "picture 1", "picture 2", ...
+class NumberedScreen : public ScreenCapture {
+public:
+    void captureToFile(std::string, Written written) override {
+        if (written) written(false);
+    }
+    Sprite readScreen() override { return makeSprite("picture " + std::to_string(++reads_), 1, 1, {0, 0, 0, 255}); }
+    Sprite readCanvasArea(Rect, int) override { return readScreen(); }
+    int width() const override { return 1080; }
+    int height() const override { return 1920; }
+    std::vector<uint8_t> encodePng(const Sprite&) override { return {}; }
+    bool writePng(const Sprite&, const std::string&) override { return false; }
+
+private:
+    int reads_ = 0;
+};
 
 class OddOneOutTest : public OddOneOutFixture {
 protected:
@@ -245,6 +264,8 @@ TEST_F(OddOneOutTest, FlipModeMirrorsOnlyLetterGrids) {
 }
 
 TEST_F(OddOneOutTest, TimeOutOffersOneExtensionThenTheNextTimeOutEndsTheRun) {
+    NumberedScreen screen;
+    engine.provide<ScreenCapture>(&screen);
     setAds(true, false, true);
     play();
     game->currLevel = 4;
@@ -273,9 +294,13 @@ TEST_F(OddOneOutTest, TimeOutOffersOneExtensionThenTheNextTimeOutEndsTheRun) {
     EXPECT_FALSE(TransitionEffect::instance->timer().isGameOver);
     EXPECT_EQ(TransitionEffect::instance->result().Banner->text, "New best!");
     EXPECT_EQ(TransitionEffect::instance->result().greetingText->text, "Score 3");
+    // The result pictures the grid the extended clock left, not the one of the first time-out.
+    const Sprite& shown = TransitionEffect::instance->result().emoji->get<Image>()->sprite;
+    EXPECT_EQ(shown ? shown->path : "none", "picture 2");
     int before = game->sessionTimeStreak;
     seconds(3);
     EXPECT_EQ(game->sessionTimeStreak, before);
+    engine.provide<ScreenCapture>(nullptr);
 }
 
 TEST_F(OddOneOutTest, ADeclinedAdKeepsThePanelAndNoAdEndsTheRunWithAToast) {
