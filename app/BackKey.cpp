@@ -49,3 +49,10 @@ bool BackKey::sceneBack() {
     if (answer) answer();
     return false;
 }
+
+bool BackKey::panelOpen() {
+    const auto& panels = openPanels();
+    return std::any_of(panels.begin(), panels.end(), [](const OpenPanel& p) {
+        return p.panel && p.panel->activeInHierarchy() && ModalPanel::showing(p.panel.get());
+    });
+}

@@ -18,4 +18,6 @@ public:
     // Once in the frame the key went down: true when no panel took it, so the scene's back runs.
     // The press is handled once, however many callers ask in that frame.
     static bool sceneBack();
+    // Some panel opened through opened() still shows.
+    static bool panelOpen();
 };

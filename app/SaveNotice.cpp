@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/BackKey.h"
 #include "app/TransitionEffect.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -20,8 +21,10 @@ void SaveNotice::awake() {
 }
 
 bool SaveNotice::showsHere() {
-    if (engine::scenes().activeName() == "Home") return true;
-    return TransitionEffect::instance && TransitionEffect::instance->resultShown();
+    if (TransitionEffect::instance && TransitionEffect::instance->resultShown()) return true;
+    // A panel open over the home menu (settings, levels, mini-games) has the screen to itself: its
+    // heading stays in sight whatever the screen's safe area.
+    return engine::scenes().activeName() == "Home" && !BackKey::panelOpen();
 }
 
 void SaveNotice::update() {

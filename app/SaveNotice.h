@@ -17,7 +17,8 @@ public:
     void update() override;
     static void describe(engine::TypeBuilder<SaveNotice>& t);
 
-    // Where the notice belongs: the home menu, and any scene while a result is shown.
+    // Where the notice belongs: the home menu with no panel open over it, and any scene while a
+    // result is shown.
     static bool showsHere();
 
     engine::Weak<engine::Node> notice;  // with a CanvasGroup

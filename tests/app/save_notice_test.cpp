@@ -89,7 +89,9 @@ TEST_F(SaveNoticeTest, LeavesTheHomePanelsHeadingsInSight) {
         const engine::Rect heading = engine::NodeInspector::screenRect(*node);
         EXPECT_GT(heading.h, 0) << panel.heading;
         EXPECT_GE(heading.y, notice.y + notice.h) << panel.heading << " lies under the notice";
+        EXPECT_FALSE(shown()) << panel.heading << ": an open panel has the screen to itself, whatever the safe area";
         (home->*panel.close)();
         seconds(1.5f);
+        EXPECT_TRUE(shown()) << "back on the home menu after " << panel.heading;
     }
 }

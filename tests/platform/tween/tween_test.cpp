@@ -215,7 +215,7 @@ TEST_F(TweenTest, CancelAllStopsEveryTweenOfTheNodeWithoutCallbacks) {
     Node* other = engine.scenes().sceneRoot().addChild("Other");
     Tween::scale(node, {2, 2, 2}).onComplete(note("scale"));
     Tween::move(node, {5, 5, 0}).delay(0.5f).onStart(note("move"));
-    auto kept = Tween::scale(other, {2, 2, 2});
+    Tween::scale(other, {2, 2, 2});  // another node's tween, which must go on
     seconds(0.25f);
     Tween::cancelAll(node);
     EXPECT_FALSE(Tween::isTweening(node));
