@@ -314,7 +314,8 @@ Driver::Work Driver::screenshot(const Args& c) {
     if (path.empty() || path.find('\0') != std::string::npos) throw CommandError("\"path\" must name a file");
     auto shoot = [capture, path]() -> Json {
         Sprite frame = capture->readCanvasArea({0, 0, Camera::kScreenWidth, Camera::kScreenHeight}, int(Camera::kScreenHeight));
-        if (!frame || !capture->writePng(frame, path)) return {{"ok", false}, {"error", "screenshot: could not write " + echo(path)}};
+        if (!frame || !capture->writePng(frame, path))
+            return {{"ok", false}, {"error", "screenshot: could not write " + echo(path)}};
         return {{"ok", true}, {"path", path}, {"width", frame->width}, {"height", frame->height}};
     };
     // Before the first frame there is nothing on screen yet: draw one.
