@@ -76,6 +76,13 @@ bool noticeShown(DriverClient& game) {
     return !e2e::nodes(game, {{"text", "Progress can't be saved right now"}}).empty();
 }
 
+// The same back on the home menu, the settings panel (which has the screen to itself) closed.
+bool noticeShownOnHome(DriverClient& game) {
+    game.send({{"cmd", "key"}, {"key", "escape"}});
+    e2e::wait(game, 1.5);
+    return noticeShown(game);
+}
+
 // The settings panel of the home menu, and a tap on its music button.
 json toggleMusic(DriverClient& game) {
     e2e::tap(game, {{"onClick", "OpenSettingPnl"}});
@@ -133,13 +140,12 @@ TEST(WriteFailureE2E, TheGamePlaysFromASaveItCannotWriteAndSaysWhatIsOnlyInMemor
                 if (c.fillsDuringPlay) testsupport::fillDisk((save / "filler").string());
                 out["noticeAtStart"] = noticeShown(game);
                 out["afterTap"] = toggleMusic(game);
-                out["noticeAfterTap"] = noticeShown(game);
+                out["noticeUnderThePanel"] = noticeShown(game);
+                out["noticeAfterTap"] = noticeShownOnHome(game);
                 if (c.fillsDuringPlay) {
                     fs::remove(save / "filler");
-                    const auto at = e2e::centreOf(e2e::node(game, kMusicButton));
-                    game.send({{"cmd", "tap"}, {"x", at[0]}, {"y", at[1]}});
-                    out["afterRoom"] = game.send({{"cmd", "store"}});
-                    out["noticeAfterRoom"] = noticeShown(game);
+                    out["afterRoom"] = toggleMusic(game);
+                    out["noticeAfterRoom"] = noticeShownOnHome(game);
                     out["onDisk"] = testsupport::SaveFile((save / "save.db").string()).rows();
                 }
                 out["status"] = game.finish();
@@ -173,6 +179,7 @@ TEST(WriteFailureE2E, TheGamePlaysFromASaveItCannotWriteAndSaysWhatIsOnlyInMemor
         }
         EXPECT_EQ(r["noticeAtStart"], false) << "nothing is lost before the first change";
         EXPECT_EQ(r["noticeAfterTap"], unsaved) << "the player is told while a change is not saved";
+        EXPECT_EQ(r["noticeUnderThePanel"], false) << "an open panel has the screen to itself";
         ASSERT_GE(r["log"].size(), 1u);
         EXPECT_NE(r["log"][0].get<std::string>().find(c.said), std::string::npos) << r["log"];
         EXPECT_EQ(r["kept"], c.fileKept) << "the file is left as it was";
