@@ -2,6 +2,7 @@
 
 #include "app/AppLinks.h"
 #include "app/BackKey.h"
+#include "app/KeptReady.h"
 #include "app/LevelSelection.h"
 #include "app/ModalPanel.h"
 #include "app/ProcessObjects.h"
@@ -46,6 +47,11 @@ void Home::awake() {
             .owner(this);
     if (Title) Tween::scale(Title.get(), Vec3::one(), 0.5f).ease(Ease::Spring);
     InitialSetting();
+}
+
+void Home::start() {
+    // Every level ends here: what Home shows stays ready while the levels play.
+    KeptReady::keep(engine::scenes().sceneRoot());
 }
 
 void Home::LowerBar() {

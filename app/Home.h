@@ -1,7 +1,8 @@
 #pragma once
 // The home menu of the scene "Home", the first scene of the process and the one every play scene
 // returns to. On arrival it makes sure the objects that live for the whole process exist
-// (ProcessObjects::ensure); on every arrival it plays the intro and shows the saved music and sound settings. It drives the home panels
+// (ProcessObjects::ensure); on every arrival it plays the intro and shows the saved music and sound settings, and keeps what it
+// shows ready for its next arrival (KeptReady). It drives the home panels
 // (settings, exit, levels, mini-games), the rate / like / share actions and the back key.
 #include <functional>
 #include <string>
@@ -48,6 +49,7 @@ public:
     bool panelOpen() const { return isPnlOpen; }
 
     void awake() override;
+    void start() override;
     void update() override;
     static void describe(engine::TypeBuilder<Home>& t);
 

@@ -1,11 +1,12 @@
 #include "app/LoadingCurtain.h"
 
+#include "app/KeptReady.h"
+
 #include "platform/core/Node.h"
 #include "platform/tween/Tween.h"
 
-void LoadingCurtain::keepPictureInMemory() {
-    if (auto* image = Curtain ? Curtain->get<engine::Image>() : nullptr; image && image->sprite)
-        image->sprite->keepDecoded = true;
+void LoadingCurtain::keepReady() {
+    if (Curtain) KeptReady::keep(*Curtain, true);
 }
 
 void LoadingCurtain::play(float seconds, engine::Component& owner) {

@@ -15,8 +15,8 @@ public:
     engine::Weak<engine::Image> LoadingBar;
 
     // The curtain is the first thing every play scene shows, before its own pictures are ready: its
-    // picture stays in memory rather than being decoded again on that frame.
-    void keepPictureInMemory();
+    // pictures and texts (the bar, "Loading...") stay ready rather than being made again on that frame.
+    void keepReady();
     // Shows the curtain, fills the bar over `seconds` (a tween owned by `owner`), then lifts it.
     void play(float seconds, engine::Component& owner);
     void hide();

@@ -35,7 +35,7 @@ void TransitionEffect::awake() {
     instance = this;
     IsGameStart = false;
     CurPnl = rating_.RateUSPnl;
-    curtain_.keepPictureInMemory();
+    curtain_.keepReady();
 }
 
 void TransitionEffect::onDestroy() {

@@ -23,13 +23,14 @@ void DrawList::triangles(const Sprite& texture, std::vector<Vertex> vertices, st
     commands_.push_back(std::move(cmd));
 }
 
-void DrawList::text(std::string text, const TextStyle& style, const Vec2 c[4], Vec2 boxSize) {
+void DrawList::text(std::string text, const TextStyle& style, const Vec2 c[4], Vec2 boxSize, bool keep) {
     DrawCommand cmd;
     cmd.kind = DrawCommand::Kind::Text;
     cmd.text = std::move(text);
     cmd.style = style;
     for (int i = 0; i < 4; ++i) cmd.corners[i] = c[i];
     cmd.boxSize = boxSize.x > 0 && boxSize.y > 0 ? boxSize : Vec2{Vec2::distance(c[0], c[3]), Vec2::distance(c[0], c[1])};
+    cmd.keep = keep;
     commands_.push_back(std::move(cmd));
 }
 

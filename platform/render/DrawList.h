@@ -46,6 +46,8 @@ struct DrawCommand {
     TextStyle style;
     Vec2 corners[4];
     Vec2 boxSize;
+    // Text: its picture stays ready for when the scene is shown again (see TextCache).
+    bool keep = false;
     // PushClip: axis-aligned clip rectangle. PushMask: children are clipped to `texture`'s alpha
     // drawn over `corners`.
     Rect clip;
@@ -58,7 +60,7 @@ public:
     void quad(const Sprite& texture, const Vec2 corners[4], Color color, Rect uv = {0, 0, 1, 1});
     void triangles(const Sprite& texture, std::vector<Vertex> vertices, std::vector<uint32_t> indices);
     // boxSize defaults to the corners' own lengths (an unscaled box).
-    void text(std::string text, const TextStyle& style, const Vec2 corners[4], Vec2 boxSize = {});
+    void text(std::string text, const TextStyle& style, const Vec2 corners[4], Vec2 boxSize = {}, bool keep = false);
     void pushClip(Rect clip);
     void pushMask(const Sprite& shape, const Vec2 corners[4]);
     void pop();

@@ -25,7 +25,7 @@ TextCache::~TextCache() {
 void TextCache::release(Entry& e) {
     if (e.picture.texture) SDL_DestroyTexture(e.picture.texture);
     e.picture.texture = nullptr;
-    bytes_ -= e.bytes;
+    bytes_[e.kept] -= e.bytes;
 }
 
 const TextCache::Picture& TextCache::get(const DrawCommand& cmd, float scale) {
@@ -38,6 +38,11 @@ const TextCache::Picture& TextCache::get(const DrawCommand& cmd, float scale) {
     auto [it, added] = entries_.try_emplace(std::move(key));
     Entry& e = it->second;
     e.lastUsed = frame_;
+    if (cmd.keep && !e.kept) {  // once a kept text, always (another scene may show the same words)
+        bytes_[0] -= e.bytes;
+        bytes_[1] += e.bytes;
+        e.kept = true;
+    }
     if (!added) return e.picture;
 
     ++drawnThisFrame_;
@@ -58,7 +63,7 @@ const TextCache::Picture& TextCache::get(const DrawCommand& cmd, float scale) {
                                   e.picture.pixels.data(), src->w * 4);
                 e.bytes *= 2;
             }
-            bytes_ += e.bytes;
+            bytes_[e.kept] += e.bytes;
         }
     }
     return e.picture;
@@ -67,11 +72,17 @@ const TextCache::Picture& TextCache::get(const DrawCommand& cmd, float scale) {
 void TextCache::endFrame() {
     ++frame_;
     drawnThisFrame_ = 0;
-    while (bytes_ > kBudgetBytes && !entries_.empty()) {
-        auto oldest = entries_.begin();
+    trim(false, kBudgetBytes);
+    trim(true, kKeptBudgetBytes);
+}
+
+void TextCache::trim(bool kept, size_t budget) {
+    while (bytes_[kept] > budget) {
+        auto oldest = entries_.end();
         for (auto it = entries_.begin(); it != entries_.end(); ++it)
-            if (it->second.lastUsed < oldest->second.lastUsed) oldest = it;
-        if (oldest->second.lastUsed + 1 >= frame_) break;  // everything left is on screen
+            if (it->second.kept == kept && (oldest == entries_.end() || it->second.lastUsed < oldest->second.lastUsed))
+                oldest = it;
+        if (oldest == entries_.end() || oldest->second.lastUsed + 1 >= frame_) return;  // everything left is on screen
         release(oldest->second);
         entries_.erase(oldest);
     }

@@ -1,7 +1,8 @@
 #pragma once
 // Text pictures as textures: a text is drawn once per change of its content, style, box or drawing
-// scale and kept, so a scene shown again (Home after a level) draws none of its texts anew; only
-// beyond the memory budget are pictures let go at the end of a frame, least recently used first.
+// scale and kept; only beyond the memory budget are pictures let go at the end of a frame, least
+// recently used first. Texts drawn as kept (Home's) have a budget of their own, so a scene shown again
+// after a level draws none of its texts anew however many texts the level drew.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -40,6 +41,7 @@ public:
     size_t size() const { return entries_.size(); }
 
     static constexpr size_t kBudgetBytes = 8u << 20;
+    static constexpr size_t kKeptBudgetBytes = 4u << 20;
 
 private:
     using Key = std::tuple<std::string, float, float, float, uint32_t, uint32_t, int, int, float, float, float>;
@@ -47,14 +49,17 @@ private:
         Picture picture;
         size_t bytes = 0;
         uint64_t lastUsed = 0;
+        bool kept = false;
     };
     void release(Entry& e);
+    // Lets the least recently used of the kept (or the other) pictures go until they fit `budget`.
+    void trim(bool kept, size_t budget);
 
     SDL_Renderer* renderer_;
     TextRasterizer& rasterizer_;
     bool keepPixels_;
     std::map<Key, Entry> entries_;
-    size_t bytes_ = 0;
+    size_t bytes_[2] = {0, 0};  // held by the other pictures, by the kept ones
     uint64_t frame_ = 0;
     int drawnThisFrame_ = 0;
 };

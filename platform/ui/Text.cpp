@@ -41,7 +41,7 @@ void Text::drawGraphic(DrawList& list, const Affine& m, Color c) {
     s.outlineColor.a *= c.a / (color.a > 0 ? color.a : 1);
     Rect r = node().localRect();
     Vec2 q[4] = {m.apply({r.x, r.y}), m.apply({r.x, r.y + r.h}), m.apply({r.x + r.w, r.y + r.h}), m.apply({r.x + r.w, r.y})};
-    list.text(text, s, q, {r.w, r.h});  // the box's own size: a scaled label grows instead of reflowing
+    list.text(text, s, q, {r.w, r.h}, keepReady);  // the box's own size: a scaled label grows instead of reflowing
 }
 
 void Text::inspect(nlohmann::json& out) const { out["text"] = text; }

@@ -23,6 +23,8 @@ public:
     float minSize = 10;
     Color outlineColor = Color::clear();
     float outlineWidth = 0;
+    // Its picture stays ready while other scenes play, for a scene shown again and again (Home).
+    bool keepReady = false;
 
     // The style handed to the renderer (best fit already applied to fontSize).
     TextStyle style() const;

@@ -462,6 +462,30 @@ TEST_F(SdlRendererTest, TextIsRasterisedOncePerChangeNotPerFrame) {
     EXPECT_EQ(frame("Level 2", red, 0.5f), 0);
 }
 
+TEST_F(SdlRendererTest, KeptTextsOutlastOtherScenesTextsWithinTheirOwnBudget) {
+    TextStyle big;
+    big.fontSize = 160;
+    // One frame drawing the given texts, each over a large box; the number rasterised anew.
+    auto frame = [&](std::initializer_list<std::pair<std::string, bool>> texts) {
+        DrawList list;
+        Vec2 c[4];
+        box(c, 0, 0, 1080, 600);
+        for (const auto& [text, keep] : texts) list.text(text, big, c, {}, keep);
+        renderer->draw(list, Color::white());
+        renderer->present();
+        return renderer->stats().textsDrawn;
+    };
+    EXPECT_EQ(frame({{"Tidy Up", true}, {"Levels", false}}), 2);
+    // A level draws far more than the cache's budget of texts of its own.
+    for (int i = 0; i < 16; ++i) frame({{"Level Complete " + std::to_string(i), false}});
+    EXPECT_EQ(frame({{"Tidy Up", true}}), 0) << "a kept text is drawn anew";
+    EXPECT_EQ(frame({{"Levels", false}}), 1) << "the other texts' budget let nothing go";
+    // Kept texts are held to their own budget too: the least recently shown goes first.
+    for (int i = 0; i < 16; ++i) frame({{"Kept " + std::to_string(i), true}});
+    EXPECT_EQ(frame({{"Kept 15", true}}), 0);
+    EXPECT_EQ(frame({{"Tidy Up", true}}), 1);
+}
+
 TEST_F(SdlRendererTest, LetterboxMapsOutputPixelsToTheCanvas) {
     Vec2 p = renderer->outputToCanvas({0, 0});
     EXPECT_NEAR(p.x, 0, 1e-3);
