@@ -624,8 +624,8 @@ def scene():
             # Over the finished picture's middle: its sparkles, gone within a second.
             {"name": "Celebration", "id": "celebration", "rect": rect((10, 10), (0, -60)),
              "components": [{"type": "ParticleBurst", "fields": {
-                 "sprite": "UI/sparkle", "color": "#FFF4C2", "count": 30, "minSpeed": 420, "maxSpeed": 1000,
-                 "gravity": -700, "lifetime": 0.95, "size": 60, "endScale": 0.15}}]},
+                 "sprite": "UI/star_gold", "count": 32, "minSpeed": 550, "maxSpeed": 1250,
+                 "gravity": -900, "lifetime": 0.95, "size": 64, "endScale": 0.2}}]},
             # The top bar stays clear of a notch or a rounded corner.
             {"name": "SafeArea", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
              "components": [{"type": "SafeAreaPanel"}], "children": [top_bar]},
