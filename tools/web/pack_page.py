@@ -101,8 +101,11 @@ def split_pictures(root, game):
 
 def package(tree, name, out):
     packager = "/usr/share/emscripten/tools/file_packager.py"
-    subprocess.run([sys.executable, packager, str(out / f"{name}.data"), "--preload", f"{tree}@/game",
-                    f"--js-output={out / f'{name}.data.js'}", "--no-node"], check=True, stdout=subprocess.DEVNULL)
+    # (Its reminder to build the program with a file system, which ours has, is left unsaid.)
+    run = subprocess.run([sys.executable, packager, str(out / f"{name}.data"), "--preload", f"{tree}@/game",
+                          f"--js-output={out / f'{name}.data.js'}", "--no-node"], capture_output=True, text=True)
+    if run.returncode != 0:
+        sys.exit(f"pack_page: packing {name}.data failed:\n{run.stderr}")
 
 
 def icons(root, out):
