@@ -16,7 +16,8 @@ struct MiniGameResult {
     int stars = 3;
 
     // A score game's round: `bestBefore` is the best saved before this round began. A new best earns
-    // three stars, half the best or more two, anything less one; a round is never called a failure.
+    // three stars, half the best or more two, anything less one, and a score of 0 none; a round is
+    // never called a failure.
     static MiniGameResult scoredRound(int score, int bestBefore) {
         MiniGameResult r;
         r.playOn = PlayOn::PlayAgain;
@@ -24,7 +25,7 @@ struct MiniGameResult {
         r.score = score;
         r.newBest = score > bestBefore;
         r.best = r.newBest ? score : bestBefore;
-        r.stars = r.newBest ? 3 : score > 0 && 2 * score >= bestBefore ? 2 : 1;
+        r.stars = r.newBest ? 3 : score <= 0 ? 0 : 2 * score >= bestBefore ? 2 : 1;
         return r;
     }
 };

@@ -309,11 +309,11 @@ TEST_F(TransitionResultTest, OutsideTheTidyLevelSceneNoSkipOfferShows) {
     }
 }
 
-TEST(MiniGameResultScore, ANewBestEarnsThreeStarsHalfTheBestTwoLessOne) {
+TEST(MiniGameResultScore, ANewBestEarnsThreeStarsHalfTheBestTwoLessOneAndNothingNone) {
     struct Case { int score, bestBefore; bool newBest; int best, stars; };
     for (const Case& c : {Case{3536, 1200, true, 3536, 3}, Case{2500, 5000, false, 5000, 2},
-                          Case{2499, 5000, false, 5000, 1}, Case{5000, 5000, false, 5000, 2}, Case{0, 0, false, 0, 1},
-                          Case{1, 0, true, 1, 3}}) {
+                          Case{2499, 5000, false, 5000, 1}, Case{5000, 5000, false, 5000, 2}, Case{0, 0, false, 0, 0},
+                          Case{0, 5000, false, 5000, 0}, Case{1, 5000, false, 5000, 1}, Case{1, 0, true, 1, 3}}) {
         const MiniGameResult r = MiniGameResult::scoredRound(c.score, c.bestBefore);
         EXPECT_TRUE(r.scored);
         EXPECT_EQ(r.playOn, MiniGameResult::PlayOn::PlayAgain);
@@ -331,8 +331,11 @@ TEST_F(TransitionResultTest, AMiniGameResultShowsItsOwnPictureScoreStarsAndTheWa
     next.picture = board;
     MiniGameResult scored = MiniGameResult::scoredRound(2499, 5000);
     scored.picture = board;
+    MiniGameResult nothing = MiniGameResult::scoredRound(0, 0);
+    nothing.picture = board;
     for (const Case& c : {Case{next, "Level Complete", nullptr, "Next", 3},
-                          Case{scored, "Round Over", "Score 2,499    Best 5,000", "Play again", 1}}) {
+                          Case{scored, "Round Over", "Score 2,499    Best 5,000", "Play again", 1},
+                          Case{nothing, "Round Over", "Score 0    Best 0", "Play again", 0}}) {
         SCOPED_TRACE(c.label);
         te->timer().isGameOver = true;  // a loss left over does not colour a mini-game's win
         te->showMiniGameResult(c.result);
