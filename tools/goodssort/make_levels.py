@@ -48,8 +48,9 @@ SHELF_W, SHELF_H = 334, 215
 ITEM = 92                      # an item's square, in shelf pixels
 PLACE_X = (73, 167, 261)       # where the goods stand along a shelf (their centres)
 PLACE_Y = -139.15
-# The part of the screen the shelves use: below the awning and the top bar, down onto the floor.
-AREA_TOP, AREA_BOTTOM = 300, 1800
+# The part of the screen the shelves use: below the awning's scallops and the top bar, down to
+# 12 px above the floor's edge (the floor is the scene's bottom 180 px), so no shelf stands on it.
+AREA_TOP, AREA_BOTTOM = 296, 1728
 MARGIN_X = 18                  # screen pixels left free at either side
 GAP_X, GAP_Y = 20, 28          # screen pixels between shelves (three columns fit at scale 1)
 MAX_SCALE = 1.6

@@ -36,6 +36,14 @@ TEST_F(GoodsSortFixture, EveryLevelOpensWithAFairDealOnShelvesThatFlewToTheirMar
         EXPECT_TRUE(TransitionEffect::IsGameStart);
 
         Node* markers = game->Cur_Lvl->get<GoodsLevel>()->Markers.get();
+        // Every shelf stands in the shop, below the awning and clear of the floor.
+        const Rect awning = NodeInspector::screenRect(*node("Awning"));
+        const Rect floor = NodeInspector::screenRect(*node("Floor"));
+        for (auto& marker : markers->children()) {
+            const Rect r = NodeInspector::screenRect(*marker);
+            EXPECT_GE(r.y, awning.max().y - 25) << marker->name();
+            EXPECT_LE(r.max().y, floor.y - 8) << marker->name();
+        }
         std::map<std::string, int> copies;
         int free = 0;
         for (int s = 0; s < n; ++s) {
