@@ -150,7 +150,7 @@ private:
     static bool soundOn();
     static void play(engine::AudioSource* source);
 
-    // The jar as the round left it, across the screen from its floor to above the hanging fruit.
+    // The jar as the round left it, across the screen from the counter's edge to above the hanging fruit.
     engine::Rect jarArea() const;
 
     bool roundEnded_ = false;  // the end button was pressed: the result is on its way

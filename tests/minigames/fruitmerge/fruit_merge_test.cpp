@@ -359,6 +359,7 @@ TEST_F(FruitMergeTest, ContinuingAfterARewardedAdClearsTheTopAndPlayGoesOn) {
     reachGameOver();
     seconds(2);
     ASSERT_TRUE(active("watchAdPanel"));
+    EXPECT_FALSE(active("ToolsBtn")) << "no tool serves an ended round";
 
     setAds(false, false, true);
     game->watchAdToResume();
@@ -380,6 +381,7 @@ TEST_F(FruitMergeTest, ContinuingAfterARewardedAdClearsTheTopAndPlayGoesOn) {
     EXPECT_EQ(count(5), 1);
     EXPECT_TRUE(game->topCollider->enabled());
     EXPECT_FALSE(node("BallRemover")->activeSelf());
+    EXPECT_TRUE(active("ToolsBtn")) << "the toolbox is back for play";
     EXPECT_EQ(game->gameState, GameState::Ready);
     ASSERT_NE(hanging(), nullptr);
     seconds(1.2f);
@@ -399,6 +401,7 @@ TEST_F(FruitMergeTest, TheBallRemoverWaitsForAPhysicsStepBeforeItGoes) {
     seconds(0.5f);
     EXPECT_EQ(count(2), 0);
     EXPECT_FALSE(node("BallRemover")->activeSelf());
+    EXPECT_TRUE(active("ToolsBtn")) << "the toolbox is back for play";
     EXPECT_EQ(game->gameState, GameState::Ready);
 }
 
