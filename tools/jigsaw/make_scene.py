@@ -141,7 +141,9 @@ def scene():
         {"name": "Background", "rect": fill(), "components": [image("Backgrounds/mint")]},
         # The top bar stays clear of a notch or a rounded corner.
         {"name": "SafeArea", "rect": fill(), "components": [{"type": "SafeAreaPanel"}], "children": [top_bar]},
-        {"name": "BoardFrame", "rect": rect([1050, 1000], (0, BOARD_Y)),
+        # Taller than the board below it: the panel's bottom lip and shadow take about 40 px, and
+        # the board's bottom row of cells reaches its edge.
+        {"name": "BoardFrame", "rect": rect([1050, 1040], (0, BOARD_Y - 5)),
          "components": [image("UI/panel", type="Sliced")]},
         board_node,
         {"name": "HintOverlay", "id": "hintoverlay", "rect": rect([board.BOARD_SIZE, board.BOARD_SIZE], (0, BOARD_Y)),
