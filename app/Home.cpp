@@ -1,5 +1,7 @@
 #include "app/Home.h"
 
+#include <algorithm>
+
 #include "app/AppLinks.h"
 #include "app/BackKey.h"
 #include "app/KeptReady.h"
@@ -11,6 +13,7 @@
 #include "app/SoundsManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/host/Screen.h"
 #include "platform/services/AppInfo.h"
 #include "platform/store/Prefs.h"
 #include "platform/tween/Tween.h"
@@ -46,6 +49,8 @@ void Home::awake() {
             .onComplete([this] { LowerBar(); })
             .owner(this);
     if (Title) Tween::scale(Title.get(), Vec3::one(), 0.5f).ease(Ease::Spring);
+    for (auto* panel : {LevelPnl.get(), MiniPnl.get()})
+        if (panel) fitted_.push_back({engine::Weak<Node>(panel), panel->anchoredPosition()});
     InitialSetting();
 }
 
@@ -88,10 +93,30 @@ void Home::openPanel(Node* panel, std::function<void()> onBack) {
     }
     CurPnl = panel;
     isPnlOpen = true;
-    panel->setLocalScale(Vec3::one() * 0.5f);
-    Tween::scale(panel, Vec3::one(), 0.75f).ease(Ease::Spring);
+    const float scale = fitToSafeArea(panel);
+    panel->setLocalScale(Vec3::one() * 0.5f * scale);
+    Tween::scale(panel, Vec3::one() * scale, 0.75f).ease(Ease::Spring);
     ModalPanel::open(panel, 1);
     BackKey::opened(panel, std::move(onBack));
+}
+
+// A tall panel keeps inside the safe area the margins it has on a full screen: an inset shrinks it
+// about the middle of what is left, so the bottom bar, which moves up with the safe area, lies
+// behind it as it does on a full screen (its buttons under the panel, its captions clear below)
+// instead of its captions showing half under the panel's edge.
+float Home::fitToSafeArea(Node* panel) {
+    for (const FittedPanel& fitted : fitted_) {
+        if (fitted.panel.get() != panel) continue;
+        const engine::Rect safe = engine::Screen::safeArea();
+        const float screenH = engine::Screen::height();
+        const float canvasH = panel->parent() ? panel->parent()->size().y : screenH;
+        const float bottom = safe.y / screenH * canvasH;
+        const float top = (screenH - safe.y - safe.h) / screenH * canvasH;
+        const float height = panel->sizeDelta().y;
+        panel->setAnchoredPosition({fitted.designed.x, fitted.designed.y + (bottom - top) / 2});
+        return std::clamp((height - bottom - top) / height, 0.5f, 1.0f);
+    }
+    return 1;
 }
 
 void Home::closepanel(Node* panel) {

@@ -57,6 +57,13 @@ private:
     void LowerBar();
     void InitialSetting();
     void LevelIconAnim();
+    float fitToSafeArea(engine::Node* panel);
 
+    // The tall panels (levels, mini-games) and where the scene places them on a full screen.
+    struct FittedPanel {
+        engine::Weak<engine::Node> panel;
+        engine::Vec2 designed;
+    };
+    std::vector<FittedPanel> fitted_;
     bool isPnlOpen = false;
 };

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "HomeFixture.h"
 #include "app/GlobalValues.h"
 #include "app/SaveKeys.h"
 #include "app/SoundsManager.h"
 #include "app/TransitionEffect.h"
-#include "HomeFixture.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Input.h"
+#include "platform/driver/NodeInspector.h"
+#include "platform/host/Screen.h"
 #include "platform/services/AdsService.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/services/AppInfo.h"
@@ -213,4 +215,45 @@ TEST_F(HomeTest, TheLevelPanelGrowsItsCellsWithItAndShrinksThemOnClose) {
     seconds(1.1f);
     EXPECT_FALSE(active("LevelPnl"));
     EXPECT_FALSE(home->panelOpen());
+}
+
+// A bottom inset moves the bar up with the safe area, a top one moves what is under it down; the
+// level and mini-game panels keep their margins inside the safe area, so each lies over the bar's
+// buttons as on a full screen and leaves its captions clear below, never half under its edge, and
+// its dimmer covers the whole screen.
+TEST_F(HomeTest, TheTallPanelsStandOverTheBottomBarAsOnAFullScreenWhateverTheSafeArea) {
+    using engine::NodeInspector;
+    using engine::Rect;
+    engine::Screen* screen = engine.find<engine::Screen>();
+    if (!screen) screen = engine.emplace<engine::Screen>();
+    struct Panel {
+        void (Home::*open)();
+        void (Home::*close)();
+        const char* name;
+    };
+    const Panel panels[] = {{&Home::OpenLevelPnl, &Home::closeLevelPnl, "LevelPnl"},
+                            {&Home::OpenMiniGamePnl, &Home::closeMiniGamePnl, "MiniPnl"}};
+    for (const Rect area :
+         {Rect{0, 0, 1080, 1920}, Rect{0, 130, 1080, 1790}, Rect{0, 0, 1080, 1800}, Rect{0, 200, 1080, 1600}}) {
+        screen->setArea(area);
+        arrive();
+        seconds(2.5f);
+        const float safeTop = 1920 - area.y - area.h;
+        for (const Panel& p : panels) {
+            SCOPED_TRACE(std::string(p.name) + " in a safe area from " + std::to_string(int(area.y)) + " up, " +
+                         std::to_string(int(area.h)) + " high");
+            (home->*p.open)();
+            seconds(1.5f);
+            const Rect card = NodeInspector::screenRect(*node(p.name));
+            const Rect button = NodeInspector::screenRect(*node("SettingBtn"));
+            const Rect caption = NodeInspector::screenRect(*node("SettingBtn")->find("Caption"));
+            EXPECT_GT(card.max().y, button.y + 100) << "over the bar's buttons";
+            EXPECT_LE(card.max().y, caption.y) << "clear of its captions";
+            EXPECT_GE(card.y, safeTop + 100);
+            EXPECT_EQ(NodeInspector::screenRect(*node(p.name)->parent()), Rect(0, 0, 1080, 1920));
+            (home->*p.close)();
+            seconds(1.5f);
+        }
+    }
+    screen->setArea({0, 0, 1080, 1920});
 }
