@@ -5,6 +5,7 @@
 #include "app/SoundsManager.h"
 #include "minigames/hexagon/DeleteShapes.h"
 #include "minigames/hexagon/FitPreview.h"
+#include "minigames/hexagon/FitSearch.h"
 #include "minigames/hexagon/Instantiation.h"
 #include "minigames/hexagon/RaycastingAndPlacing.h"
 #include "platform/core/Engine.h"
@@ -65,16 +66,17 @@ void ShapesDrag::Drag() {
 void ShapesDrag::previewFit() {
     DeleteShapes* controller = DeleteShapes::instance;
     if (!controller || !controller->fitPreview) return;
+    // The cells a drop here would fill: the nearest fit, the shape itself staying under the finger.
+    const Vec3 held = node().position();
     std::vector<Node*> cells;
-    for (auto* piece : pieces()) {
-        piece->Raycasting();
-        if (!piece->isPlaced) {
-            controller->fitPreview->clear();
-            return;
+    if (FitSearch::moveToNearestFit(node(), controller->targetObjects))
+        for (auto* piece : pieces()) {
+            piece->Raycasting();
+            cells.push_back(piece->targetObj.get());
         }
-        cells.push_back(piece->targetObj.get());
-    }
-    controller->fitPreview->show(cells);
+    node().setPosition(held);
+    if (cells.empty()) controller->fitPreview->clear();
+    else controller->fitPreview->show(cells);
 }
 
 void ShapesDrag::EndDrag() {
@@ -85,6 +87,8 @@ void ShapesDrag::EndDrag() {
     if (controller && controller->fitPreview) controller->fitPreview->clear();
 
     auto all = pieces();
+    // A drop a little off lands at the nearest spot it fits.
+    if (controller && !all.empty()) FitSearch::moveToNearestFit(node(), controller->targetObjects);
     for (auto* piece : all) {
         piece->Raycasting();
         if (!piece->isPlaced) {

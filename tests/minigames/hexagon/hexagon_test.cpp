@@ -216,8 +216,12 @@ TEST_F(HexagonTest, ARefusedDropFillsNothingAndSendsTheShapeBackToItsSlotAtHalfS
     pickUp(shape);
     const int fit = firstFit(shape);
     ASSERT_GE(fit, 0);
-    Node* partner = targets(shape)[1];
+    const std::vector<Node*> fitCells = targets(shape);
+    Node* partner = fitCells[1];
     putBack();
+    // Nothing else is empty, so no spot near a drop fits either.
+    fillAllBut({fitCells.begin(), fitCells.end()});
+    const int filled = game->ImageFilled();
     // A diamond's second piece lies up and to the right of its first: over the top row it hangs off.
     int edge = -1;
     for (int i = 0; i < 54; ++i) {
@@ -243,7 +247,7 @@ TEST_F(HexagonTest, ARefusedDropFillsNothingAndSendsTheShapeBackToItsSlotAtHalfS
         drop(shape, 0, c.offTheEdge ? edge : fit);
         ASSERT_TRUE(alive) << "placed";
         EXPECT_FALSE(shape->get<ShapesDrag>()->isInHand);
-        EXPECT_EQ(game->ImageFilled(), 0);
+        EXPECT_EQ(game->ImageFilled(), filled);
         EXPECT_LT(Vec3::distance(shape->position(), home), 0.5f);
         EXPECT_EQ(shape->localScale(), (Vec3{0.5f, 0.5f, 0.5f}));
         ASSERT_EQ(tray().size(), 3u);
@@ -252,7 +256,28 @@ TEST_F(HexagonTest, ARefusedDropFillsNothingAndSendsTheShapeBackToItsSlotAtHalfS
     }
     partner->setTag("uncolored");
     drop(shape, 0, fit);
-    EXPECT_EQ(game->ImageFilled(), 2) << "the same drop, upright on two empty cells, is placed";
+    EXPECT_EQ(game->ImageFilled(), filled + 2) << "the same drop, upright on two empty cells, is placed";
+}
+
+// The board's triangles alternate up and down: a drop with its first piece over a cell turned the
+// other way from it lands at the nearest spot where the shape fits.
+TEST_F(HexagonTest, ADropALittleOffLandsAtTheNearestSpotThatFits) {
+    offerOnly(1);  // trapezoids
+    Node* shape = tray()[0];
+    pickUp(shape);
+    const int fit = firstFit(shape);
+    ASSERT_GE(fit, 0);
+    putBack();
+    auto apart = [&](int i) { return Vec3::distance(cell(i)->position(), cell(fit)->position()); };
+    int beside = -1;
+    for (int i = 0; i < 54; ++i)
+        if (up(i) != up(fit) && (beside < 0 || apart(i) < apart(beside))) beside = i;
+    ASSERT_GE(beside, 0);
+    Weak<Node> alive(shape);
+    drop(shape, 0, beside);
+    EXPECT_FALSE(alive) << "placed";
+    EXPECT_EQ(game->ImageFilled(), 3);
+    EXPECT_EQ(filledCells(), 3);
 }
 
 TEST_F(HexagonTest, TheDeleteToolFreezesTheTrayAndReplacesTheChosenShape) {
