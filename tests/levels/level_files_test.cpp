@@ -101,6 +101,31 @@ TEST_P(LevelFilesTest, PlayedByItsOwnRulesTheLevelCompletesWithItsLastGestureAnd
     EXPECT_LT(LevelPicture::differingShare(*picture, *shown, 24), 0.01f) << "the finished picture does not show the solved level";
 }
 
+// The finished picture is cut from the level's own drawing: the middle of each edge of its frame
+// lies on the scenery picture, not on the room that shows around it.
+TEST_P(LevelFilesTest, TheFinishedPictureIsCutFromTheLevelsOwnDrawing) {
+    ASSERT_NO_FATAL_FAILURE(startCatalogueLevel(true));
+    SCOPED_TRACE(gc().CurrentLevel->name());
+    Node* scenery = level().find("Scenery");
+    if (!scenery) scenery = level().find("Items");
+    Node* frame = level().find("Frame");
+    ASSERT_TRUE(frame);
+    auto* image = scenery ? scenery->get<Image>() : nullptr;
+    if (!image || !image->sprite) return;  // a level drawn of its items alone
+    const SpriteAsset& art = *image->sprite;
+    const Rect s = scenery->worldBounds(), f = frame->worldBounds();
+    const Vec2 middle = f.center();
+    for (const Vec2 edge : {Vec2{f.x + 3, middle.y}, Vec2{f.x + f.w - 3, middle.y}, Vec2{middle.x, f.y + 3},
+                            Vec2{middle.x, f.y + f.h - 3}}) {
+        // World y is up, the picture's rows run down.
+        const int px = int((edge.x - s.x) / s.w * float(art.width));
+        const int py = int((s.y + s.h - edge.y) / s.h * float(art.height));
+        ASSERT_TRUE(px >= 0 && px < art.width && py >= 0 && py < art.height) << "the frame reaches past the scenery";
+        EXPECT_GT(art.pixels()[(size_t(py) * size_t(art.width) + size_t(px)) * 4 + 3], 200)
+            << "the frame's edge at (" << edge.x << ", " << edge.y << ") shows the room";
+    }
+}
+
 // However far the finger carries a loose item of any kind, the item stays wholly inside the play
 // area (clear of the top bar and of the screen's cut-outs), so it can always be picked up again; and
 // while held it is drawn above everything of its level.

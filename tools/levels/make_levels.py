@@ -26,6 +26,9 @@ CARD = (SCENERY_CENTRE, SCENERY_SIZE)
 # in the middle of the play area below the top bar; one with only its cloth there shows it as large,
 # with the cloth just below, the two together in the middle. Their pictures are drawn at 1080.
 BANDLESS_CARD = ((540, 830), 1080)
+# The drawn card of a bandless scenery picture (920 of its 1000 across, a little above its middle):
+# the room shows around it, so the finished picture is cut from this alone.
+BANDLESS_FRAME = {"sizeDelta": [990, 990], "anchoredPosition": [BANDLESS_CARD[0][0] - 540, BANDLESS_CARD[0][1] - 960 + 8]}
 CLOTH_ONLY_CARD = ((540, 924), 1080)
 
 # Level index -> model id. Ids differ from the indices on purpose; 30..41 are the levels of the
@@ -388,7 +391,7 @@ def mech_plates():
     pieces = [turning_piece(i, "Levels/plate_disc", faces[i], (210 + 290 * (i % 3), 300 + 330 * (i // 3)), taps[i],
                             card=BANDLESS_CARD) for i in range(6)]
     return {"id": 38, "title": "Turn the plates the right way up", "scenery": "dresser", "bg": [0.96, 0.86, 1.0, 1], "from": [1150, 0],
-            "turning": pieces, "card": BANDLESS_CARD}
+            "turning": pieces, "card": BANDLESS_CARD, "frame": BANDLESS_FRAME}
 
 
 def mech_jewellery():
@@ -419,7 +422,7 @@ def mech_coasters():
     spots = [(260, 260), (500, 200), (740, 260), (260, 560), (500, 620), (740, 560)]
     pieces = [turning_piece(i, "Levels/coaster", faces[i], spots[i], taps[i], size=210, card=BANDLESS_CARD) for i in range(6)]
     return {"id": 41, "title": "Set the coasters straight", "scenery": "coffee_table", "bg": [0.82, 0.92, 1.0, 1], "from": [-1150, 0],
-            "turning": pieces, "card": BANDLESS_CARD}
+            "turning": pieces, "card": BANDLESS_CARD, "frame": BANDLESS_FRAME}
 
 
 MECHANIC_LEVELS = [mech_laundry, mech_counter, mech_toybox, mech_patio, mech_mirror, mech_keyboard, mech_shed,
@@ -483,7 +486,9 @@ def mechanic_level(level):
         "Bg_Color": level["bg"], "leveltype": PLACING, "isHint": True, "Hint_Heading": level["title"],
         "isLvlAnim": level.get("isLvlAnim", False), "isSecondObj": False, "isscaling": True,
         "isReference": reference is not None}}
-    children = [items_root] + ([reference] if reference else []) + [{"name": "Frame", "rect": frame_rect}]
+    # The finished picture is cut from the level's own drawing: a scenery with the room around it
+    # names the part that is its own ("frame").
+    children = [items_root] + ([reference] if reference else []) + [{"name": "Frame", "rect": level.get("frame", frame_rect)}]
     children += level.get("loose", [])
     if level.get("sides"):
         children.append(sides())
