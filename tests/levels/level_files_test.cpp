@@ -26,15 +26,6 @@ using ::testing::IsEmpty;
 
 namespace {
 
-template <class T>
-std::vector<Node*> all(Node& root) {
-    std::vector<T*> found;
-    root.getAllInChildren<T>(found, true);
-    std::vector<Node*> out;
-    for (T* c : found) out.push_back(&c->node());
-    return out;
-}
-
 class LevelFilesTest : public LevelFixture, public ::testing::WithParamInterface<int> {
 protected:
     static std::vector<int> catalogue() {
@@ -134,8 +125,9 @@ TEST_P(LevelFilesTest, EveryLooseItemStaysInsideThePlayAreaAndOnTopWhereverItIsC
     SCOPED_TRACE(gc().CurrentLevel->name());
 
     std::vector<Node*> items;
-    for (auto kind : {all<DragManager>, all<DragSorting>, all<GarbageDrag>, all<ItemDrag>,
-                      all<SameItemSort::ItemDrag>, all<FootPrintCleaning::ItemDrag>, all<Testingtrigger>})
+    for (auto kind :
+         {nodesWith<DragManager>, nodesWith<DragSorting>, nodesWith<GarbageDrag>, nodesWith<ItemDrag>,
+          nodesWith<SameItemSort::ItemDrag>, nodesWith<FootPrintCleaning::ItemDrag>, nodesWith<Testingtrigger>})
         for (Node* item : kind(level())) items.push_back(item);
     const Rect area = gc().playArea();
     // Drawn last of the level: the last active node of a walk through it in drawing order.

@@ -28,15 +28,6 @@ using namespace engine;
 
 namespace {
 
-template <class T>
-std::vector<Node*> all(Node& root) {
-    std::vector<T*> found;
-    root.getAllInChildren<T>(found, true);
-    std::vector<Node*> out;
-    for (T* c : found) out.push_back(&c->node());
-    return out;
-}
-
 bool inside(const Node* n, const Node* ancestor) {
     for (const Node* p = n; p; p = p->parent())
         if (p == ancestor) return true;
@@ -102,11 +93,11 @@ std::vector<std::string> LevelSolver::solve() {
 }
 
 void LevelSolver::moveFreeObjects() {
-    for (Node* thing : all<FootPrintCleaning::ItemDrag>(level())) dragTo(at(thing), aside());
+    for (Node* thing : nodesWith<FootPrintCleaning::ItemDrag>(level())) dragTo(at(thing), aside());
 }
 
 void LevelSolver::turnPieces() {
-    auto pieces = all<ClickRotate>(level());
+    auto pieces = nodesWith<ClickRotate>(level());
     for (Node* piece : pieces) {
         int k = SequenceNumber(piece->name()).value_or(0);
         int now = ClickRotate::uprightDegrees(piece->localEulerAngles().z);
@@ -117,8 +108,8 @@ void LevelSolver::turnPieces() {
 }
 
 void LevelSolver::wipeStains() {
-    auto stains = all<FootPrintCleaning::CleaningStains>(level());
-    auto cloths = all<FootPrintCleaning::ClothDrag>(level());
+    auto stains = nodesWith<FootPrintCleaning::CleaningStains>(level());
+    auto cloths = nodesWith<FootPrintCleaning::ClothDrag>(level());
     if (stains.empty()) return;
     if (cloths.size() != 1) {
         problems.push_back("a level of stains has one cloth, this one " + std::to_string(cloths.size()));
@@ -139,11 +130,11 @@ void LevelSolver::wipeStains() {
 }
 
 void LevelSolver::wipeButtons() {
-    auto buttons = all<ButtonScript>(level());
+    auto buttons = nodesWith<ButtonScript>(level());
     if (buttons.empty()) return;
     Node* items = gc.ChildReference.get();
     Node* cloth = nullptr;
-    for (Node* n : all<DragSorting>(level()))
+    for (Node* n : nodesWith<DragSorting>(level()))
         if (!inside(n, items)) cloth = n;
     if (!cloth) {
         problems.push_back("buttons are wiped with a DragSorting cloth outside the item root; there is none");
@@ -165,7 +156,7 @@ void LevelSolver::wipeButtons() {
 }
 
 void LevelSolver::pushToTheSides() {
-    for (Node* item : all<Testingtrigger>(level())) {
+    for (Node* item : nodesWith<Testingtrigger>(level())) {
         play([&] { dragTo(at(item), {20, at(item).y}); });
         seconds(0.1f);
     }
@@ -173,24 +164,20 @@ void LevelSolver::pushToTheSides() {
 
 void LevelSolver::sortIntoBins() {
     Node* items = gc.ChildReference.get();
-    for (Node* item : all<DragSorting>(level())) {
-        if (!inside(item, items)) continue;  // a cloth
-        Node* bin = nullptr;
-        for (Node* b : all<DropSorting>(level()))
-            if (b->name() == item->name()) bin = b;
-        if (!bin) {
-            problems.push_back("no bin for " + item->path());
-            continue;
-        }
-        play([&] { dragTo(at(item), at(bin)); });
-        seconds(0.6f);
-    }
+    std::vector<Node*> sortable;
+    for (Node* item : nodesWith<DragSorting>(level()))
+        if (inside(item, items)) sortable.push_back(item);  // not a cloth
+    dragEachToItsBin(sortable, nodesWith<DropSorting>(level()));
 }
 
 void LevelSolver::throwIntoBins() {
-    for (Node* item : all<GarbageDrag>(level())) {
+    dragEachToItsBin(nodesWith<GarbageDrag>(level()), nodesWith<GarbageDrop>(level()));
+}
+
+void LevelSolver::dragEachToItsBin(const std::vector<Node*>& items, const std::vector<Node*>& bins) {
+    for (Node* item : items) {
         Node* bin = nullptr;
-        for (Node* b : all<GarbageDrop>(level()))
+        for (Node* b : bins)
             if (b->name() == item->name()) bin = b;
         if (!bin) {
             problems.push_back("no bin for " + item->path());
@@ -202,11 +189,11 @@ void LevelSolver::throwIntoBins() {
 }
 
 void LevelSolver::fillContainers() {
-    for (Node* item : all<ItemDrag>(level())) {
+    for (Node* item : nodesWith<ItemDrag>(level())) {
         Node* target = nullptr;
-        for (Node* box : all<ContainerDrop>(level()))
+        for (Node* box : nodesWith<ContainerDrop>(level()))
             if (box->name() == item->name() && int(box->childCount()) < box->get<ContainerDrop>()->ChildCount) target = box;
-        for (Node* box : all<ContainerDrop>(level()))
+        for (Node* box : nodesWith<ContainerDrop>(level()))
             if (!target && box->name() == "Empty") target = box;
         if (!target) {
             problems.push_back("no container for " + item->path());
@@ -221,10 +208,10 @@ void LevelSolver::fillContainers() {
 void LevelSolver::fillRows() {
     std::map<std::string, Node*> rowOf;
     std::vector<Node*> rows;
-    for (Node* slot : all<SameItemSort::ItemDrop>(level()))
+    for (Node* slot : nodesWith<SameItemSort::ItemDrop>(level()))
         if (std::find(rows.begin(), rows.end(), slot->parent()) == rows.end()) rows.push_back(slot->parent());
     size_t nextRow = 0;
-    for (Node* item : all<SameItemSort::ItemDrag>(level())) {
+    for (Node* item : nodesWith<SameItemSort::ItemDrag>(level())) {
         std::string kind = item->name();
         if (!rowOf.count(kind)) {
             if (nextRow >= rows.size()) {
@@ -247,7 +234,7 @@ void LevelSolver::fillRows() {
 
 void LevelSolver::placeItems() {
     Node* reference = gc.LevelReference.get();
-    auto items = all<DragManager>(level());
+    auto items = nodesWith<DragManager>(level());
     // Sequence levels take their items in the order of their numbers.
     std::stable_sort(items.begin(), items.end(), [](Node* a, Node* b) {
         return SequenceNumber(a->name()).value_or(0) < SequenceNumber(b->name()).value_or(0);

@@ -10,12 +10,22 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/core/Node.h"
 
 namespace engine {
 class Engine;
-class Node;
 }  // namespace engine
 class GameController;
+
+// The nodes of every T at or below root, inactive ones too.
+template <class T>
+std::vector<engine::Node*> nodesWith(engine::Node& root) {
+    std::vector<T*> found;
+    root.getAllInChildren<T>(found, true);
+    std::vector<engine::Node*> out;
+    for (T* c : found) out.push_back(&c->node());
+    return out;
+}
 
 class LevelSolver {
 public:
@@ -48,6 +58,8 @@ private:
     void pushToTheSides();
     void sortIntoBins();
     void throwIntoBins();
+    // Drags each of `items` onto the bin of its own name among `bins`.
+    void dragEachToItsBin(const std::vector<engine::Node*>& items, const std::vector<engine::Node*>& bins);
     void fillContainers();
     void fillRows();
     void placeItems();

@@ -58,6 +58,6 @@ pane = dict(kind="window pane", face=('<linearGradient id="f" x1="0" y1="0" x2="
 key = dict(kind="keyboard key", face=('<linearGradient id="f" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#FFFFFF"/><stop offset="1" stop-color="#E4E6EE"/></linearGradient>',),
            frame=['<rect x="4" y="10" width="142" height="142" rx="26" fill="#9096AA"/>', '<rect x="4" y="4" width="142" height="138" rx="26" fill="url(#f)"/>'],
            inner=(14, 14, 136, 132), size=150)
-for name, spec in (("pane", pane), ("key", key)):
+for name, style in (("pane", pane), ("key", key)):
     for state in ("dirty_a", "dirty_b", "smudged", "clean"):
-        open("%s/%s_%s.svg" % (out, name, state), "w").write(look(spec["kind"], state, spec["frame"], spec["face"], spec["inner"], spec["size"]))
+        open("%s/%s_%s.svg" % (out, name, state), "w").write(look(style["kind"], state, style["frame"], style["face"], style["inner"], style["size"]))
