@@ -197,7 +197,14 @@ void LevelSelection::CellAnim() {
     });
 }
 
+// A choice still waiting out its press (the 0.2 s after the tap) goes with the panel that showed it.
+void LevelSelection::dropChoice() {
+    cancelInvoke("function");
+    CurLvl_Selected.reset();
+}
+
 void LevelSelection::OnClosePnl() {
+    dropChoice();
     forRowCells(Content.get(), 3, [](Node* cell) { cell->setLocalScale(Vec3{0, 0, 0}); });
 }
 
@@ -208,6 +215,7 @@ void LevelSelection::MiniCellAnim() {
 }
 
 void LevelSelection::OnCloseMiniPnl() {
+    dropChoice();
     forRowCells(MiniContent.get(), 2, [](Node* cell) { cell->setLocalScale(Vec3{0, 0, 0}); });
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The two pickers of the home scene: the level grid (every tidy level of the catalogue, three to a
 // row, each showing its number, whether it is completed and, once completed, the level's picture) and the mini-game
-// grid (six games, two to a row). Pressing a cell punches it and 0.2 s later starts what it shows.
+// grid (six games, two to a row). Pressing a cell punches it and 0.2 s later starts what it shows,
+// unless its panel was closed meanwhile (the back key).
 // It also turns the count of completed tidy levels into mini-game unlock marks, each with a toast.
 // It sits on the home scene's main camera, where the home menu finds it.
 #include <array>
@@ -46,6 +47,7 @@ public:
 
 private:
     void addSelection(engine::Node* cell);
+    void dropChoice();
     // Children 0..count-1 of every row under parent.
     template <class F>
     static void forRowCells(engine::Node* parent, int count, F&& f);

@@ -75,14 +75,14 @@ void EventSystem::handle(const InputEvent& e) {
     }
 }
 
-Node* EventSystem::raycast(Vec2 p) {
+Node* EventSystem::raycast(Vec2 p, PassOver passOver) {
     RaycastHit hit;
-    if (ui_ && ui_->raycast(p, hit)) return hit.node;
+    if (ui_ && ui_->raycast(p, hit, passOver)) return hit.node;
     RaycastHit best;
     bool found = false;
     for (Raycaster* r : raycasters_) {
         RaycastHit h;
-        if (r->raycast(p, h) && h.node && (!found || h.depth < best.depth)) {
+        if (r->raycast(p, h, passOver) && h.node && (!found || h.depth < best.depth)) {
             best = h;
             found = true;
         }
@@ -92,7 +92,20 @@ Node* EventSystem::raycast(Vec2 p) {
 
 bool EventSystem::isPointerOverUi(Vec2 p) {
     RaycastHit hit;
-    return ui_ && ui_->raycast(p, hit);
+    return ui_ && ui_->raycast(p, hit, {});
+}
+
+Node* EventSystem::dropTarget(Vec2 p) {
+    // Bounded: a pile of loose things is a few deep; a deeper one keeps the drop from reaching beneath.
+    constexpr size_t maxLoose = 8;
+    std::vector<Node*> loose;
+    for (Node* hit = raycast(p); hit; hit = raycast(p, loose)) {
+        if (Node* drop = handlerUp<IDropHandler>(hit)) return drop;
+        Node* thing = handlerUp<IDragHandler>(hit);
+        if (!thing || loose.size() == maxLoose) return nullptr;
+        loose.push_back(thing);
+    }
+    return nullptr;
 }
 
 const PointerEventData* EventSystem::pointer(int pointerId) const {
@@ -164,6 +177,7 @@ void EventSystem::pointerUp(PointerState& s, Vec2 position) {
     // What lies under the pointer is decided before anyone hears the release (the held item turns
     // solid again in its pointer up).
     Node* under = raycast(position);
+    Node* drop = d.dragging ? dropTarget(position) : nullptr;
 
     Node* pressed = d.pointerPress.get();
     execute<IPointerUpHandler>(pressed, [&](auto& h) { h.onPointerUp(d); });
@@ -172,7 +186,7 @@ void EventSystem::pointerUp(PointerState& s, Vec2 position) {
         execute<IPointerClickHandler>(pressed, [&](auto& h) { h.onPointerClick(d); });
     }
     if (d.dragging) {
-        execute<IDropHandler>(handlerUp<IDropHandler>(under), [&](auto& h) { h.onDrop(d); });
+        execute<IDropHandler>(drop, [&](auto& h) { h.onDrop(d); });
         execute<IEndDragHandler>(d.pointerDrag.get(), [&](auto& h) { h.onEndDrag(d); });
     }
     d.dragging = false;

@@ -13,7 +13,10 @@
 //   up    what lies under the pointer is found first; then, in order: pointer up to the pressed
 //         element; click to it when released on it; if a drag was going on, drop to the nearest
 //         drop handler up from what lies under the pointer (a held item that stopped catching the
-//         pointer does not hide what is beneath), then end drag to the dragged element. Finally the
+//         pointer does not hide what is beneath; nor does a loose thing lying there, a drag handler
+//         with no drop handler above it, such as an item let go overlapping a target's edge; a
+//         dimmer or any other plain graphic still catches the drop), then end drag to the dragged
+//         element. Finally the
 //         pointer leaves everything, as a finger does.
 // The UI is asked first; world raycasters only when no UI element is hit.
 #include <map>
@@ -44,7 +47,7 @@ public:
 
     // What catches the pointer at a point in canvas pixels: the topmost UI element, else the
     // nearest world hit.
-    Node* raycast(Vec2 screenPoint);
+    Node* raycast(Vec2 screenPoint, PassOver passOver = {});
 
     Node* currentSelected() const { return selected_.get(); }
     void setSelected(Node* node) { selected_.reset(node); }
@@ -66,6 +69,8 @@ private:
     void pointerMove(PointerState& s, Vec2 position);
     void pointerUp(PointerState& s, Vec2 position);
     void updateHover(PointerState& s, Node* target);
+    // The drop handler a release at the point reaches (see "up" above), or null.
+    Node* dropTarget(Vec2 screenPoint);
 
     std::unique_ptr<Raycaster> ui_;
     std::vector<Raycaster*> raycasters_;

@@ -11,7 +11,8 @@ class Physics2D;
 class PhysicsRaycaster : public Raycaster {
 public:
     explicit PhysicsRaycaster(Physics2D& physics) : physics_(physics) {}
-    bool raycast(Vec2 screenPoint, RaycastHit& hit) override;
+    // Only the nearest collider is asked: one passed over hides what lies beneath it.
+    bool raycast(Vec2 screenPoint, RaycastHit& hit, PassOver passOver) override;
 
 private:
     Physics2D& physics_;

@@ -11,8 +11,8 @@ namespace engine {
 namespace {
 // The node's matrix and size are built from its parent's on the way down, and only for nodes that
 // can catch the pointer or have children.
-Node* hitNode(Node& n, const Affine& parentWorld, Vec2 parentSize, Vec2 p) {
-    if (!n.activeSelf() || !n.alive()) return nullptr;
+Node* hitNode(Node& n, const Affine& parentWorld, Vec2 parentSize, Vec2 p, PassOver passOver) {
+    if (!n.activeSelf() || !n.alive() || passedOver(&n, passOver)) return nullptr;
     const Graphic* graphics[4];
     int graphicCount = 0;
     const Mask* mask = nullptr;
@@ -38,7 +38,7 @@ Node* hitNode(Node& n, const Affine& parentWorld, Vec2 parentSize, Vec2 p) {
         if (!mask->containsLocal(local)) return nullptr;
     }
     for (size_t i = children.size(); i-- > 0;)
-        if (Node* hit = hitNode(*children[i], world, size, p)) return hit;
+        if (Node* hit = hitNode(*children[i], world, size, p, passOver)) return hit;
     if (graphicCount == 0) return nullptr;
     if (!haveLocal) local = world.inverse().apply(p);
     const Vec2 pivot = n.rectData().pivot;
@@ -49,17 +49,17 @@ Node* hitNode(Node& n, const Affine& parentWorld, Vec2 parentSize, Vec2 p) {
 }
 }  // namespace
 
-Node* GraphicRaycaster::raycastTree(Node& root, Vec2 p) {
+Node* GraphicRaycaster::raycastTree(Node& root, Vec2 p, PassOver passOver) {
     const Node* parent = root.parent();
-    return hitNode(root, parent ? parent->localToWorld() : Affine{}, parent ? parent->size() : Vec2{}, p);
+    return hitNode(root, parent ? parent->localToWorld() : Affine{}, parent ? parent->size() : Vec2{}, p, passOver);
 }
 
-bool GraphicRaycaster::raycast(Vec2 p, RaycastHit& hit) {
+bool GraphicRaycaster::raycast(Vec2 p, RaycastHit& hit, PassOver passOver) {
     auto canvases = Canvas::inDrawOrder();
     for (size_t i = canvases.size(); i-- > 0;) {
         Canvas* c = canvases[i];
         if (!c->isActiveAndEnabled()) continue;
-        if (Node* n = raycastTree(c->node(), p)) {
+        if (Node* n = raycastTree(c->node(), p, passOver)) {
             hit.node = n;
             hit.depth = 0;
             return true;

@@ -10,9 +10,9 @@ namespace engine {
 
 class GraphicRaycaster : public Raycaster {
 public:
-    bool raycast(Vec2 screenPoint, RaycastHit& hit) override;
+    bool raycast(Vec2 screenPoint, RaycastHit& hit, PassOver passOver) override;
     // The topmost graphic's node under the point within one subtree, or null.
-    static Node* raycastTree(Node& root, Vec2 screenPoint);
+    static Node* raycastTree(Node& root, Vec2 screenPoint, PassOver passOver = {});
 };
 
 }  // namespace engine

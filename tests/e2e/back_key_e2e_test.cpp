@@ -177,3 +177,21 @@ TEST_P(BackKeyE2E, AnswersTheOpenPanelAsItsOwnControlThenDoesTheScenesBack) {
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, BackKeyE2E, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A cell starts what it shows 0.2 s after its tap: the back key within that time closes the panel and
+// the choice goes with it, on both home panels.
+TEST(BackKeyChoiceE2E, BackRightAfterChoosingStaysHome) {
+    for (const char* control : {"Home.OpenMiniGamePnl", "Home.OpenLevelPnl"}) {
+        SCOPED_TRACE(control);
+        DriverClient game({"--ads", "none"});
+        openHomePanel(game, control);
+        const json cells = nodes(game, {{"onClick", "LevelSelection.Selection"}});
+        ASSERT_FALSE(cells.empty());
+        game.send({{"cmd", "tap"}, {"x", centreOf(cells[0])[0]}, {"y", centreOf(cells[0])[1]}});
+        back(game);
+        wait(game, 2);
+        EXPECT_EQ(game.send({{"cmd", "scene"}})["scene"], "Home");
+        EXPECT_FALSE(shown(game, {{"name", "LevelPnl"}}));
+        EXPECT_FALSE(shown(game, {{"name", "MiniPnl"}}));
+    }
+}

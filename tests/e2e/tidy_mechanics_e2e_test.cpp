@@ -1,5 +1,6 @@
 // What a player meets on the tidy levels and around them, through the real binary, each started from a
-// save that names where the player is: a leaf let go under the top bar can still be taken, a level won
+// save that names where the player is: a leaf let go under the top bar can still be taken, a thing let go
+// over a box's edge does not hide the box, a level won
 // in its closing animation stays won, the back key closes the rating prompt before it leaves a level,
 // a refused thing goes back and the right one is taken, the replay control and the order of a
 // Sequence level show as they are, and the mini-game panel names the games and tells unlocks one at a
@@ -62,6 +63,15 @@ protected:
             drag(centreOf(e2e::node(*game, item)), centreOf(e2e::node(*game, place)));
             e2e::wait(*game, settle);
         }
+    }
+
+    // Things (carrying the `item` component) a bin or box has taken: its children, or sorted ("Placed").
+    int takenBy(const json& target, const char* item) {
+        const std::string in = target["path"].get<std::string>() + "/";
+        int n = 0;
+        for (const json& i : nodes(*game, {{"component", item}, {"all", true}}))
+            n += i["path"].get<std::string>().rfind(in, 0) == 0 || i["name"] == "Placed";
+        return n;
     }
 
     std::filesystem::path dir = std::filesystem::temp_directory_path() / ("tidy-mech-" + std::to_string(std::random_device{}()));
@@ -145,14 +155,7 @@ TEST_F(TidyMechanicsE2E, ARefusedThingGoesBackAndTheRightOneDroppedThereIsTaken)
             if (right.is_null() && i["name"] == c.right) right = i;
         }
         ASSERT_FALSE(target.is_null() || wrong.is_null() || right.is_null());
-        const std::string in = target["path"].get<std::string>() + "/";
-        // Things of the kind the target has taken: children of a bin or box, or sorted ("Placed").
-        auto taken = [&] {
-            int n = 0;
-            for (const json& i : nodes(g, {{"component", c.item}, {"all", true}}))
-                n += i["path"].get<std::string>().rfind(in, 0) == 0 || i["name"] == "Placed";
-            return n;
-        };
+        auto taken = [&] { return takenBy(target, c.item); };
         const int before = taken();
         const std::vector<double> from = centreOf(wrong);
         drag(from, centreOf(target));
@@ -166,6 +169,35 @@ TEST_F(TidyMechanicsE2E, ARefusedThingGoesBackAndTheRightOneDroppedThereIsTaken)
         drag(centreOf(right), centreOf(target));
         e2e::wait(g, 0.6);
         EXPECT_EQ(taken(), before + 1) << "the right one is taken";
+        game.reset();
+    }
+}
+
+// A thing let go just above a box or bin, overlapping its top edge, does not hide it: the right thing
+// dropped on the overlap is taken. The toy boxes (level index 9) and the shed (13).
+TEST_F(TidyMechanicsE2E, AThingLetGoOverATargetsEdgeLeavesTheOverlapToTheTarget) {
+    struct Case { int index, model; const char *item, *target, *loose, *right; };
+    for (const Case& c : {Case{9, 32, "ItemDrag", "ContainerDrop", "Cuddly", "Balls"},
+                          Case{13, 36, "GarbageDrag", "GarbageDrop", "Scrap", "Logs"}}) {
+        SCOPED_TRACE(c.target);
+        DriverClient& g = atLevel(c.index);
+        json target, loose, right;
+        for (const json& t : with(c.target, c.model))
+            if (t["name"] == c.right) target = t;
+        for (const json& i : with(c.item, c.model)) {
+            if (loose.is_null() && i["name"] == c.loose) loose = i;
+            if (right.is_null() && i["name"] == c.right) right = i;
+        }
+        ASSERT_FALSE(target.is_null() || loose.is_null() || right.is_null());
+        const double x = centreOf(target)[0], top = target["rect"][1], h = loose["rect"][3];
+        drag(centreOf(loose), {x, top - h / 4});
+        e2e::wait(g, 0.6);
+        const int before = takenBy(target, c.item);
+        EXPECT_EQ(before, 0) << "let go beside the target, not in it";
+
+        drag(centreOf(right), {x, top + h / 8});  // on the target, under the loose thing's lower part
+        e2e::wait(g, 0.6);
+        EXPECT_EQ(takenBy(target, c.item), before + 1) << "the target beneath the loose thing takes the drop";
         game.reset();
     }
 }

@@ -66,6 +66,35 @@ TEST_F(UiFixture, DropGoesToTheNearestDropHandlerAboveWhatIsHit) {
     EXPECT_THAT(without({"drag", "enter", "exit"}), ElementsAre("Item:down", "Item:beginDrag", "Item:up", "Place:drop", "Item:endDrag"));
 }
 
+// A thing lying loose that can be picked up but takes no drops, as a level's items do.
+class LooseThing : public Component, public IDragHandler {
+    ENGINE_COMPONENT(LooseThing)
+public:
+    void onDrag(PointerEventData&) override {}
+};
+
+// An item let go beside its place, overlapping the place's edge, and a dimmer over both: a drop on
+// the overlap reaches the place beneath the loose things, never through the dimmer.
+TEST_F(UiFixture, DropLooksBeneathLooseThingsButNotThroughADimmer) {
+    Node* place = imageBox(canvasNode, "Place", {600, 600, 200, 200});
+    logOn(place);
+    for (float x : {720.f, 740.f}) imageBox(canvasNode, "Loose", {x, 650, 100, 100})->add<LooseThing>();
+    Node* item = imageBox(canvasNode, "Item", {100, 100, 100, 100});
+    logOn(item)->onEvent = [item](const std::string& e, PointerEventData&) {
+        if (e == "down") item->get<Image>()->raycastTarget = false;
+    };
+    drag({150, 150}, {760, 700});
+    EXPECT_THAT(without({"drag", "enter", "exit"}), ElementsAre("Item:down", "Item:beginDrag", "Item:up", "Place:drop", "Item:endDrag"));
+
+    log.clear();
+    item->get<Image>()->raycastTarget = true;
+    item->setPosition({100, 100, 0});
+    imageBox(canvasNode, "Dimmer", {0, 0, 1080, 1920});
+    item->setAsLastSibling();
+    drag({150, 150}, {760, 700});
+    EXPECT_THAT(without({"drag", "enter", "exit"}), ElementsAre("Item:down", "Item:beginDrag", "Item:up", "Item:endDrag"));
+}
+
 TEST_F(UiFixture, PointerEnterWhileHoldingTellsWhatIsDragged) {
     Node* stain = imageBox(canvasNode, "Stain", {300, 0, 100, 100});
     std::vector<std::pair<Node*, bool>> enters;  // (dragged element, drag begun)
