@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
+#include "platform/host/Screen.h"
 
 void Toast::Show(const std::string& s, float duration) {
     if (!instance || !instance->alive()) {
@@ -31,13 +32,21 @@ void Toast::PlaceAt(float bottom) {
 }
 
 void Toast::applyPlace() {
-    if (!placedBottom) return;
     // The toast hangs from its canvas's bottom edge by its own bottom edge (the template's pivot).
-    const engine::Vec2 at = node().anchoredPosition();
-    node().setAnchoredPosition({at.x, *placedBottom});
+    // A scene's place lies under its top bar, which keeps below the safe area's top; the template's
+    // own place keeps its height above the safe area's bottom (a home bar, a rounded corner).
+    const engine::Rect safe = engine::Screen::safeArea();
+    const float screenH = engine::Screen::height();
+    const engine::Node* canvas = node().parent();
+    const float canvasH = canvas ? canvas->size().y : screenH;
+    const float bottomInset = safe.y / screenH * canvasH;
+    const float topInset = (screenH - safe.y - safe.h) / screenH * canvasH;
+    const float bottom = placedBottom ? *placedBottom - topInset : designedBottom + bottomInset;
+    node().setAnchoredPosition({node().anchoredPosition().x, bottom});
 }
 
 void Toast::ShowToast(const std::string& s, float duration) {
+    applyPlace();  // the safe area may have changed since the last message (the phone turned)
     message = s;
     toastDuration = duration;
     // A routine left running after Disable would fade the new message out during its hold, so any
@@ -70,6 +79,8 @@ engine::Routine Toast::MakeToast() {
         unread = true;
     }
 }
+
+void Toast::awake() { designedBottom = node().anchoredPosition().y; }
 
 void Toast::start() {
     instance = this;

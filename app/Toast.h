@@ -21,8 +21,10 @@ public:
     // Shown once the message on screen and those queued before it have been shown.
     static void Queue(const std::string& s, float duration);
     static void Disable();
-    // Where this scene's toast sits: its bottom edge at `bottom` canvas pixels (a scene whose bottom
-    // row holds buttons keeps them in sight). The next scene's toast sits where its template says.
+    // Where this scene's toast sits: its bottom edge at `bottom` canvas pixels on a full screen, under
+    // the top bar (a scene whose bottom row holds buttons keeps them in sight); it moves down with
+    // the safe area's top as the bar does. The next scene's toast sits where its template says, over
+    // the safe area's bottom.
     static void PlaceAt(float bottom);
     // Forgets a held message (a fresh process has none).
     static void DropHeld() {
@@ -31,6 +33,7 @@ public:
     }
     void ShowToast(const std::string& s, float duration);
 
+    void awake() override;
     void start() override;
     void lateUpdate() override;
     void onDestroy() override;
@@ -46,6 +49,7 @@ private:
     };
 
     float toastDuration = 2;
+    float designedBottom = 0;  // the template's height of its bottom edge over a full screen's bottom
     engine::Weak<engine::Text> toastText;
     std::string message;
     engine::Weak<engine::CanvasGroup> canvasGroup;

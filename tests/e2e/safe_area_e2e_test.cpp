@@ -1,14 +1,17 @@
 // A notch or a rounded corner never covers a control: started with a safe area smaller than the
 // screen, every control on screen lies inside it, on the home menu and on each play scene, the skip
-// offer in its corner included; the home title hangs below the notch.
+// offer in its corner included; the home title hangs below the notch; so do the messages.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "DriverClient.h"
 #include "GameQueries.h"
+#include "support/SaveFile.h"
 
 using nlohmann::json;
 using namespace e2e;
@@ -81,3 +84,43 @@ INSTANTIATE_TEST_SUITE_P(
         std::erase(name, ' ');
         return name;
     });
+
+// A message keeps inside the safe area as the bars do: the home menu's at the bottom (an unlock told
+// when the mini-game panel opens) above a home bar, fruit merge's under its score bar below a notch.
+TEST(SafeAreaToastE2E, TheToastStaysInsideTheSafeArea) {
+    struct Case {
+        const char* scene;  // null: the home menu, from a save with three levels won
+        const char* safeArea;
+        double top, bottom;  // the safe area's edges, from the screen's top
+    };
+    for (const Case& c :
+         {Case{nullptr, "0,0,1080,1790", 0, 1790}, Case{nullptr, kSafeArea, kY, kY + kH},
+          Case{"2048 Merge", "0,200,1080,1720", 200, 1920}, Case{"2048 Merge", kSafeArea, kY, kY + kH}}) {
+        SCOPED_TRACE(std::string(c.scene ? c.scene : "Home") + " in " + c.safeArea);
+        const auto dir =
+            std::filesystem::temp_directory_path() / ("toast-safe-" + std::to_string(std::random_device{}()));
+        std::filesystem::create_directories(dir);
+        testsupport::SaveFile((dir / "save.db").string())
+            .write({{"LevelCount0", 1}, {"LevelCount1", 1}, {"LevelCount2", 1}});
+        {
+            DriverClient game(c.scene ? std::vector<std::string>{"--scene", c.scene, "--safe-area", c.safeArea}
+                                      : std::vector<std::string>{"--safe-area", c.safeArea},
+                              dir);
+            wait(game, 2.5);
+            if (c.scene) {
+                tap(game, {{"name", "ToolsBtn"}});
+                wait(game, 0.6);
+                tap(game, {{"onClick", "FruitMerge.destroyFruitButton"}, {"name", "Tool0"}});
+            } else {
+                tap(game, {{"onClick", "Home.OpenMiniGamePnl"}});
+            }
+            wait(game, 0.5);
+            EXPECT_FALSE(one(game, {{"path", "ToastCanvas/Toast/Text"}}).value("text", "").empty())
+                << "a message shows";
+            const json r = one(game, {{"path", "ToastCanvas/Toast"}})["rect"];
+            EXPECT_GE(r[1].get<double>(), c.top - 0.5);
+            EXPECT_LE(r[1].get<double>() + r[3].get<double>(), c.bottom + 0.5);
+        }
+        std::filesystem::remove_all(dir);
+    }
+}

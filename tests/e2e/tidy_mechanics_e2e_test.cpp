@@ -176,7 +176,10 @@ TEST_F(TidyMechanicsE2E, ARefusedThingGoesBackAndTheRightOneDroppedThereIsTaken)
 // A thing let go just above a box or bin, overlapping its top edge, does not hide it: the right thing
 // dropped on the overlap is taken. The toy boxes (level index 9) and the shed (13).
 TEST_F(TidyMechanicsE2E, AThingLetGoOverATargetsEdgeLeavesTheOverlapToTheTarget) {
-    struct Case { int index, model; const char *item, *target, *loose, *right; };
+    struct Case {
+        int index, model;
+        const char *item, *target, *loose, *right;
+    };
     for (const Case& c : {Case{9, 32, "ItemDrag", "ContainerDrop", "Cuddly", "Balls"},
                           Case{13, 36, "GarbageDrag", "GarbageDrop", "Scrap", "Logs"}}) {
         SCOPED_TRACE(c.target);

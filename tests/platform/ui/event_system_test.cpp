@@ -84,7 +84,8 @@ TEST_F(UiFixture, DropLooksBeneathLooseThingsButNotThroughADimmer) {
         if (e == "down") item->get<Image>()->raycastTarget = false;
     };
     drag({150, 150}, {760, 700});
-    EXPECT_THAT(without({"drag", "enter", "exit"}), ElementsAre("Item:down", "Item:beginDrag", "Item:up", "Place:drop", "Item:endDrag"));
+    EXPECT_THAT(without({"drag", "enter", "exit"}),
+                ElementsAre("Item:down", "Item:beginDrag", "Item:up", "Place:drop", "Item:endDrag"));
 
     log.clear();
     item->get<Image>()->raycastTarget = true;
@@ -92,7 +93,8 @@ TEST_F(UiFixture, DropLooksBeneathLooseThingsButNotThroughADimmer) {
     imageBox(canvasNode, "Dimmer", {0, 0, 1080, 1920});
     item->setAsLastSibling();
     drag({150, 150}, {760, 700});
-    EXPECT_THAT(without({"drag", "enter", "exit"}), ElementsAre("Item:down", "Item:beginDrag", "Item:up", "Item:endDrag"));
+    EXPECT_THAT(without({"drag", "enter", "exit"}),
+                ElementsAre("Item:down", "Item:beginDrag", "Item:up", "Item:endDrag"));
 }
 
 TEST_F(UiFixture, PointerEnterWhileHoldingTellsWhatIsDragged) {
