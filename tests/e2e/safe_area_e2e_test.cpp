@@ -120,6 +120,10 @@ TEST(SafeAreaToastE2E, TheToastStaysInsideTheSafeArea) {
             const json r = one(game, {{"path", "ToastCanvas/Toast"}})["rect"];
             EXPECT_GE(r[1].get<double>(), c.top - 0.5);
             EXPECT_LE(r[1].get<double>() + r[3].get<double>(), c.bottom + 0.5);
+            if (c.scene) {
+                const json bar = one(game, {{"name", "ScorePill"}})["rect"];
+                EXPECT_GE(r[1].get<double>(), bar[1].get<double>() + bar[3].get<double>()) << "under the score bar";
+            }
         }
         std::filesystem::remove_all(dir);
     }
