@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -264,6 +265,25 @@ static SpriteTexture& slotOf(const SpriteAsset& s, const std::shared_ptr<int>& a
     return *slot;
 }
 
+const TextCache::Picture* SdlRenderer::textPicture(const DrawCommand& cmd, Vec2 corners[4]) {
+    if (cmd.text.empty() || cmd.style.color.a <= 0 || cmd.boxSize.x <= 0 || cmd.boxSize.y <= 0) return nullptr;
+    // A grown box draws its text larger (in steps, so a scale tween does not redraw it every frame);
+    // a shrunk one draws the full-size picture smaller.
+    float grown = std::max(Vec2::distance(cmd.corners[0], cmd.corners[3]) / cmd.boxSize.x,
+                           Vec2::distance(cmd.corners[0], cmd.corners[1]) / cmd.boxSize.y);
+    float step = grown <= 1 ? 1 : std::pow(2.0f, std::ceil(std::log2(grown) * 2) / 2);
+    const TextCache::Picture& pic = texts_->get(cmd, letterbox().scale * step);
+    if (!pic.texture) return nullptr;
+    auto at = [&](float u, float v) {  // box units from the top left, y down
+        Vec2 top = cmd.corners[1] + (cmd.corners[2] - cmd.corners[1]) * (u / cmd.boxSize.x);
+        return top + (cmd.corners[0] - cmd.corners[1]) * (v / cmd.boxSize.y);
+    };
+    const Rect& p = pic.placement;
+    corners[0] = at(p.x, p.y + p.h), corners[1] = at(p.x, p.y), corners[2] = at(p.x + p.w, p.y),
+    corners[3] = at(p.x + p.w, p.y + p.h);
+    return &pic;
+}
+
 // One drawing of a draw list: the open batch, the clip and mask scopes and the layer stack.
 struct SdlRenderer::Pass {
     struct Layer {
@@ -277,6 +297,7 @@ struct SdlRenderer::Pass {
 
     SdlRenderer& r;
     Letterbox box;
+    SDL_Rect canvas;  // where the canvas lies in the output
     std::vector<Layer> layers;
     std::vector<Scope> scopes;
     int hiddenDepth = 0;  // inside a mask that shows nothing
@@ -286,8 +307,11 @@ struct SdlRenderer::Pass {
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
 
-    Pass(SdlRenderer& renderer, SDL_Rect canvasArea) : r(renderer), box(renderer.letterbox()) {
-        layers.push_back({nullptr, {0, 0, r.outputWidth(), r.outputHeight()}, {canvasArea}, nullptr, {}});
+    // Draws within `area` of the canvas only.
+    Pass(SdlRenderer& renderer, SDL_Rect canvasArea, SDL_Rect area)
+        : r(renderer), box(renderer.letterbox()), canvas(canvasArea) {
+        layers.push_back(
+            {nullptr, {0, 0, r.outputWidth(), r.outputHeight()}, {intersect(area, canvasArea)}, nullptr, {}});
     }
 
     Vec2 toOutput(Vec2 p) const { return {box.x + p.x * box.scale, box.y + (kCanvasHeight - p.y) * box.scale}; }
@@ -726,24 +750,13 @@ struct SdlRenderer::Pass {
     }
 
     void text(const DrawCommand& cmd) {
-        if (cmd.text.empty() || cmd.style.color.a <= 0 || cmd.boxSize.x <= 0 || cmd.boxSize.y <= 0) return;
-        // A grown box draws its text larger (in steps, so a scale tween does not redraw it every frame);
-        // a shrunk one draws the full-size picture smaller.
-        float grown = std::max(Vec2::distance(cmd.corners[0], cmd.corners[3]) / cmd.boxSize.x,
-                               Vec2::distance(cmd.corners[0], cmd.corners[1]) / cmd.boxSize.y);
-        float step = grown <= 1 ? 1 : std::pow(2.0f, std::ceil(std::log2(grown) * 2) / 2);
-        const TextCache::Picture& pic = r.texts_->get(cmd, box.scale * step);
-        if (!pic.texture) return;
-        auto at = [&](float u, float v) {  // box units from the top left, y down
-            Vec2 top = cmd.corners[1] + (cmd.corners[2] - cmd.corners[1]) * (u / cmd.boxSize.x);
-            return top + (cmd.corners[0] - cmd.corners[1]) * (v / cmd.boxSize.y);
-        };
-        const Rect& p = pic.placement;
+        Vec2 at[4];
+        const TextCache::Picture* shown = r.textPicture(cmd, at);
+        if (!shown) return;
+        const TextCache::Picture& pic = *shown;
         Color tint{1, 1, 1, cmd.style.color.a};
-        std::vector<Vertex> quad{{at(p.x, p.y + p.h), tint, {0, 1}},
-                                 {at(p.x, p.y), tint, {0, 0}},
-                                 {at(p.x + p.w, p.y), tint, {1, 0}},
-                                 {at(p.x + p.w, p.y + p.h), tint, {1, 1}}};
+        std::vector<Vertex> quad{
+            {at[0], tint, {0, 1}}, {at[1], tint, {0, 0}}, {at[2], tint, {1, 0}}, {at[3], tint, {1, 1}}};
         Source src{nullptr, pic.texture, {pic.pixels.empty() ? nullptr : pic.pixels.data(), pic.width, pic.height}};
         triangles(src, quad, {0, 1, 2, 0, 2, 3});
     }
@@ -870,7 +883,6 @@ struct SdlRenderer::Pass {
         const Vertex &bl = vs[is[0]], &tl = vs[is[1]], &tr = vs[is[2]], &br = vs[is[5]];
         if (!upright(bl, tl, tr, br) || toSdl(bl.color).a != 255) return false;
         const Vec2 a = toOutput(tl.position), b = toOutput(br.position);
-        const SDL_Rect& canvas = layers.front().clips.front();
         if (std::lround(std::min(a.x, b.x)) > canvas.x || std::lround(std::min(a.y, b.y)) > canvas.y ||
             std::lround(std::max(a.x, b.x)) < canvas.x + canvas.w || std::lround(std::max(a.y, b.y)) < canvas.y + canvas.h)
             return false;
@@ -913,14 +925,26 @@ struct SdlRenderer::Pass {
     }
 };
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
-    : renderer_(renderer), surface_(surface), texts_(std::make_unique<TextCache>(renderer, rasterizer_, surface != nullptr)) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window)
+    : renderer_(renderer),
+      surface_(surface),
+      window_(window),
+      texts_(std::make_unique<TextCache>(renderer, rasterizer_, surface != nullptr)) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
     software_ = info.flags & SDL_RENDERER_SOFTWARE;
+    SDL_AddEventWatch(&SdlRenderer::watchEvents, this);
+}
+
+// Told as SDL hears it (from whichever thread): the next draw makes the textures again.
+int SdlRenderer::watchEvents(void* self, SDL_Event* event) {
+    if (event->type == SDL_RENDER_DEVICE_RESET || event->type == SDL_RENDER_TARGETS_RESET)
+        static_cast<SdlRenderer*>(self)->lost_.store(true);
+    return 0;
 }
 
 SdlRenderer::~SdlRenderer() {
+    SDL_DelEventWatch(&SdlRenderer::watchEvents, this);
     texts_.reset();
     for (auto& p : pool_) SDL_DestroyTexture(p.texture);
     if (renderer_) SDL_DestroyRenderer(renderer_);  // frees the textures cached in sprites too
@@ -972,12 +996,17 @@ static bool hasGpu() {
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, bool vsync) {
     Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    SDL_Renderer* renderer = nullptr;
     if (!hasGpu() && !std::getenv("SDL_RENDER_DRIVER")) {
+        // Drawn as headless, into a surface of the window's size whose changed parts are copied to
+        // the window: SDL's software renderer scaled and blended every pixel of every frame.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        renderer = SDL_CreateRenderer(window, -1, flags | SDL_RENDERER_SOFTWARE);
+        auto r = std::unique_ptr<SdlRenderer>(new SdlRenderer(nullptr, nullptr, window));
+        int w = 0, h = 0;
+        if (r->windowPixels(w, h)) r->remake(w, h);
+        if (r->renderer_) return r;
+        Log::warning(std::string("renderer: the window's surface could not be drawn into: ") + SDL_GetError());
     }
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, flags | SDL_RENDERER_ACCELERATED);
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags | SDL_RENDERER_ACCELERATED);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, flags | SDL_RENDERER_SOFTWARE);
     if (!renderer) {
         Log::error(std::string("renderer: no renderer for the window: ") + SDL_GetError());
@@ -1100,29 +1129,133 @@ SDL_Texture* SdlRenderer::poolTexture(int w, int h, bool target) {
     return t;
 }
 
+void SdlRenderer::redrawWhole() {
+    damage_.forget();
+    unpresentedWhole_ = true;
+}
+
+void SdlRenderer::remake(int w, int h) {
+    SDL_Window* window = window_ ? window_ : renderer_ && !surface_ ? SDL_RenderGetWindow(renderer_) : nullptr;
+    SDL_RendererInfo info{};
+    if (renderer_) SDL_GetRendererInfo(renderer_, &info);
+    texts_.reset();
+    for (auto& p : pool_) SDL_DestroyTexture(p.texture);
+    pool_.clear();
+    // The sprites' slots belong to the renderer that is going; its textures go with it.
+    alive_ = std::make_shared<int>(0);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+    if (w > 0 && h > 0 && (!surface_ || surface_->w != w || surface_->h != h)) {
+        if (surface_) SDL_FreeSurface(surface_);
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kHeadlessFormat);
+    }
+    if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    else if (window) renderer_ = SDL_CreateRenderer(window, -1, info.flags & ~Uint32(SDL_RENDERER_SOFTWARE));
+    if (!renderer_) {
+        Log::error(std::string("renderer: could not be made again: ") + SDL_GetError());
+        return;
+    }
+    SDL_GetRendererInfo(renderer_, &info);
+    software_ = info.flags & SDL_RENDERER_SOFTWARE;
+    texts_ = std::make_unique<TextCache>(renderer_, rasterizer_, surface_ != nullptr);
+    redrawWhole();
+}
+
+bool SdlRenderer::windowPixels(int& w, int& h) const {
+    if (!window_) return false;
+#ifdef __EMSCRIPTEN__
+    // The canvas at the screen's own resolution (SDL sizes it); SDL's framebuffer would copy every
+    // pixel through a script loop each frame, so the page is presented by our own copy.
+    w = EM_ASM_INT({ return Module.canvas.width; });
+    h = EM_ASM_INT({ return Module.canvas.height; });
+#else
+    SDL_Surface* shown = SDL_GetWindowSurface(window_);
+    if (!shown) return false;
+    w = shown->w, h = shown->h;
+#endif
+    return w > 0 && h > 0;
+}
+
+DamageTracker::Area SdlRenderer::boundsOf(const DrawCommand& cmd) {
+    if (cmd.kind == DrawCommand::Kind::Pop) return {};
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    auto take = [&](Vec2 canvas) {
+        const Vec2 p = canvasToOutput(canvas);
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    };
+    auto box = [](Vec2 out[4], const Rect& r) {
+        out[0] = {r.x, r.y}, out[1] = {r.x, r.y + r.h}, out[2] = {r.x + r.w, r.y + r.h}, out[3] = {r.x + r.w, r.y};
+    };
+    if (cmd.kind == DrawCommand::Kind::Triangles) {
+        for (const Vertex& v : cmd.vertices) take(v.position);
+    } else {
+        Vec2 quad[4];
+        if (cmd.kind == DrawCommand::Kind::Text && !textPicture(cmd, quad)) return {};
+        else if (cmd.kind == DrawCommand::Kind::PushClip) box(quad, cmd.clip);
+        for (const Vec2& p : cmd.kind == DrawCommand::Kind::PushMask ? cmd.corners : quad) take(p);
+    }
+    if (x0 > x1) return {};
+    // Pixels are picked and edges rounded within a pixel of the exact bounds; filtering reaches one more.
+    constexpr float kMargin = 2, kFar = 1 << 20;
+    x0 = std::clamp(x0 - kMargin, -kFar, kFar), x1 = std::clamp(x1 + kMargin, -kFar, kFar);
+    y0 = std::clamp(y0 - kMargin, -kFar, kFar), y1 = std::clamp(y1 + kMargin, -kFar, kFar);
+    const int ix = int(std::floor(x0)), iy = int(std::floor(y0));
+    return {ix, iy, int(std::ceil(x1)) - ix, int(std::ceil(y1)) - iy};
+}
+
+void SdlRenderer::drawArea(const DrawList& list, const SDL_Rect& canvas, const SDL_Rect& area, Color background) {
+    Pass pass(*this, canvas, area);
+    const std::optional<size_t> covering = pass.lastCovering(list);
+    if (!covering) {
+        SDL_Color bg = toSdl(background);
+        const SDL_Rect fill = intersect(area, canvas);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+        SDL_RenderFillRect(renderer_, &fill);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+    pass.run(list, covering.value_or(0));
+}
+
 void SdlRenderer::draw(const DrawList& list, Color background) {
     stats_ = {};
+    if (lost_.exchange(false)) {
+        ++devicesLost_;
+        remake();
+    }
+    int ww = 0, wh = 0;
+    if (windowPixels(ww, wh) && (!surface_ || surface_->w != ww || surface_->h != wh)) remake(ww, wh);  // resized
+    stats_.devicesLost = std::exchange(devicesLost_, 0);
+    if (!renderer_) return;
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     Letterbox b = letterbox();
     SDL_Rect canvas{int(std::lround(b.x)), int(std::lround(b.y)), int(std::lround(kCanvasWidth * b.scale)),
                     int(std::lround(kCanvasHeight * b.scale))};
-    if (canvas.x > 0 || canvas.y > 0) {  // black bars around the canvas
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
+    const int w = outputWidth(), h = outputHeight();
+    const SDL_Color bg = toSdl(background);
+    // A GPU's output is not kept from frame to frame: it is drawn whole.
+    const DamageTracker::Damage damage = surface_
+                                             ? damage_.next(list, uint32_t(bg.r) << 16 | uint32_t(bg.g) << 8 | bg.b, w,
+                                                            h, [this](const DrawCommand& cmd) { return boundsOf(cmd); })
+                                             : DamageTracker::Damage{true, {}};
+    if (damage.whole) {
+        if (canvas.x > 0 || canvas.y > 0) {  // black bars around the canvas
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderClear(renderer_);
+        }
+        drawArea(list, canvas, canvas, background);
+        unpresentedWhole_ = true;
+        stats_.whole = true;
+        stats_.areasDrawn = 1;
     }
-    Pass pass(*this, canvas);
-    const std::optional<size_t> covering = pass.lastCovering(list);
-    if (!covering) {
-        SDL_Color bg = toSdl(background);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-        SDL_RenderFillRect(renderer_, &canvas);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (const DamageTracker::Area& a : damage.areas) {
+        drawArea(list, canvas, {a.x, a.y, a.w, a.h}, background);
+        unpresented_.push_back(a);
+        ++stats_.areasDrawn;
     }
-    pass.run(list, covering.value_or(0));
     stats_.textsDrawn = texts_->drawnThisFrame();
-    presented_ = false;
+    if (!damage.none()) presented_ = false;
 }
 
 void SdlRenderer::render(Engine& engine) {
@@ -1130,6 +1263,7 @@ void SdlRenderer::render(Engine& engine) {
     RenderWalker::collect(engine.scenes(), frame_);
     Camera* camera = Camera::main();
     background_ = camera ? camera->backgroundColor : Color::black();
+    frameDrawn_ = drawEveryFrame_;
     if (drawEveryFrame_) draw(frame_, background_);
     else presented_ = true;  // not drawn yet: a capture draws it
 }
@@ -1140,7 +1274,12 @@ void SdlRenderer::endOfFrame(Engine&) {
 }
 
 void SdlRenderer::present() {
-    if (!presented_) SDL_RenderPresent(renderer_);
+    if (!presented_ && renderer_) {
+        if (window_) presentToWindow();
+        else SDL_RenderPresent(renderer_);
+    }
+    unpresented_.clear();
+    unpresentedWhole_ = false;
     presented_ = true;
     texts_->endFrame();
     SpriteAsset::tick();
@@ -1153,9 +1292,58 @@ void SdlRenderer::present() {
     for (auto& p : pool_) p.used = false;
 }
 
+void SdlRenderer::presentToWindow() {
+    const bool whole = unpresentedWhole_;
+    std::vector<SDL_Rect> rects;
+    if (whole) rects.push_back({0, 0, surface_->w, surface_->h});
+    else
+        for (const DamageTracker::Area& a : unpresented_)
+            rects.push_back(intersect({a.x, a.y, a.w, a.h}, {0, 0, surface_->w, surface_->h}));
+    std::erase_if(rects, [](const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; });
+    if (rects.empty()) return;
+#ifdef __EMSCRIPTEN__
+    // The surface's bytes are the canvas's own order (R, G, B, A): the changed rectangles are put
+    // straight from the game's memory, through a view of the whole surface made again only when that
+    // memory grows or the surface is made again.
+    EM_ASM(
+        {
+            let view = Module.tidyFrame;
+            if (!view || view.data.buffer != = HEAPU8.buffer ||
+                                               view.tidyAt != = $0 || view.width != = $1 || view.height != = $2) {
+                view = Module.tidyFrame = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, $0, $1 * $2 * 4), $1, $2);
+                view.tidyAt = $0;
+            }
+            const context =
+                Module.tidyContext || (Module.tidyContext = Module.canvas.getContext('2d', {alpha : false}));
+            for (let k = 0; k < $4; ++k) {
+                const r = ($3 >> 2) + k * 4;
+                context.putImageData(view, 0, 0, HEAP32[r], HEAP32[r + 1], HEAP32[r + 2], HEAP32[r + 3]);
+            }
+        },
+        surface_->pixels, surface_->w, surface_->h, rects.data(), int(rects.size()));
+#else
+    SDL_Surface* shown = SDL_GetWindowSurface(window_);
+    if (!shown || shown->w != surface_->w || shown->h != surface_->h) return;  // resized: the next frame is drawn whole
+    const int bytes = shown->format->BytesPerPixel;
+    for (const SDL_Rect& r : rects) {
+        const auto* from =
+            static_cast<const uint8_t*>(surface_->pixels) + size_t(r.y) * surface_->pitch + size_t(r.x) * 4;
+        auto* to = static_cast<uint8_t*>(shown->pixels) + size_t(r.y) * shown->pitch + size_t(r.x) * bytes;
+        SDL_ConvertPixels(r.w, r.h, kHeadlessFormat, from, surface_->pitch, shown->format->format, to, shown->pitch);
+    }
+    SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size()));
+#endif
+}
+
 Sprite SdlRenderer::readPixels() {
-    // After presenting, a window's back buffer is undefined: draw the frame again to read it.
-    if (presented_) draw(frame_, background_);  // also draws a frame an on-demand renderer skipped
+    // After presenting, a GPU's back buffer is undefined: the frame is drawn again to read it. A
+    // surface keeps its pixels; a frame an on-demand renderer skipped is drawn whole.
+    if (surface_ ? !frameDrawn_ : presented_) {
+        if (surface_) damage_.forget();
+        draw(frame_, background_);
+        frameDrawn_ = true;
+    }
+    if (!renderer_) return nullptr;
     int w = outputWidth(), h = outputHeight();
     std::vector<uint8_t> rgba(size_t(w) * h * 4);
     SDL_SetRenderTarget(renderer_, nullptr);

@@ -13,21 +13,32 @@
 // is not drawn;
 // it draws a frame only when a capture reads it (unless told to draw every frame, or
 // TIDY_DRAW_EVERY_FRAME=1 is set), which keeps long headless runs fast.
+// A window without a GPU is drawn the same way, into a surface of the window's size, and presented
+// by copying what changed into the window (or, in a page, onto its canvas).
+// Such a surface keeps its pixels, so a frame redraws only where its draw list differs from the last
+// one drawn (DamageTracker), clipped there, and presents only that; a frame that changed nothing
+// draws and presents nothing. A GPU's renderer draws every frame whole.
+// A lost render device (or lost render targets) drops every texture the renderer made; they are made
+// again from the pictures as they are next drawn, and that frame is drawn whole.
 // In the end-of-frame stage the requested screen captures are written, then the frame is presented.
+#include <atomic>
 #include <memory>
 #include <vector>
 
 #include "platform/core/Subsystem.h"
+#include "platform/render/DamageTracker.h"
 #include "platform/render/DrawList.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/SdlScreenCapture.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/TextRasterizer.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Window;
+union SDL_Event;
 
 namespace engine {
 
@@ -40,7 +51,8 @@ public:
 
     // The software renderer drawing into a 1080 x 1920 surface; null (with a log line) on failure.
     static std::unique_ptr<SdlRenderer> createHeadless();
-    // A renderer for the window: accelerated when the system has one, software otherwise.
+    // A renderer for the window: accelerated when the system has one, else our own drawing into a
+    // surface presented to the window.
     static std::unique_ptr<SdlRenderer> createForWindow(SDL_Window* window, bool vsync);
     // Adds the renderer to the engine's frame and provides its ScreenCapture and TextMeasurer.
     static SdlRenderer* install(Engine& engine, std::unique_ptr<SdlRenderer> renderer);
@@ -53,6 +65,9 @@ public:
     void draw(const DrawList& list, Color background);
     void present();
     void setDrawEveryFrame(bool every) { drawEveryFrame_ = every; }
+    // The next draw draws the whole output, and the next present presents all of it (the window
+    // system lost what it showed, a benchmark times whole frames).
+    void redrawWhole();
     // The last drawn frame (drawn again first if it was already presented), as RGBA rows top to bottom.
     Sprite readPixels();
 
@@ -68,6 +83,8 @@ public:
     int outputHeight() const;
 
     SDL_Renderer* sdl() const { return renderer_; }
+    // A window drawn by our own blitter into a surface (no GPU), presented by copying what changed.
+    bool presentsSurface() const { return window_ != nullptr; }
     const DrawList& lastFrame() const { return frame_; }
     TextRasterizer& text() { return rasterizer_; }
     SdlScreenCapture& capture() { return capture_; }
@@ -80,6 +97,9 @@ public:
         int picturesTinted = 0;   // pictures tinted once into a copy drawn untinted from then on
         int commandsCovered = 0;  // commands not drawn, under an opaque picture over the whole screen
         int masks = 0;
+        int areasDrawn = 0;   // parts of the output redrawn: none when nothing changed
+        bool whole = false;   // the whole output was redrawn
+        int devicesLost = 0;  // textures dropped since the last draw, as the device was lost
     };
     const Stats& stats() const { return stats_; }
 
@@ -89,7 +109,8 @@ public:
     static constexpr uint64_t kPictureRecentFrames = 60;
 
 private:
-    SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
+    SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window = nullptr);
+    static int watchEvents(void* self, SDL_Event* event);
     struct Pass;
     struct Pixels;
     struct Source;
@@ -99,9 +120,22 @@ private:
     // The source's texture, made or brought up to date from its sprite; null for one colour or on failure.
     SDL_Texture* textureFor(const Source& src);
     SDL_Texture* poolTexture(int w, int h, bool target);
+    // Drops every texture with the SDL renderer and makes a new one (over a new surface of w x h when
+    // given): after a lost device or a resized window.
+    void remake(int w = 0, int h = 0);
+    // The window's size in pixels, where this renderer presents its surface into one.
+    bool windowPixels(int& w, int& h) const;
+    void presentToWindow();
+    // The picture a text command shows and the canvas corners it is drawn over (bottom left, top left,
+    // top right, bottom right); null when it shows nothing.
+    const TextCache::Picture* textPicture(const DrawCommand& cmd, Vec2 corners[4]);
+    // The output pixels a command can touch.
+    DamageTracker::Area boundsOf(const DrawCommand& cmd);
+    void drawArea(const DrawList& list, const SDL_Rect& canvas, const SDL_Rect& area, Color background);
 
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Surface* surface_ = nullptr;  // headless output
+    SDL_Surface* surface_ = nullptr;                         // headless output, or what a window without a GPU shows
+    SDL_Window* window_ = nullptr;                           // the window the surface is presented into
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // textures cached in sprites check it
     FontLibrary fonts_;
     TextRasterizer rasterizer_{fonts_};
@@ -112,6 +146,12 @@ private:
     bool presented_ = true;  // nothing drawn since the last present
     bool drawEveryFrame_ = true;
     bool software_ = false;
+    bool frameDrawn_ = true;  // the engine's last frame is on the output
+    std::atomic<bool> lost_{false};
+    int devicesLost_ = 0;
+    DamageTracker damage_;
+    std::vector<DamageTracker::Area> unpresented_;  // drawn since the last present
+    bool unpresentedWhole_ = true;
     Stats stats_;
     struct Pooled {
         SDL_Texture* texture;

@@ -64,7 +64,9 @@ struct SdlRendererTest : ::testing::Test {
     std::unique_ptr<SdlRenderer> renderer = SdlRenderer::createHeadless();
     Sprite shot;
 
+    // A whole frame, as the fast paths draw it.
     void draw(const DrawList& list, Color background = Color::white()) {
+        renderer->redrawWhole();
         renderer->draw(list, background);
         shot = renderer->readPixels();
     }
@@ -103,6 +105,7 @@ TEST_F(SdlRendererTest, BatchesConsecutiveTrianglesOfOneTexture) {
                                         {{x + 50, 10}, Color::white(), {1, 1}}},
                            {0, 1, 2});
         }
+        renderer->redrawWhole();
         renderer->draw(list, Color::white());
         EXPECT_EQ(renderer->stats().geometryCalls, k.calls);
     }
@@ -495,12 +498,66 @@ TEST_F(SdlRendererTest, LetterboxMapsOutputPixelsToTheCanvas) {
     EXPECT_NEAR(back.y, 960, 1e-3);
 }
 
-TEST(SdlRendererWindowTest, APictureScaledAndColouredOnceLooksAsWhenSdlColoursItEachTime) {
+TEST(SdlRendererWindowTest, AWindowWithoutAGpuShowsWhatItDrewAndPresentsOnlyWhatChanged) {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     SDL_Window* window = SDL_CreateWindow("test", 0, 0, 270, 480, SDL_WINDOW_HIDDEN);
     ASSERT_NE(window, nullptr) << SDL_GetError();
     {
         std::unique_ptr<SdlRenderer> renderer = SdlRenderer::createForWindow(window, false);
+        ASSERT_NE(renderer, nullptr);
+        if (!renderer->presentsSurface()) GTEST_SKIP() << "a GPU draws this window";
+        const Sprite blue = solid(3, 3, {20, 120, 220, 255});
+        auto scene = [&](float x) {  // a see-through picture at x over a backdrop
+            DrawList list;
+            Vec2 c[4];
+            box(c, 0, 0, 1080, 1920);
+            list.quad(nullptr, c, Color{0.9f, 0.8f, 0.6f});
+            box(c, x, 100, 300, 200);
+            list.quad(blue, c, Color{1, 1, 1, 0.7f});
+            return list;
+        };
+        DrawList list = scene(100);
+        // What the window shows, as R, G, B, A rows, beside what the renderer drew.
+        auto shownMatchesDrawn = [&] {
+            SDL_Surface* shown = SDL_GetWindowSurface(window);
+            std::vector<uint8_t> rgba(size_t(shown->w) * shown->h * 4);
+            SDL_ConvertPixels(shown->w, shown->h, shown->format->format, shown->pixels, shown->pitch,
+                              SDL_PIXELFORMAT_RGBA32, rgba.data(), shown->w * 4);
+            Sprite drawn = renderer->readPixels();
+            return drawn->width == shown->w && drawn->height == shown->h && rgba == drawn->pixels();
+        };
+        renderer->draw(list, Color::black());
+        renderer->present();
+        EXPECT_TRUE(renderer->stats().whole);
+        EXPECT_TRUE(shownMatchesDrawn());
+        list = scene(130);
+        renderer->draw(list, Color::black());
+        EXPECT_FALSE(renderer->stats().whole);
+        EXPECT_EQ(renderer->stats().areasDrawn, 1);
+        renderer->present();
+        EXPECT_TRUE(shownMatchesDrawn());
+        renderer->draw(list, Color::black());
+        EXPECT_EQ(renderer->stats().areasDrawn, 0) << "nothing changed: nothing drawn";
+
+        SDL_SetWindowSize(window, 360, 640);  // the window's surface is made again
+        renderer->draw(list, Color::black());
+        EXPECT_TRUE(renderer->stats().whole);
+        EXPECT_EQ(renderer->outputWidth(), 360);
+        renderer->present();
+        EXPECT_TRUE(shownMatchesDrawn());
+    }
+    SDL_DestroyWindow(window);
+}
+
+TEST(SdlRendererWindowTest, APictureScaledAndColouredOnceLooksAsWhenSdlColoursItEachTime) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("test", 0, 0, 270, 480, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    {
+        // SDL's own software renderer, as a player may choose it.
+        setenv("SDL_RENDER_DRIVER", "software", 1);
+        std::unique_ptr<SdlRenderer> renderer = SdlRenderer::createForWindow(window, false);
+        unsetenv("SDL_RENDER_DRIVER");
         ASSERT_NE(renderer, nullptr);
         Sprite ramp = solid(16, 8, {0, 0, 0, 0});
         for (int i = 0; i < 16 * 8; ++i) {
