@@ -142,6 +142,7 @@ void Compare::moveNextLevel() {
 Routine Compare::ImageComplete() {
     Node* board = BlocksParent.get();
     if (!board) co_return;
+    if (DiagramCreation* game = DiagramCreation::instance) game->showWholeBoard(0.6f);
     std::vector<Weak<Node>> hidden;
     for (auto& cell : board->children())
         if (!cell->activeSelf()) hidden.emplace_back(cell.get());

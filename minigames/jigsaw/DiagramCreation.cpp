@@ -29,6 +29,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/store/Prefs.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/VerticalLayoutGroup.h"
@@ -280,7 +281,52 @@ void DiagramCreation::diagramCreation() {
     for (int n : layout.area)
         if (Node* cell = board(n)) removePictures(cell);
 
+    fitBoard();
     invoke("disableHorizontalLayout", 0.3f, [this] { disableHorizontalLayout(); });
+}
+
+void DiagramCreation::fitBoard() {
+    boardHome_ = node().anchoredPosition();
+    if (hintblocksParent) overlayHome_ = hintblocksParent->anchoredPosition();
+    // The cells are placed about the board's middle; what shows in play is the play area and its hurdles.
+    float left = 0, right = 0, bottom = 0, top = 0;
+    bool any = false;
+    for (auto& child : node().children()) {
+        if (!child->activeSelf() || child->localScale().x <= 0) continue;
+        const Vec2 at = child->anchoredPosition(), half = child->sizeDelta() * 0.5f;
+        left = any ? std::min(left, at.x - half.x) : at.x - half.x;
+        right = any ? std::max(right, at.x + half.x) : at.x + half.x;
+        bottom = any ? std::min(bottom, at.y - half.y) : at.y - half.y;
+        top = any ? std::max(top, at.y + half.y) : at.y + half.y;
+        any = true;
+    }
+    if (!any) return;
+    // Up to 1.6 times (the tray's pieces are drawn at half the cells' size), leaving 40 px of the
+    // card about the area.
+    const float span = node().sizeDelta().x - 80;
+    const float scale = std::clamp(std::min(span / (right - left), span / (top - bottom)), 1.0f, 1.6f);
+    const Vec2 shift = Vec2{(left + right) / 2, (bottom + top) / 2} * -scale;
+    node().setLocalScale({scale, scale, 1});
+    node().setAnchoredPosition(boardHome_ + shift);
+    if (hintblocksParent) {
+        hintblocksParent->setLocalScale({scale, scale, 1});
+        hintblocksParent->setAnchoredPosition(overlayHome_ + shift);
+    }
+}
+
+void DiagramCreation::showWholeBoard(float seconds) {
+    for (int n : layout.area)
+        if (Node* cell = board(n)) picture(cell);
+    // The pieces fade out of sight but stay: the last one placed runs the pop-in and the result.
+    if (colorBase) {
+        auto* group = colorBase->get<CanvasGroup>();
+        if (!group) group = colorBase->add<CanvasGroup>();
+        group->alpha = 0;
+        group->blocksRaycasts = false;
+    }
+    if (hintblocksParent) hintblocksParent->setActive(false);
+    Tween::scale(&node(), {1, 1, 1}, seconds).ease(Ease::OutCubic);
+    Tween::moveAnchored(&node(), boardHome_, seconds).ease(Ease::OutCubic);
 }
 
 void DiagramCreation::ResetPositionandColorBlockGeneration(Vec3 difference) {

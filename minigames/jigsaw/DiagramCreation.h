@@ -83,6 +83,11 @@ public:
     void HomeScene();
     // The pop-in is over: the completion sound and the result panel.
     void ImageComplete();
+    // The size of the board's cells: a piece is held and laid at it (a small play area is shown larger).
+    float boardScale() const { return node().localScale().x; }
+    // The puzzle is done: the board shows the whole picture in its own cells in place of the pieces,
+    // and goes back to its full size in the card over `seconds`, before the rest pops in.
+    void showWholeBoard(float seconds);
     // The layouts of a data file in the order they are climbed: each one that reads, fewest pieces
     // first, then smallest play area, then file order. Logs each one left out.
     static std::vector<int> rampOf(const nlohmann::json& levels);
@@ -107,6 +112,10 @@ private:
     void ResetPositionandColorBlockGeneration(engine::Vec3 difference);
     void showHint(int k);
     engine::Node* board(int cell) const;
+    // A small play area fills the card: the board (and the hint overlay over it) grows about the play
+    // area's middle, which moves to the card's middle.
+    void fitBoard();
 
     engine::Sprite picture_;
+    engine::Vec2 boardHome_, overlayHome_;  // where the board and its overlay are laid out at full size
 };

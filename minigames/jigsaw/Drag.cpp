@@ -3,6 +3,7 @@
 #include "app/SoundsManager.h"
 #include "app/TransitionEffect.h"
 #include "minigames/jigsaw/Compare.h"
+#include "minigames/jigsaw/DiagramCreation.h"
 #include "platform/core/Engine.h"
 
 using namespace engine;
@@ -20,7 +21,8 @@ void Drag::dragObjects() {
     Node* row = slot ? slot->parent() : nullptr;
     if (row) row->setAsLastSibling();
     if (slot) slot->setAsLastSibling();
-    node().setLocalScale({1, 1, 1});
+    const float held = DiagramCreation::instance ? DiagramCreation::instance->boardScale() : 1;
+    node().setLocalScale({held, held, 1});
     Vec2 pointer = input().pointerPosition();
     node().setPosition({pointer.x, pointer.y, node().position().z});
     if (auto* piece = get<Compare>()) piece->preview();

@@ -73,10 +73,13 @@ TEST_F(JigsawTest, SetUpBuildsTheBoardHurdlesAndTrayFromTheLayout) {
     ASSERT_TRUE(part && whole);
     EXPECT_EQ(part->width, 150);
     auto pixel = [](const Sprite& s, int x, int y) { return &s->pixels()[(size_t(y) * size_t(s->width) + size_t(x)) * 4]; };
-    // The cell is at scale 0: its place from its centre and size.
+    // The cell is at scale 0: its place from its centre and size, in the picture's pixels (the board
+    // is shown larger than the picture's size).
     Rect board = game->node().worldBounds();
     Vec2 centre = at(cell(1)), size = cell(1)->sizeDelta();
-    int x0 = int(centre.x - size.x / 2 - board.x), y0 = int(board.y + board.h - (centre.y + size.y / 2));
+    const float scale = game->boardScale();
+    int x0 = int((centre.x - board.x) / scale - size.x / 2),
+        y0 = int((board.y + board.h - centre.y) / scale - size.y / 2);
     // Each pixel of the part is the picture's pixel at the same place (give or take one).
     auto near = [&](int x, int y) {
         for (int dy = -1; dy <= 1; ++dy)
@@ -118,6 +121,33 @@ TEST_F(JigsawTest, SetUpBuildsTheBoardHurdlesAndTrayFromTheLayout) {
     EXPECT_NE(std::find(tails.begin(), tails.end(), ":Hexa Jigsaw:Start:"), tails.end());
 }
 
+// A small play area is shown larger in the middle of the card, and the whole board goes back to its
+// size in the card as the rest of the picture pops in; a play area as large as the card stays as it is.
+TEST_F(JigsawTest, ASmallPlayAreaFillsTheCardUntilThePictureIsWhole) {
+    openWith(kSmall);
+    // The board's card lies 5 px lower than the board at its full size.
+    const Rect frame = game->node().parent()->find("BoardFrame")->worldBounds();
+    const Vec2 card{frame.x + frame.w / 2, frame.y + frame.h / 2 + 5};
+    EXPECT_FLOAT_EQ(game->boardScale(), 1.6f);
+    EXPECT_EQ(game->hintblocksParent->localScale(), game->node().localScale());
+    Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+    for (int n : {15, 16, 17, 21, 22, 23}) {
+        const Rect r = cell(n)->worldBounds();
+        low = {std::min(low.x, r.x), std::min(low.y, r.y)};
+        high = {std::max(high.x, r.x + r.w), std::max(high.y, r.y + r.h)};
+    }
+    const Vec2 middle = (low + high) * 0.5f;
+    EXPECT_NEAR(middle.x, card.x, 0.5f);
+    EXPECT_NEAR(middle.y, card.y, 0.5f);
+    for (int k : {0, 2, 1}) placeHome(k);
+    seconds(1);
+    EXPECT_FLOAT_EQ(game->boardScale(), 1);
+    EXPECT_EQ(cell(15)->childCount(), 1u) << "the board's own cells show the picture where the pieces lay";
+
+    openWith(jigsawLayout("", "1,7,36,42", "1-7-36-42"));
+    EXPECT_FLOAT_EQ(game->boardScale(), 1);
+}
+
 TEST_F(JigsawTest, FiveToEightPiecesFillBothTrayRows) {
     openWith(jigsawLayout("", "1,2,3,4,5,6", "1-2-3-4-5-6"));
     EXPECT_TRUE(game->colorBase->child(1)->activeSelf());
@@ -132,7 +162,7 @@ TEST_F(JigsawTest, APieceOnFreeCellsIsTakenAndSettlesExactlyOnThem) {
     dragTo(0, home(0) + Vec2{30, -25});  // near enough: each cell lands inside its board cell
     EXPECT_TRUE(piece(0)->Replace);
     EXPECT_EQ(tags({15, 16}), (std::vector<std::string>{"Full", "Full"}));
-    EXPECT_EQ(holder(0)->localScale(), (Vec3{1, 1, 1}));
+    EXPECT_EQ(holder(0)->localScale(), (Vec3{game->boardScale(), game->boardScale(), 1})) << "at the board's size";
     Vec2 settled = at(holder(0));
     EXPECT_NEAR(settled.x, home(0).x, 0.01f);
     EXPECT_NEAR(settled.y, home(0).y, 0.01f);
