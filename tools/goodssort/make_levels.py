@@ -51,6 +51,9 @@ PLACE_Y = -139.15
 # The part of the screen the shelves use: below the awning's scallops and the top bar, down to
 # 12 px above the floor's edge (the floor is the scene's bottom 180 px), so no shelf stands on it.
 AREA_TOP, AREA_BOTTOM = 296, 1728
+FLOOR_TOP = SCREEN_H - 180
+# Where the shelf's picture begins and ends in its box (above it, room the goods are lifted into).
+ART_TOP, ART_BOTTOM = 46, 209
 MARGIN_X = 18                  # screen pixels left free at either side
 GAP_X, GAP_Y = 20, 28          # screen pixels between shelves (three columns fit at scale 1)
 MAX_SCALE = 1.6
@@ -84,8 +87,10 @@ def layout(n):
     if rows > 1:
         gy += min(spare / (rows - 1), 90 / scale) * 0.6
     block_h = rows * SHELF_H + (rows - 1) * gy
-    centre_y = (SCREEN_H / 2 - (AREA_TOP + AREA_BOTTOM) / 2) / scale
-    top = centre_y + block_h / 2
+    # What shows of the shelves (their pictures, not their boxes) sits in the middle of the shop,
+    # as far from the awning's scallops as from the floor's edge.
+    centre_y = (SCREEN_H / 2 - (AREA_TOP + FLOOR_TOP) / 2) / scale
+    top = centre_y + (ART_TOP + block_h - SHELF_H + ART_BOTTOM) / 2
     corners = []
     for i in range(n):
         r, c = divmod(i, cols)

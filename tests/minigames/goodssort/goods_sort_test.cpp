@@ -36,14 +36,20 @@ TEST_F(GoodsSortFixture, EveryLevelOpensWithAFairDealOnShelvesThatFlewToTheirMar
         EXPECT_TRUE(TransitionEffect::IsGameStart);
 
         Node* markers = game->Cur_Lvl->get<GoodsLevel>()->Markers.get();
-        // Every shelf stands in the shop, below the awning and clear of the floor.
-        const Rect awning = NodeInspector::screenRect(*node("Awning"));
-        const Rect floor = NodeInspector::screenRect(*node("Floor"));
+        // Every shelf (its picture, which fills its box from 46 to 209 of 215 px) stands in the shop,
+        // below the awning's scallops (24 px above its box, over its soft shade) and clear of the
+        // floor, and the shelves are in the shop's middle.
+        const float scallops = NodeInspector::screenRect(*node("Awning")).max().y - 24;
+        const float floor = NodeInspector::screenRect(*node("Floor")).y;
+        float shownTop = 1e9f, shownBottom = -1e9f;
         for (auto& marker : markers->children()) {
             const Rect r = NodeInspector::screenRect(*marker);
-            EXPECT_GE(r.y, awning.max().y - 25) << marker->name();
-            EXPECT_LE(r.max().y, floor.y - 8) << marker->name();
+            shownTop = std::min(shownTop, r.y + r.h * 46 / 215);
+            shownBottom = std::max(shownBottom, r.max().y - r.h * 6 / 215);
         }
+        EXPECT_GE(shownTop, scallops + 8);
+        EXPECT_LE(shownBottom, floor - 8);
+        EXPECT_NEAR(shownTop - scallops, floor - shownBottom, 4) << "as far from the awning as from the floor";
         std::map<std::string, int> copies;
         int free = 0;
         for (int s = 0; s < n; ++s) {
