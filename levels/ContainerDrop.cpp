@@ -65,14 +65,19 @@ void ContainerDrop::arrange() {
     const float width = node().size().x;
     float itemWidth = 0;
     for (auto& child : node().children()) itemWidth = std::max(itemWidth, child->size().x);
-    // Side by side across the container, made smaller when they would not fit in it.
-    const float scale = itemWidth > 0 ? std::min(1.0f, 0.95f * width / (float(n) * itemWidth)) : 1;
+    // Two side by side; more in two rows, the later ones in front, half an item's height apart. The
+    // wider row fits the box's front (85% of its picture's width), made smaller only when it would not.
+    const size_t back = n <= 2 ? n : (n + 1) / 2;
+    const float scale = itemWidth > 0 ? std::min(1.0f, 0.85f * width / (float(back) * itemWidth)) : 1;
     const float step = itemWidth * scale;
     for (size_t i = 0; i < n; ++i) {
+        const bool front = i >= back;
+        const size_t inRow = front ? n - back : back, k = front ? i - back : i;
+        const float x = (float(k) - float(inRow - 1) / 2) * step;
+        const float y = n <= 2 ? -std::abs(x) * 0.15f : (front ? -0.22f : 0.22f) * step;
         Node* child = node().child(i);
         child->setLocalScale(Vec3{scale, scale, child->localScale().z});
-        const float x = (float(i) - float(n - 1) / 2) * step;
-        const Vec2 at = node().transformPoint(Vec2{x, -std::abs(x) * 0.15f});
+        const Vec2 at = node().transformPoint(Vec2{x, y});
         Tween::move(child, Vec3{at.x, at.y, child->position().z}, 0.3f).ease(Ease::OutCubic);
     }
 }

@@ -18,8 +18,8 @@ public:
     bool isCounted() const { return counted_; }
     // An item left this container: it is no longer full.
     void childLeft();
-    // Lays what it holds out side by side inside itself (items slide there), so nothing spills
-    // over its edges and each thing shows.
+    // Lays what it holds out inside itself (items slide there), side by side or in two rows, so
+    // nothing spills over its edges and each thing shows.
     void arrange();
     // An item taken out of this container was refused elsewhere: it comes back in.
     void takeBack(engine::Node& item, ItemDrag& drag);

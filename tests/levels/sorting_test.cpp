@@ -185,6 +185,38 @@ TEST_F(SortingTest, AContainerCountsOnceWhenFullAndLetsGoWhenAnItemLeaves) {
 }
 
 // Two rows of three slots; loose items in the level's "Item Container".
+// Three toys in one box: two at the back, the last in front, as large as the box's front allows
+// and all inside it (side by side they were drawn at two thirds of their size and reached its edges).
+TEST_F(SortingTest, AContainerOfThreeHoldsThemInTwoRowsInsideIt) {
+    json toys = json::array();
+    for (int i = 0; i < 3; ++i) toys.push_back(at("Ball", itemSpot(i), pictured({{{"type", "ItemDrag"}}}), {130, 130}));
+    writeMechanicLevel(
+        {layer("G0", {at("Ball", {540, 1300},
+                         {{{"type", "Image"}},
+                          {{"type", "ContainerDrop"}, {"fields", {{"boundary", 140}, {"ChildCount", 3}}}}},
+                         {280, 280})})},
+        {layer("Loose", toys)});
+    startLevel();
+    Node* box = child("Items/G0/Ball");
+    Node* loose = child("Loose");
+    std::vector<Node*> balls{loose->child(0), loose->child(1), loose->child(2)};
+    for (Node* ball : balls) {
+        dragTo(centre(ball), {540, 1300});
+        seconds(0.4f);
+    }
+    ASSERT_EQ(box->childCount(), 3u);
+    const Rect inside = box->worldBounds();
+    for (Node* ball : balls) {
+        const Rect r = ball->worldBounds();
+        EXPECT_GE(r.w, 115) << "drawn near its own size";
+        EXPECT_TRUE(r.x >= inside.x && r.max().x <= inside.max().x && r.y >= inside.y && r.max().y <= inside.max().y)
+            << "inside the box";
+    }
+    EXPECT_LT(centre(balls[2]).y, centre(balls[0]).y) << "the last one in front, lower";
+    EXPECT_NEAR(centre(balls[2]).x, 540, 1) << "in the middle";
+    EXPECT_NEAR(centre(balls[0]).y, centre(balls[1]).y, 1) << "the first two side by side at the back";
+}
+
 TEST_F(SortingTest, ARowOfLikeItemsCompletesAndATakenItemUncompletesIt) {
     auto row = [](const char* name, float y) {
         json slots = json::array();
