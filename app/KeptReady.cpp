@@ -5,6 +5,7 @@
 #include "platform/core/Node.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 
 void KeptReady::keep(const engine::Node& root, bool hiddenToo) {
@@ -12,6 +13,10 @@ void KeptReady::keep(const engine::Node& root, bool hiddenToo) {
     root.getAllInChildren(images, hiddenToo);
     for (auto* image : images)
         if (image->sprite) image->sprite->keepDecoded = true;
+    std::vector<engine::RawImage*> raw;
+    root.getAllInChildren(raw, hiddenToo);
+    for (auto* image : raw)
+        if (image->texture) image->texture->keepDecoded = true;
     std::vector<engine::SpriteRenderer*> sprites;
     root.getAllInChildren(sprites, hiddenToo);
     for (auto* s : sprites)

@@ -80,6 +80,9 @@ public:
     virtual void draw(DrawList& list, const Affine& toScreen) = 0;
     // Runs after the node's children were drawn (masks close their scope here).
     virtual void drawAfterChildren(DrawList&) {}
+    // What it will show once shown, at rest and fully opaque, for work the renderer does before that
+    // first frame (a closed panel's texts drawn ahead); most renderables hand nothing here.
+    virtual void drawAhead(DrawList&) {}
     virtual int sortingOrder() const { return 0; }
 };
 

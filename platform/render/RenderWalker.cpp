@@ -51,7 +51,18 @@ void drawTree(Node& n, DrawList& out, const Affine& identity) {
     for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) (*it)->drawAfterChildren(out);
 }
 
+void drawAhead(Node& n, DrawList& out) {
+    if (!n.alive()) return;
+    for (auto& c : n.components())
+        if (auto* r = dynamic_cast<Renderable*>(c.get()); r && drawsNow(*c)) r->drawAhead(out);
+    for (auto& child : n.children()) drawAhead(*child, out);
+}
+
 }  // namespace
+
+void RenderWalker::collectAhead(const SceneManager& scenes, DrawList& out) {
+    for (Node* root : scenes.roots()) drawAhead(*root, out);
+}
 
 void RenderWalker::collect(const SceneManager& scenes, DrawList& out) {
     std::vector<WorldItem> world;

@@ -11,6 +11,8 @@ namespace engine {
 class RenderWalker {
 public:
     static void collect(const SceneManager& scenes, DrawList& out);
+    // What every renderable of the scene hands for work done ahead (Renderable::drawAhead), shown or not.
+    static void collectAhead(const SceneManager& scenes, DrawList& out);
 };
 
 }  // namespace engine

@@ -32,7 +32,7 @@ bool inRange(uint32_t c, uint32_t lo, uint32_t hi) { return c >= lo && c <= hi; 
 
 }  // namespace
 
-FontLibrary::FontLibrary() {
+FontLibrary::FontLibrary(Hinting hinting) : hinting_(hinting) {
     if (!TTF_WasInit() && TTF_Init() != 0) Log::error(std::string("text: SDL_ttf could not start: ") + TTF_GetError());
     struct Files { Face face; std::initializer_list<const char*> regular, bold; };
     const Files files[] = {
@@ -82,6 +82,8 @@ TTF_Font* FontLibrary::font(Face face, bool bold, int pixelSize, int outline) {
         return nullptr;
     }
     if (s.synthesiseBold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+    const int modes[] = {TTF_HINTING_NORMAL, TTF_HINTING_LIGHT, TTF_HINTING_MONO, TTF_HINTING_NONE};
+    TTF_SetFontHinting(f, modes[int(hinting_)]);
     if (outline > 0) TTF_SetFontOutline(f, outline);
     if (face == Face::Arabic) {
         TTF_SetFontDirection(f, TTF_DIRECTION_RTL);

@@ -19,8 +19,10 @@ namespace engine {
 class FontLibrary {
 public:
     enum class Face { Sans, Devanagari, Arabic, Cjk, Emoji, Count };
+    // How FreeType fits outlines to the pixel grid (SDL_ttf's hinting modes).
+    enum class Hinting { Normal, Light, Mono, None };
 
-    FontLibrary();
+    explicit FontLibrary(Hinting hinting = kHinting);
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
@@ -40,6 +42,9 @@ public:
     // Characters that never start a run of their own: combining marks, joiners, variation selectors.
     static bool joinsPrevious(uint32_t codepoint);
 
+    // The mode the game draws with (README, "Frames and memory": chosen by look and cost).
+    static constexpr Hinting kHinting = Hinting::Normal;
+
 private:
     static constexpr int kEmojiSize = 109;  // Noto Color Emoji's bitmap strike
     static constexpr size_t kOpenFonts = 16;  // far more than one scene's sizes; bounds a long session's
@@ -57,6 +62,7 @@ private:
     Slot& slot(Face face, bool bold) { return slots_[int(face) * 2 + (bold ? 1 : 0)]; }
     Slot slots_[int(Face::Count) * 2];
     std::map<Key, Open> open_;
+    Hinting hinting_;
     uint64_t uses_ = 0;
 };
 

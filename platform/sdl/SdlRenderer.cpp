@@ -249,7 +249,8 @@ struct SdlRenderer::Source {
     const SpriteAsset* sprite = nullptr;
     SDL_Texture* texture = nullptr;
     Pixels pixels;
-    bool textured() const { return sprite || texture; }
+    const TextCache::Picture* text = nullptr;  // a text's picture, whose texture is made when SDL draws it
+    bool textured() const { return sprite || texture || text; }
     const Pixels* blitPixels() const { return pixels.data ? &pixels : nullptr; }
 };
 
@@ -265,15 +266,19 @@ static SpriteTexture& slotOf(const SpriteAsset& s, const std::shared_ptr<int>& a
     return *slot;
 }
 
-const TextCache::Picture* SdlRenderer::textPicture(const DrawCommand& cmd, Vec2 corners[4]) {
-    if (cmd.text.empty() || cmd.style.color.a <= 0 || cmd.boxSize.x <= 0 || cmd.boxSize.y <= 0) return nullptr;
+float SdlRenderer::textScale(const DrawCommand& cmd) const {
     // A grown box draws its text larger (in steps, so a scale tween does not redraw it every frame);
     // a shrunk one draws the full-size picture smaller.
     float grown = std::max(Vec2::distance(cmd.corners[0], cmd.corners[3]) / cmd.boxSize.x,
                            Vec2::distance(cmd.corners[0], cmd.corners[1]) / cmd.boxSize.y);
     float step = grown <= 1 ? 1 : std::pow(2.0f, std::ceil(std::log2(grown) * 2) / 2);
-    const TextCache::Picture& pic = texts_->get(cmd, letterbox().scale * step);
-    if (!pic.texture) return nullptr;
+    return letterbox().scale * step;
+}
+
+const TextCache::Picture* SdlRenderer::textPicture(const DrawCommand& cmd, Vec2 corners[4]) {
+    if (cmd.text.empty() || cmd.style.color.a <= 0 || cmd.boxSize.x <= 0 || cmd.boxSize.y <= 0) return nullptr;
+    const TextCache::Picture& pic = texts_->get(cmd, textScale(cmd));
+    if (pic.empty()) return nullptr;
     auto at = [&](float u, float v) {  // box units from the top left, y down
         Vec2 top = cmd.corners[1] + (cmd.corners[2] - cmd.corners[1]) * (u / cmd.boxSize.x);
         return top + (cmd.corners[0] - cmd.corners[1]) * (v / cmd.boxSize.y);
@@ -757,7 +762,7 @@ struct SdlRenderer::Pass {
         Color tint{1, 1, 1, cmd.style.color.a};
         std::vector<Vertex> quad{
             {at[0], tint, {0, 1}}, {at[1], tint, {0, 0}}, {at[2], tint, {1, 0}}, {at[3], tint, {1, 1}}};
-        Source src{nullptr, pic.texture, {pic.pixels.empty() ? nullptr : pic.pixels.data(), pic.width, pic.height}};
+        Source src{nullptr, nullptr, {pic.pixels.empty() ? nullptr : pic.pixels.data(), pic.width, pic.height}, &pic};
         triangles(src, quad, {0, 1, 2, 0, 2, 3});
     }
 
@@ -863,20 +868,27 @@ struct SdlRenderer::Pass {
     // The last command outside any clip or mask that covers the whole canvas with opaque colour (a
     // scene's backdrop, a curtain), if any: nothing drawn before it would show.
     std::optional<size_t> lastCovering(const DrawList& list) {
-        std::optional<size_t> last;
+        std::vector<size_t> spanning;
         int depth = 0;
         const auto& commands = list.commands();
         for (size_t k = 0; k < commands.size(); ++k) {
             const DrawCommand& cmd = commands[k];
             if (cmd.kind == DrawCommand::Kind::PushClip || cmd.kind == DrawCommand::Kind::PushMask) ++depth;
             else if (cmd.kind == DrawCommand::Kind::Pop) depth = std::max(0, depth - 1);
-            else if (cmd.kind == DrawCommand::Kind::Triangles && depth == 0 && covers(cmd)) last = k;
+            else if (cmd.kind == DrawCommand::Kind::Triangles && depth == 0 && spans(cmd)) spanning.push_back(k);
         }
-        return last;
+        // From the top down: a picture under the topmost cover (a scene's backdrop under the loading
+        // curtain) is not decoded to tell whether it is opaque.
+        for (auto k = spanning.rbegin(); k != spanning.rend(); ++k) {
+            const DrawCommand& cmd = commands[*k];
+            // A window knows it from the picture's last decode: its pixels may be gone, held as a texture.
+            if (!cmd.texture || cmd.texture->opaque()) return *k;
+        }
+        return std::nullopt;
     }
 
-    // One upright quad in an opaque colour over the whole canvas, of no picture or an opaque one.
-    bool covers(const DrawCommand& cmd) {
+    // One upright quad in an opaque colour over the whole canvas (covering it if its picture is opaque).
+    bool spans(const DrawCommand& cmd) {
         const auto& vs = cmd.vertices;
         const auto& is = cmd.indices;
         if (is.size() != 6 || is[3] != is[0] || is[4] != is[2] || std::max({is[0], is[1], is[2], is[5]}) >= vs.size()) return false;
@@ -886,15 +898,19 @@ struct SdlRenderer::Pass {
         if (std::lround(std::min(a.x, b.x)) > canvas.x || std::lround(std::min(a.y, b.y)) > canvas.y ||
             std::lround(std::max(a.x, b.x)) < canvas.x + canvas.w || std::lround(std::max(a.y, b.y)) < canvas.y + canvas.h)
             return false;
-        // A window knows it from the picture's last decode: its pixels may be gone, held as a texture.
-        return !cmd.texture || cmd.texture->opaque();
+        return true;
     }
 
     // Draws the list from command `first` on; the pictures of those before it count as drawn.
     void run(const DrawList& list, size_t first = 0) {
         const auto& commands = list.commands();
-        for (size_t k = 0; k < first; ++k)
+        // Covered now, shown when the cover lifts (a play scene under the loading curtain): its
+        // pictures count as drawn and its texts are drawn ahead, first of those asked for.
+        for (size_t k = 0; k < first; ++k) {
             if (commands[k].texture) commands[k].texture->lastUsed.store(SpriteAsset::clock(), std::memory_order_relaxed);
+            if (commands[k].kind == DrawCommand::Kind::Text)
+                r.texts_->prepare(commands[k], r.textScale(commands[k]), true);
+        }
         r.stats_.commandsCovered = int(first);
         for (size_t k = first; k < commands.size(); ++k) {
             const DrawCommand& cmd = commands[k];
@@ -1071,6 +1087,7 @@ bool SdlRenderer::sourceOf(const Sprite& sprite, Source& src) {
 }
 
 SDL_Texture* SdlRenderer::textureFor(const Source& src) {
+    if (src.text) return texts_->texture(*src.text);
     if (src.texture || !src.sprite) return src.texture;
     const SpriteAsset& s = *src.sprite;
     SpriteTexture& slot = slotOf(s, alive_);
@@ -1158,6 +1175,7 @@ void SdlRenderer::remake(int w, int h) {
     SDL_GetRendererInfo(renderer_, &info);
     software_ = info.flags & SDL_RENDERER_SOFTWARE;
     texts_ = std::make_unique<TextCache>(renderer_, rasterizer_, surface_ != nullptr);
+    textsAhead_ = true;
     redrawWhole();
 }
 
@@ -1266,7 +1284,19 @@ void SdlRenderer::render(Engine& engine) {
     frameDrawn_ = drawEveryFrame_;
     if (drawEveryFrame_) draw(frame_, background_);
     else presented_ = true;  // not drawn yet: a capture draws it
+    if (textsAhead_ && drawEveryFrame_) {
+        // Every text the new scene may show (its closed panels' too), drawn ahead in the frames' spare
+        // time, so opening a panel draws none anew. Laid out now, after the scene's first layout.
+        DrawList ahead;
+        RenderWalker::collectAhead(engine.scenes(), ahead);
+        const float scale = letterbox().scale;
+        for (const DrawCommand& cmd : ahead.commands())
+            if (cmd.kind == DrawCommand::Kind::Text) texts_->prepare(cmd, scale);
+    }
+    textsAhead_ = false;
 }
+
+void SdlRenderer::sceneLoaded(Engine&) { textsAhead_ = true; }
 
 void SdlRenderer::endOfFrame(Engine&) {
     capture_.writePending();

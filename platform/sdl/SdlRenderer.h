@@ -60,6 +60,7 @@ public:
 
     void render(Engine& engine) override;
     void endOfFrame(Engine& engine) override;
+    void sceneLoaded(Engine& engine) override;
 
     // Draws a draw list over the background (the frame's own, or one made by a tool or a benchmark).
     void draw(const DrawList& list, Color background);
@@ -126,6 +127,8 @@ private:
     // The window's size in pixels, where this renderer presents its surface into one.
     bool windowPixels(int& w, int& h) const;
     void presentToWindow();
+    // Output pixels per box unit a text command's picture is drawn at.
+    float textScale(const DrawCommand& cmd) const;
     // The picture a text command shows and the canvas corners it is drawn over (bottom left, top left,
     // top right, bottom right); null when it shows nothing.
     const TextCache::Picture* textPicture(const DrawCommand& cmd, Vec2 corners[4]);
@@ -145,6 +148,7 @@ private:
     Color background_ = Color::black();
     bool presented_ = true;  // nothing drawn since the last present
     bool drawEveryFrame_ = true;
+    bool textsAhead_ = true;  // a scene arrived whose texts are not asked for ahead yet
     bool software_ = false;
     bool frameDrawn_ = true;  // the engine's last frame is on the output
     std::atomic<bool> lost_{false};

@@ -44,6 +44,8 @@ void Text::drawGraphic(DrawList& list, const Affine& m, Color c) {
     list.text(text, s, q, {r.w, r.h}, keepReady);  // the box's own size: a scaled label grows instead of reflowing
 }
 
+void Text::drawAhead(DrawList& list) { drawGraphic(list, Affine{}, color); }
+
 void Text::inspect(nlohmann::json& out) const { out["text"] = text; }
 
 void Text::describe(TypeBuilder<Text>& t) {

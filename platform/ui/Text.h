@@ -31,6 +31,9 @@ public:
     // Size the text takes at its font size, wrapped at the rectangle's width when it wraps.
     Vec2 preferredSize() const;
 
+    // Its text command as drawn at rest, shown or not (so its picture can be drawn before it shows).
+    void drawAhead(DrawList& list) override;
+
     void inspect(nlohmann::json& node) const override;
     static void describe(TypeBuilder<Text>& t);
 

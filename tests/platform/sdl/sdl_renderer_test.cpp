@@ -13,6 +13,9 @@
 #include "platform/resources/PngFile.h"
 #include "platform/resources/Resources.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiSystems.h"
 
 using namespace engine;
 
@@ -437,6 +440,70 @@ TEST_F(SdlRendererTest, WhatAnOpaquePictureOverTheWholeScreenCoversIsNotDrawn) {
         EXPECT_EQ(at(800, 400), k.bottomRight) << k.name;
         EXPECT_EQ(at(120, 120), (Rgba{0, 255, 0, 255})) << k.name;
     }
+}
+
+TEST_F(SdlRendererTest, APictureUnderTheTopmostCoverIsNotDecodedAndItsTextsAreDrawnAhead) {
+    int decodes = 0;
+    auto backdrop = std::make_shared<SpriteAsset>();
+    backdrop->width = backdrop->height = 2;
+    backdrop->decodeLater([&](std::vector<uint8_t>& out) {
+        ++decodes;
+        out.assign(16, 255);
+        return true;
+    });
+    Vec2 screen[4], label[4];
+    box(screen, 0, 0, 1080, 1920);
+    box(label, 100, 100, 600, 200);
+    auto scene = [&](bool covered) {
+        DrawList list;
+        list.quad(backdrop, screen, Color::white());
+        list.text("Tap to Start", TextStyle{}, label, {600, 200});
+        if (covered) list.quad(solid(2, 2, {0, 0, 255, 255}), screen, Color::white());
+        renderer->draw(list, Color::white());
+        renderer->present();
+        return renderer->stats();
+    };
+    SdlRenderer::Stats underCurtain = scene(true);
+    EXPECT_EQ(underCurtain.commandsCovered, 2);
+    EXPECT_EQ(underCurtain.textsDrawn, 0);
+    EXPECT_EQ(decodes, 0) << "the backdrop was decoded to learn whether it covers the screen";
+    EXPECT_EQ(scene(false).textsDrawn, 0) << "the covered text was not drawn ahead";
+    shot = renderer->readPixels();
+    int inked = 0;
+    for (int x = 100; x < 700; ++x) inked += at(x, 200).r < 128;
+    EXPECT_GT(inked, 20) << "the text drawn ahead does not show";
+}
+
+TEST(SdlRendererFrameTest, AClosedPanelsTextsAreDrawnAheadSoOpeningItDrawsNone) {
+    Engine engine;
+    addUiSystems(engine);
+    SdlRenderer* renderer = SdlRenderer::install(engine, SdlRenderer::createHeadless());
+    ASSERT_TRUE(renderer);
+    renderer->setDrawEveryFrame(true);  // as a window's renderer and the frame benchmark do
+    Node* cam = engine.scenes().sceneRoot().addChild("Main Camera");
+    cam->setTag("MainCamera");
+    cam->add<Camera>()->backgroundColor = Color::white();
+    Node* canvas = engine.scenes().sceneRoot().addChild("Canvas");
+    canvas->add<Canvas>();
+    Node* panel = canvas->addChild("Panel");
+    panel->stretchToParent();
+    std::vector<std::string> words = {"Mini Games", "Goods Sort", "Hexagon Puzzle", "Odd One Out"};
+    for (const std::string& w : words) {
+        Node* label = panel->addChild(w);
+        label->setSizeDelta({600, 120});
+        label->add<Text>()->text = w;
+    }
+    panel->setActive(false);
+    // The scene's first frame asks for them; each frame's end draws some within its slice.
+    for (int frame = 0; frame < 30; ++frame) engine.step();
+    panel->setActive(true);
+    engine.step();
+    EXPECT_EQ(renderer->stats().textsDrawn, 0);
+    // And they show: the middle of the screen is inked by the four labels drawn over each other.
+    Sprite shown = renderer->readPixels();
+    int inked = 0;
+    for (int x = 240; x < 840; ++x) inked += shown->pixels()[(size_t(960) * 1080 + x) * 4 + 1] < 128;
+    EXPECT_GT(inked, 20);
 }
 
 TEST_F(SdlRendererTest, TextIsRasterisedOncePerChangeNotPerFrame) {
