@@ -156,7 +156,7 @@ DamageTracker::Damage DamageTracker::next(const DrawList& list, uint32_t backgro
         }
         while (i < was.size()) unmatchedWas(i++);
         while (j < now.size()) unmatchedNow(j++);
-        damage.whole = scopesDiffer || openWas != 0 || openNow != 0 || areas.pixels() * 5 > (long long)w * h * 3;
+        damage.whole = scopesDiffer || openWas != 0 || openNow != 0 || areas.pixels() * 10 > (long long)w * h * 9;
         // A mask's layer is drawn through SDL and laid on as a whole: damage over one redraws all.
         for (const auto* side : {&was, &now})
             for (const DrawCommand& c : *side)

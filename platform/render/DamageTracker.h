@@ -6,7 +6,7 @@
 // the damage only matched commands draw, in the same order, so the old pixels there are the new ones.
 // The whole output counts as damaged when that is not certain: the first frame, another background or
 // output size, a clip or mask scope opened or closed differently, damage touching a mask, or damage
-// over most of the output anyway.
+// over nearly all of the output anyway (a frame drawn in parts costs a walk of the list per part).
 #include <cstdint>
 #include <functional>
 #include <vector>
