@@ -316,4 +316,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE void tidy_back() {
         SDL_PushEvent(&ev);
     }
 }
+
+// A GPU's WebGL context the browser took away and gave back (the page's script calls this): every
+// texture is made again, as after a lost render device.
+extern "C" EMSCRIPTEN_KEEPALIVE void tidy_render_lost() {
+    SDL_Event ev{};
+    ev.type = SDL_RENDER_DEVICE_RESET;
+    SDL_PushEvent(&ev);
+}
 #endif

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+// The page's present (platform/web/runtime_library.js).
+extern "C" void tidy_present(const void* pixels, int width, int height, const int* rects, int count);
 #endif
 
 #include <algorithm>
@@ -1332,25 +1334,8 @@ void SdlRenderer::presentToWindow() {
     std::erase_if(rects, [](const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; });
     if (rects.empty()) return;
 #ifdef __EMSCRIPTEN__
-    // The surface's bytes are the canvas's own order (R, G, B, A): the changed rectangles are put
-    // straight from the game's memory, through a view of the whole surface made again only when that
-    // memory grows or the surface is made again.
-    EM_ASM(
-        {
-            let view = Module.tidyFrame;
-            if (!view || view.data.buffer != = HEAPU8.buffer ||
-                                               view.tidyAt != = $0 || view.width != = $1 || view.height != = $2) {
-                view = Module.tidyFrame = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, $0, $1 * $2 * 4), $1, $2);
-                view.tidyAt = $0;
-            }
-            const context =
-                Module.tidyContext || (Module.tidyContext = Module.canvas.getContext('2d', {alpha : false}));
-            for (let k = 0; k < $4; ++k) {
-                const r = ($3 >> 2) + k * 4;
-                context.putImageData(view, 0, 0, HEAP32[r], HEAP32[r + 1], HEAP32[r + 2], HEAP32[r + 3]);
-            }
-        },
-        surface_->pixels, surface_->w, surface_->h, rects.data(), int(rects.size()));
+    // The surface's bytes are the canvas's own order (R, G, B, A): put straight from memory.
+    tidy_present(surface_->pixels, surface_->w, surface_->h, &rects[0].x, int(rects.size()));
 #else
     SDL_Surface* shown = SDL_GetWindowSurface(window_);
     if (!shown || shown->w != surface_->w || shown->h != surface_->h) return;  // resized: the next frame is drawn whole

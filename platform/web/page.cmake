@@ -11,7 +11,7 @@ target_link_options(tidyup PRIVATE
   "-sEXPORTED_RUNTIME_METHODS=['FS','ccall','UTF8ToString','addRunDependency','removeRunDependency']"
   # SDL's audio resumes the page's audio context on the first touch, as browsers require.
   --js-library ${CMAKE_CURRENT_LIST_DIR}/runtime_library.js "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['tidy_runtime_pieces']"
-  "-sEXPORTED_FUNCTIONS=['_main','_tidy_drive_command','_tidy_storage_copied','_tidy_back']")
+  "-sEXPORTED_FUNCTIONS=['_main','_tidy_drive_command','_tidy_storage_copied','_tidy_back','_tidy_render_lost']")
 
 add_custom_target(page ALL
   COMMAND python3 ${CMAKE_SOURCE_DIR}/tools/web/pack_page.py --source ${CMAKE_SOURCE_DIR} --built ${TIDY_HOST_ASSETS}

@@ -60,6 +60,11 @@
   addEventListener('pagehide', keep);
   document.addEventListener('visibilitychange', () => { if (document.hidden) keep(); });
 
+  // A WebGL context the browser takes away (a GPU's reset, too many pages) is asked back, and once
+  // back the game makes its textures again.
+  canvas.addEventListener('webglcontextlost', (e) => e.preventDefault());
+  canvas.addEventListener('webglcontextrestored', () => { if (Module.calledRun) Module.ccall('tidy_render_lost', null, [], []); });
+
   // The back gesture and the browser's back button step back through one entry the page keeps for
   // itself, and act as the game's back key instead of leaving the game.
   history.pushState({ tidy: true }, '');
