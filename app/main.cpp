@@ -68,23 +68,30 @@ int main(int argc, char** argv) {
 
     Driver driver(*engine, DriverLink::answer);
     auto frameLog = options->frameLog.empty() ? nullptr : FrameLog::open(options->frameLog);
+    // The process ends as soon as the game is over and its saves are closed (Bootstrap::leave).
+    auto leave = [&](int status) {
+        frameLog.reset();  // written out
+        return Bootstrap::leave(*engine, status);
+    };
     if (!options->headless) {
         WindowHost window(*engine, {options->windowWidth, options->windowHeight, options->fullscreen});
         if (!window.open()) return 1;
         window.setFrameLog(frameLog.get());
-        if (!options->drive) return window.run();
+        if (!options->drive) return leave(window.run());
         LineReader& commands = DriverLink::commands();
-        return window.run({[&] {
-                               driver.poll(commands);
-                               driver.beforeFrame();
-                           },
-                           [&] {
-                               driver.afterFrame();
-                               if (engine->quitRequested()) driver.gameQuit();
-                           },
-                           [&] { return !driver.quitRequested(); }});
+        // A command ends the wait for the display's next frame (so "quit" is not kept waiting).
+        commands.onArrival(WindowHost::wake);
+        return leave(window.run({[&] {
+                                     driver.poll(commands);
+                                     driver.beforeFrame();
+                                 },
+                                 [&] {
+                                     driver.afterFrame();
+                                     if (engine->quitRequested()) driver.gameQuit();
+                                 },
+                                 [&] { return !driver.quitRequested(); }}));
     }
     HeadlessHost host(*engine);
     host.setFrameLog(frameLog.get());
-    return host.run(options->drive ? &driver : nullptr, std::cin);
+    return leave(host.run(options->drive ? &driver : nullptr, std::cin));
 }

@@ -10,12 +10,17 @@ namespace engine {
 LineReader::LineReader(std::istream& in) {
     std::thread([shared = shared_, &in] {
         std::string line;
-        while (readLine(in, line, Driver::maxLineBytes)) {
-            std::lock_guard lock(shared->mutex);
-            shared->lines.push_back(std::move(line));
-        }
-        std::lock_guard lock(shared->mutex);
-        shared->ended = true;
+        auto arrived = [&shared](auto&& change) {
+            std::function<void()> wake;
+            {
+                std::lock_guard lock(shared->mutex);
+                change();
+                wake = shared->wake;
+            }
+            if (wake) wake();
+        };
+        while (readLine(in, line, Driver::maxLineBytes)) arrived([&] { shared->lines.push_back(std::move(line)); });
+        arrived([&] { shared->ended = true; });
     }).detach();
 }
 
@@ -30,6 +35,11 @@ bool LineReader::poll(std::string& line) {
     line = std::move(shared_->lines.front());
     shared_->lines.pop_front();
     return true;
+}
+
+void LineReader::onArrival(std::function<void()> wake) {
+    std::lock_guard lock(shared_->mutex);
+    shared_->wake = std::move(wake);
 }
 
 bool LineReader::finished() const {

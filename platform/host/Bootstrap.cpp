@@ -1,5 +1,9 @@
 #include "platform/host/Bootstrap.h"
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <iostream>
 #include <random>
 
 #include "platform/audio/Audio.h"
@@ -54,6 +58,24 @@ bool Bootstrap::startScene(Engine& engine, const std::string& name) {
     if (!engine.scenes().applyPending()) return false;
     for (auto* s : engine.subsystems()) s->sceneLoaded(engine);
     return true;
+}
+
+int Bootstrap::leave(Engine& engine, int status) {
+#ifdef TIDY_FULL_TEARDOWN
+    (void)engine;
+    return status;
+#else
+    // Taking it all apart took longer than the rest of the exit (freeing every picture and node,
+    // closing fonts and the window); nothing of it reaches the disk but the store.
+    if (auto* store = engine.find<KeyValueStore>()) store->close();
+    // Only the output streams: flushing every stream would wait on the driver's thread blocked
+    // reading standard input.
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    ::_exit(status);
+#endif
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #endif
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -36,6 +37,9 @@ Key keyOf(const SDL_Keysym& k) {
         default: return Key::Other;
     }
 }
+
+// The event wake() pushes; registered with SDL when the first window opens.
+std::atomic<Uint32> wakeEvent{0};
 
 bool hasVideoDriver(const char* name) {
     for (int i = 0, n = SDL_GetNumVideoDrivers(); i < n; ++i)
@@ -76,6 +80,10 @@ bool WindowHost::open() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::error(std::string("window: no display to open a window on: ") + SDL_GetError());
         return false;
+    }
+    if (!wakeEvent) {
+        const Uint32 type = SDL_RegisterEvents(1);
+        if (type != Uint32(-1)) wakeEvent = type;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     WindowFit::Area area{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), options_.width, options_.height};
@@ -230,8 +238,30 @@ void WindowHost::handle(const SDL_Event& ev) {
             engine_.input().push(e);
             break;
         }
-        default: break;
+        default:
+            if (ev.type == wakeEvent && ev.type) woken_ = true;
+            break;
+        }
+}
+
+void WindowHost::wake() {
+    SDL_Event ev{};
+    ev.type = wakeEvent;
+    if (ev.type) SDL_PushEvent(&ev);
+}
+
+void WindowHost::sleepUntil(uint64_t due) {
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    // Input that comes in meanwhile is taken now (it goes to the next frame); a close or a driver
+    // command (also one that came during the last frame) starts that frame at once.
+    for (SDL_Event ev; !closed_ && !woken_;) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        // Whole milliseconds, rounded down: the frame starts at most a millisecond early.
+        const int ms = now < due ? int((due - now) * 1000 / frequency) : 0;
+        if (ms <= 0 || !SDL_WaitEventTimeout(nullptr, ms)) break;
+        while (SDL_PollEvent(&ev)) handle(ev);
     }
+    woken_ = false;
 }
 
 bool WindowHost::pumpEvents() {
@@ -273,6 +303,8 @@ int WindowHost::run(const Hooks& hooks) {
         float dt = float(seconds(last, now));
         last = now;
         if (hooks.beforeFrame) hooks.beforeFrame();
+        // A driver's "quit" taken just now ends the loop before another frame is drawn.
+        if (hooks.keepRunning && !hooks.keepRunning()) return false;
         const Uint64 start = SDL_GetPerformanceCounter();
         engine_.frame(dt);  // clamped to Time::maxDeltaTime
         const Uint64 end = SDL_GetPerformanceCounter();
@@ -295,7 +327,7 @@ int WindowHost::run(const Hooks& hooks) {
             due = after;
             return true;
         }
-        SDL_Delay(Uint32(seconds(after, due) * 1000));
+        sleepUntil(due);
         return true;
     });
     return 0;

@@ -57,6 +57,8 @@ public:
     bool pumpEvents();
     // Translates one SDL event into input, application state or a window action.
     void handle(const SDL_Event& event);
+    // Ends the wait for the next frame at once (from any thread): a driver command came in.
+    static void wake();
 
     bool minimised() const { return minimised_; }
     bool fullscreen() const;
@@ -73,6 +75,9 @@ private:
     void setMinimised(bool minimised);
     void setIcon();
     void fitFrame();
+    // Sleeps until the performance counter reaches `due`, taking events meanwhile; a closed window or
+    // a wake() ends the sleep early.
+    void sleepUntil(uint64_t due);
 
     Engine& engine_;
     Options options_;
@@ -81,6 +86,7 @@ private:
     FrameLog* frameLog_ = nullptr;
     bool minimised_ = false;
     bool closed_ = false;
+    bool woken_ = false;
     bool restartClock_ = true;
     // A window fitted to the display waits this many frames for the window manager's frame size.
     static constexpr int kFitChecks = 120;

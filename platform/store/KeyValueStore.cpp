@@ -129,15 +129,21 @@ struct KeyValueStore::Impl {
     // Where a read-only save with a journal is read from a private copy (removed on closing).
     std::string copyFolder;
 
-    ~Impl() {
+    ~Impl() { finish(); }
+
+    // A last attempt at what is still only in memory, then the file is closed: from here on the
+    // store is memory only.
+    void finish() {
         if (mode == Mode::Saving && !pending.empty()) {
             std::string reason;
             if (!writePending(reason))
                 Log::error("store: " + std::to_string(pending.size()) + " values could not be saved before closing (" + reason + ")");
         }
         close(false);
+        mode = Mode::Memory;
         std::error_code ec;
         if (!copyFolder.empty()) fs::remove_all(copyFolder, ec);
+        copyFolder.clear();
     }
 
     // keepAsFound: close without checkpointing, so a file set aside is left exactly as it was.
@@ -375,6 +381,8 @@ struct KeyValueStore::Impl {
 KeyValueStore::KeyValueStore(const std::string& dataFolder) : impl_(std::make_unique<Impl>()) { impl_->start(dataFolder); }
 
 KeyValueStore::~KeyValueStore() = default;
+
+void KeyValueStore::close() { impl_->finish(); }
 
 int KeyValueStore::getInt(std::string_view key, int defaultValue) const {
     return impl_->read(key, defaultValue, [](sqlite3_stmt* s) -> std::optional<int> {

@@ -37,6 +37,9 @@ public:
     explicit KeyValueStore(const std::string& dataFolder);
     // Makes a last attempt to save values still held in memory.
     ~KeyValueStore();
+    // The same, ahead of the destructor, for a process about to end: every value is on disk (or said
+    // not to be) and the file is closed. Later reads see only what is in memory, later writes stay there.
+    void close();
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
 

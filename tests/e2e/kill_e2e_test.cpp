@@ -170,3 +170,31 @@ TEST(KillE2E, NoKillLosesAnAcknowledgedWriteOrTearsALevelCompletion) {
               << (testing::Test::HasFailure() ? "a write lost or a completion torn" : "nothing lost, nothing torn") << "\n";
     EXPECT_GT(completions, rounds / 10) << "the rounds reached their completions";
 }
+
+// The game leaves without taking itself apart; what it saved up to the quit is all in the file,
+// which was closed (no journal left behind).
+TEST(KillE2E, QuitRightAfterWritesKeepsThemAll) {
+    const fs::path folder = fs::temp_directory_path() / ("tidy-quit-" + std::to_string(std::random_device()()));
+    json acknowledged;
+    {
+        DriverClient game({}, folder);
+        e2e::wait(game, 2.5);
+        e2e::tap(game, {{"onClick", "OpenSettingPnl"}});
+        e2e::wait(game, 1);
+        for (const char* path : {"Canvas/SettingDimmer/SettingPnl/MusicRow/MusicBtn",
+                                 "Canvas/SettingDimmer/SettingPnl/SoundRow/SoundBtn"}) {
+            const auto at = e2e::centreOf(e2e::node(game, path));
+            ASSERT_EQ(game.send({{"cmd", "tap"}, {"x", at[0]}, {"y", at[1]}})["ok"], true);
+        }
+        acknowledged = e2e::store(game);
+        ASSERT_EQ(intOf(acknowledged, "IsMusicOn") + intOf(acknowledged, "IsSoundOn"), 0) << acknowledged.dump();
+        EXPECT_EQ(game.send({{"cmd", "quit"}}), json({{"ok", true}}));
+        EXPECT_EQ(game.finish(), 0);
+    }
+    EXPECT_FALSE(fs::exists(folder / "save.db-wal"));
+    const testsupport::SaveFile save((folder / "save.db").string());
+    EXPECT_EQ(save.integrity(), "ok");
+    EXPECT_EQ(save.rows(), acknowledged);
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+}

@@ -97,6 +97,25 @@ TEST(KeyValueStore, CreatesTheDataFolderAndKeepsValuesAcrossReopening) {
                                                     "LevelCount12":1,"ScrollPosition":0.1})"));
 }
 
+// Closed ahead of its end (a process about to leave at once), the store has put everything in the
+// file and let it go; what comes after stays in memory.
+TEST(KeyValueStore, ClosingEarlyLeavesEveryValueInTheFileAndNothingOpen) {
+    TempFolder folder;
+    KeyValueStore store(folder.path());
+    store.setInt("LevelCount3", 1);
+    store.setString("Name", "Plimsy");
+    store.close();
+    EXPECT_EQ(filesStartingWith(folder.path(), "save.db"), std::vector<std::string>{"save.db"})
+        << "no journal left open";
+    EXPECT_EQ(testsupport::SaveFile(store.path()).rows(),
+              nlohmann::json::parse(R"({"LevelCount3":1,"Name":"Plimsy"})"));
+
+    store.setInt("LevelCount4", 1);
+    EXPECT_EQ(store.getInt("LevelCount4", 0), 1);
+    EXPECT_FALSE(store.persistent());
+    EXPECT_EQ(KeyValueStore(folder.path()).getInt("LevelCount4", 0), 0);
+}
+
 // A file that is not a save of ours is never read as one nor written into: it is set aside as it was.
 TEST(KeyValueStore, DamagedOrForeignFileIsMovedAsideWhole) {
     struct Case {
