@@ -11,13 +11,18 @@
 namespace {
 
 constexpr float kFadeSeconds = 0.4f;
+// Over a result: between the card (its lowest edge 1603 px down) and a message (its top 164 px up).
+constexpr float kOverResultBottom = 172;
 
 }  // namespace
 
 void SaveNotice::awake() {
     group.reset(notice ? notice->get<engine::CanvasGroup>() : nullptr);
     if (!group) engine::Log::warning("SaveNotice: its notice needs a canvas group");
-    if (notice) notice->setActive(false);
+    if (notice) {
+        designedAt = notice->anchoredPosition();
+        notice->setActive(false);
+    }
 }
 
 bool SaveNotice::showsHere() {
@@ -27,9 +32,22 @@ bool SaveNotice::showsHere() {
     return engine::scenes().activeName() == "Home" && !BackKey::panelOpen();
 }
 
+// At the top of the home menu; over a result, below its card, clear of the dimmed top bar's
+// controls (the result's heading leaves no room between them).
+void SaveNotice::place(bool overResult) {
+    if (placedOverResult == overResult) return;
+    placedOverResult = overResult;
+    const float edge = overResult ? 0.0f : 1.0f;
+    notice->setAnchors({0.5f, edge}, {0.5f, edge});
+    notice->setPivot({0.5f, edge});
+    notice->setAnchoredPosition({designedAt.x, overResult ? kOverResultBottom : designedAt.y});
+}
+
 void SaveNotice::update() {
     if (!group || !notice) return;
+    const bool overResult = TransitionEffect::instance && TransitionEffect::instance->resultShown();
     const float target = engine::Prefs::savingFails() && showsHere() ? 1.0f : 0.0f;
+    place(overResult);
     // Real time: a paused game still says it.
     const float step = engine::gameTime().unscaledDeltaTime / kFadeSeconds;
     if (target > 0 && !notice->activeSelf()) {

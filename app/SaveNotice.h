@@ -1,6 +1,6 @@
 #pragma once
 // Tells the player, calmly, when progress is not being saved (a full disk, a read-only save): a
-// small line at the top of the home menu and of a level's result, faded in while some progress is
+// small line at the top of the home menu and below a result's card, faded in while some progress is
 // held only in memory and faded out as soon as saving works again. Kept across scene loads; the
 // notice node is active exactly while it shows.
 #include "platform/core/Component.h"
@@ -24,5 +24,9 @@ public:
     engine::Weak<engine::Node> notice;  // with a CanvasGroup
 
 private:
+    void place(bool overResult);
+
     engine::Weak<engine::CanvasGroup> group;
+    engine::Vec2 designedAt;  // the template's place, hanging from the top
+    bool placedOverResult = false;
 };

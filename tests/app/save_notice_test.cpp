@@ -59,6 +59,21 @@ TEST_F(SaveNoticeTest, ShowsOnHomeAndOverAResultWhileProgressIsOnlyInMemory) {
     seconds(4);
     EXPECT_TRUE(te->resultShown());
     EXPECT_TRUE(shown()) << "the result says the level was not saved";
+    // Below the card, clear of the dimmed top bar's controls (it lay across them at the top).
+    seconds(1);
+    auto rectOf = [&](const char* path) {
+        engine::Node* n = engine.scenes().findPath(path);
+        EXPECT_NE(n, nullptr) << path;
+        return n ? engine::NodeInspector::screenRect(*n) : engine::Rect{};
+    };
+    const engine::Rect notice = rectOf("SaveNoticeCanvas/SafeArea/SaveNotice");
+    EXPECT_GE(notice.y, rectOf("TransCanvas/Panel/Result/Card").max().y);
+    EXPECT_LE(notice.max().y, 1920);
+
+    te->GoHome();  // the result's Home control
+    seconds(3);
+    EXPECT_TRUE(shown());
+    EXPECT_LT(rectOf("SaveNoticeCanvas/SafeArea/SaveNotice").y, 200) << "at the top of the home menu again";
 }
 
 TEST_F(SaveNoticeTest, LeavesTheHomePanelsHeadingsInSight) {
