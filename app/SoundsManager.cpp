@@ -22,13 +22,14 @@ void setMute(engine::AudioSource* source, bool mute) {
 void SoundsManager::start() {
     controller = this;
     if (BgMusics.size() < 2) engine::Log::warning("SoundsManager: BgMusics needs two tracks");
+    // Muted before the music starts: a game with the music off never plays a moment of it.
+    music(engine::Prefs::getInt(SaveKeys::IsMusicOn, 1) == 0);
+    sound(engine::Prefs::getInt(SaveKeys::IsSoundOn, 1) == 0);
     if (backgroundSource) {
         if (!BgMusics.empty()) backgroundSource->setClip(BgMusics[engine::Random::range(0, std::min<int>(2, int(BgMusics.size())))]);
         // The source starts its looping track when its object comes on.
         backgroundSource->node().setActive(true);
     }
-    music(engine::Prefs::getInt(SaveKeys::IsMusicOn, 1) == 0);
-    sound(engine::Prefs::getInt(SaveKeys::IsSoundOn, 1) == 0);
 }
 
 void SoundsManager::onDestroy() {
@@ -74,6 +75,8 @@ void SoundsManager::play(Sound sound) {
     case Sound::Cue: controller->CueSound(); break;
     }
 }
+
+bool SoundsManager::effectsMuted() { return controller && controller->clickSource && controller->clickSource->mute(); }
 
 void SoundsManager::effect(const engine::AudioClip& clip, float volume) {
     if (clip && controller && controller->clickSource) controller->clickSource->playOneShot(clip, volume);

@@ -44,6 +44,8 @@ public:
     static void play(Sound sound);
     // A game's own effect, on the click source, so that the sound setting mutes it with the rest.
     static void effect(const engine::AudioClip& clip, float volume = 1);
+    // Whether the sound setting has the effects off (a scene's own sources follow it).
+    static bool effectsMuted();
     void music(bool value);  // true silences the music
     void sound(bool value);  // true silences the effects (not the level-failed sound)
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/SoundsManager.h"
 #include "platform/core/Engine.h"
 
 using namespace engine;
@@ -41,7 +42,10 @@ void RecordPlayerLevel::OnArmDrag() {
 }
 
 void RecordPlayerLevel::playSound(size_t i) {
-    if (i < RecoderSounds.size() && RecoderSounds[i]) RecoderSounds[i]->play();
+    if (i >= RecoderSounds.size() || !RecoderSounds[i]) return;
+    // The record's crackle, tune and scratches are the level's effects: the sound setting silences them.
+    RecoderSounds[i]->setMute(SoundsManager::effectsMuted());
+    RecoderSounds[i]->play();
 }
 
 void RecordPlayerLevel::describe(TypeBuilder<RecordPlayerLevel>& t) {

@@ -2,6 +2,8 @@
 // up, and the needle's time on the right groove, which adds up across visits.
 #include "levels/rotation/RotationFixture.h"
 
+#include "app/SoundsManager.h"
+
 #include <algorithm>
 
 #include "levels/rotation/CollisionDetection.h"
@@ -51,6 +53,20 @@ TEST_F(RecordPlayerTest, TheSwitchStartsThePlayerOnceAndASecondTapIsSilent) {
 
     switchOn();
     EXPECT_TRUE(takeSounds().empty());
+}
+
+// The record's sounds are effects: with the effects off they play silently, with them on aloud.
+TEST_F(RecordPlayerTest, TheSoundSettingSilencesTheRecord) {
+    ASSERT_NE(SoundsManager::controller, nullptr);
+    SoundsManager::controller->sound(true);
+    switchOn();
+    armTo(groove("Wrong Channel"));
+    for (size_t i : {0u, 1u, 2u}) EXPECT_TRUE(player->RecoderSounds[i]->mute()) << i;
+    EXPECT_TRUE(player->RecoderSounds[0]->isPlaying()) << "the crackle still runs, silently";
+
+    SoundsManager::controller->sound(false);
+    armTo(groove("Right Channel"));
+    EXPECT_FALSE(player->RecoderSounds[3]->mute());
 }
 
 TEST_F(RecordPlayerTest, TheToneArmFollowsTheFingerWithinItsRange) {
