@@ -17,7 +17,8 @@ const std::string kResult = "TransCanvas/Panel/Result";
 
 // Piece k's holder in the colour layer, and its coloured cells ("ColorBlock<n>").
 json holderOf(DriverClient& game, int k) {
-    return node(game, "Canvas/ColorBase/Row" + std::to_string(k / 4) + "/Slot" + std::to_string(k) + "/Holder");
+    return node(game,
+                "Canvas/PlayArea/ColorBase/Row" + std::to_string(k / 4) + "/Slot" + std::to_string(k) + "/Holder");
 }
 
 json cellsOf(DriverClient& game, const json& holder) {
@@ -35,7 +36,7 @@ void placeHome(DriverClient& game, int k) {
     double x = 0, y = 0;
     for (auto& c : cells) {
         std::string number = c["name"].get<std::string>().substr(std::string("ColorBlock").size());
-        auto at = centreOf(node(game, "Canvas/Board/Cell" + number));
+        auto at = centreOf(node(game, "Canvas/PlayArea/Board/Cell" + number));
         x += at[0], y += at[1];
     }
     x /= double(cells.size()), y /= double(cells.size());
@@ -56,7 +57,8 @@ TEST(JigsawE2E, FromTheMiniGamePanelWithAHintToTheFinishedPicture) {
     EXPECT_TRUE(std::filesystem::exists(game.dataDir() / "data.json")) << "the layout file is copied on first use";
 
     int pieces = 0;
-    while (pieces < 8 && node(game, "Canvas/ColorBase/Row" + std::to_string(pieces / 4) + "/Slot" + std::to_string(pieces))["active"] == true)
+    while (pieces < 8 && node(game, "Canvas/PlayArea/ColorBase/Row" + std::to_string(pieces / 4) + "/Slot" +
+                                        std::to_string(pieces))["active"] == true)
         ++pieces;
     ASSERT_GE(pieces, 1);
 
@@ -66,7 +68,7 @@ TEST(JigsawE2E, FromTheMiniGamePanelWithAHintToTheFinishedPicture) {
     wait(game, 0.6);
     json firstCell = cellsOf(game, before)[0];
     std::string number = firstCell["name"].get<std::string>().substr(std::string("ColorBlock").size());
-    json hint = one(game, {{"path", "Canvas/HintOverlay/Block" + number}});
+    json hint = one(game, {{"path", "Canvas/PlayArea/HintOverlay/Block" + number}});
     EXPECT_EQ(hint["sprite"], "Jigsaw/white");
     EXPECT_EQ(holderOf(game, 0)["rect"], before["rect"]);
 

@@ -128,3 +128,19 @@ TEST(SafeAreaToastE2E, TheToastStaysInsideTheSafeArea) {
         std::filesystem::remove_all(dir);
     }
 }
+
+// Below a notch the jigsaw's board and tray shrink to fit between its top bar and the safe area's
+// bottom (the board's card lay over the back, clock and hint controls).
+TEST(SafeAreaPlayAreaE2E, TheJigsawsBoardAndTrayFitUnderItsTopBar) {
+    DriverClient game({"--scene", "JigsawGame", "--safe-area", kSafeArea});
+    wait(game, 2);
+    const json bar = one(game, {{"name", "TopBar"}})["rect"];
+    const json card = one(game, {{"name", "BoardFrame"}})["rect"];
+    const json tray = one(game, {{"name", "TrayFrame"}})["rect"];
+    EXPECT_GE(card[1].get<double>(), bar[1].get<double>() + bar[3].get<double>()) << "the card is below the top bar";
+    EXPECT_LE(tray[1].get<double>() + tray[3].get<double>(), kY + kH + 0.5) << "the tray is above the home bar";
+    for (const json& r : {card, tray}) {
+        EXPECT_GE(r[0].get<double>(), kX - 0.5);
+        EXPECT_LE(r[0].get<double>() + r[2].get<double>(), kX + kW + 0.5);
+    }
+}

@@ -2,6 +2,7 @@
 """Writes the jigsaw scene, assets/scenes/JigsawGame.json, around the board of tools/jigsaw/board.py.
 
 What the controller (DiagramCreation, on the board node) relies on:
+  PlayArea       holds the board, its overlay and the tray (fitted to the safe area); in it:
   Board          42 cells "Cell1".."Cell42" as its only children, in cell order: hexagon image, box
                  collider, tag "Empty", inactive
   HintOverlay    one cell "Block<n>" per board cell at the cell's place, hidden
@@ -21,6 +22,7 @@ BOARD_Y = 210     # board centre above the canvas centre
 TRAY_Y = -615     # tray centre below it
 TRAY_SIZE = (1040, 560)
 SLOT_SIZE = (260, 280)
+TOP_BAR_H = 230
 
 
 def rect(size, at=(0, 0), anchor=None, pivot=None):
@@ -111,7 +113,7 @@ def round_button(name, colour, icon, op, at, anchor, extra=None):
 
 def scene():
     top_bar = {"name": "TopBar", "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
-                                          "sizeDelta": [0, 230], "anchoredPosition": [0, 0]},
+                                          "sizeDelta": [0, TOP_BAR_H], "anchoredPosition": [0, 0]},
                "children": [
                    round_button("BackBtn", "blue", "back", "DiagramCreation.HomeScene", (110, -10), ((0, 0.5), (0, 0.5))),
                    {"name": "TimerPill", "rect": rect([330, 120], (0, -10)),
@@ -143,15 +145,19 @@ def scene():
         {"name": "SafeArea", "rect": fill(), "components": [{"type": "SafeAreaPanel"}], "children": [top_bar]},
         # Taller than the board below it: the panel's bottom lip and shadow take about 40 px, and
         # the board's bottom row of cells reaches its edge.
-        {"name": "BoardFrame", "rect": rect([1050, 1040], (0, BOARD_Y - 5)),
-         "components": [image("UI/panel", type="Sliced")]},
-        board_node,
-        {"name": "HintOverlay", "id": "hintoverlay", "rect": rect([board.BOARD_SIZE, board.BOARD_SIZE], (0, BOARD_Y)),
-         "children": hint_cells()},
-        {"name": "TrayFrame", "rect": rect([1060, 600], (0, TRAY_Y)),
-         "components": [image("UI/panel", type="Sliced")]},
-        layer("BlankBase", False),
-        layer("ColorBase", True),
+        # The board and the tray, laid out for a full screen, shrink to fit under the top bar and
+        # inside the safe area on a screen with a notch.
+        {"name": "PlayArea", "rect": fill(), "components": [{"type": "SafeAreaFit", "fields": {"topBar": TOP_BAR_H}}],
+         "children": [
+             {"name": "BoardFrame", "rect": rect([1050, 1040], (0, BOARD_Y - 5)),
+              "components": [image("UI/panel", type="Sliced")]},
+             board_node,
+             {"name": "HintOverlay", "id": "hintoverlay", "rect": rect([board.BOARD_SIZE, board.BOARD_SIZE], (0, BOARD_Y)),
+              "children": hint_cells()},
+             {"name": "TrayFrame", "rect": rect([1060, 600], (0, TRAY_Y)),
+              "components": [image("UI/panel", type="Sliced")]},
+             layer("BlankBase", False),
+             layer("ColorBase", True)]},
         {"name": "Templates", "active": False, "children": [
             {"name": "TextureHolder", "id": "textureholder", "rect": rect([board.BOARD_SIZE, board.BOARD_SIZE]),
              "components": [{"type": "Image", "fields": {"raycastTarget": False}}]}]},
