@@ -277,10 +277,19 @@ float SdlRenderer::textScale(const DrawCommand& cmd) const {
     return letterbox().scale * step;
 }
 
+bool SdlRenderer::showsText(const DrawCommand& cmd) {
+    return !cmd.text.empty() && cmd.style.color.a > 0 && cmd.boxSize.x > 0 && cmd.boxSize.y > 0;
+}
+
 const TextCache::Picture* SdlRenderer::textPicture(const DrawCommand& cmd, Vec2 corners[4]) {
-    if (cmd.text.empty() || cmd.style.color.a <= 0 || cmd.boxSize.x <= 0 || cmd.boxSize.y <= 0) return nullptr;
+    if (!showsText(cmd)) return nullptr;
     const TextCache::Picture& pic = texts_->get(cmd, textScale(cmd));
     if (pic.empty()) return nullptr;
+    textCorners(cmd, pic, corners);
+    return &pic;
+}
+
+void SdlRenderer::textCorners(const DrawCommand& cmd, const TextCache::Picture& pic, Vec2 corners[4]) {
     auto at = [&](float u, float v) {  // box units from the top left, y down
         Vec2 top = cmd.corners[1] + (cmd.corners[2] - cmd.corners[1]) * (u / cmd.boxSize.x);
         return top + (cmd.corners[0] - cmd.corners[1]) * (v / cmd.boxSize.y);
@@ -288,7 +297,6 @@ const TextCache::Picture* SdlRenderer::textPicture(const DrawCommand& cmd, Vec2 
     const Rect& p = pic.placement;
     corners[0] = at(p.x, p.y + p.h), corners[1] = at(p.x, p.y), corners[2] = at(p.x + p.w, p.y),
     corners[3] = at(p.x + p.w, p.y + p.h);
-    return &pic;
 }
 
 // One drawing of a draw list: the open batch, the clip and mask scopes and the layer stack.
@@ -906,13 +914,11 @@ struct SdlRenderer::Pass {
     // Draws the list from command `first` on; the pictures of those before it count as drawn.
     void run(const DrawList& list, size_t first = 0) {
         const auto& commands = list.commands();
-        // Covered now, shown when the cover lifts (a play scene under the loading curtain): its
-        // pictures count as drawn and its texts are drawn ahead, first of those asked for.
-        for (size_t k = 0; k < first; ++k) {
-            if (commands[k].texture) commands[k].texture->lastUsed.store(SpriteAsset::clock(), std::memory_order_relaxed);
+        // Covered now, shown when the cover lifts (a play scene under the loading curtain): its texts
+        // are drawn ahead, first of those asked for.
+        for (size_t k = 0; k < first; ++k)
             if (commands[k].kind == DrawCommand::Kind::Text)
                 r.texts_->prepare(commands[k], r.textScale(commands[k]), true);
-        }
         r.stats_.commandsCovered = int(first);
         for (size_t k = first; k < commands.size(); ++k) {
             const DrawCommand& cmd = commands[k];
@@ -1210,8 +1216,18 @@ DamageTracker::Area SdlRenderer::boundsOf(const DrawCommand& cmd) {
         for (const Vertex& v : cmd.vertices) take(v.position);
     } else {
         Vec2 quad[4];
-        if (cmd.kind == DrawCommand::Kind::Text && !textPicture(cmd, quad)) return {};
-        else if (cmd.kind == DrawCommand::Kind::PushClip) box(quad, cmd.clip);
+        if (cmd.kind == DrawCommand::Kind::Text) {
+            if (!showsText(cmd)) return {};
+            // A text not drawn yet under the frame's cover shows nothing now: it is drawn ahead, in
+            // the frames' spare time, rather than here to learn its bounds.
+            const TextCache::Picture* pic = texts_->find(cmd, textScale(cmd));
+            if (!pic && &cmd >= covered_.data() && &cmd < covered_.data() + covered_.size()) return {};
+            if (!pic) pic = &texts_->get(cmd, textScale(cmd));
+            if (pic->empty()) return {};
+            textCorners(cmd, *pic, quad);
+        } else if (cmd.kind == DrawCommand::Kind::PushClip) {
+            box(quad, cmd.clip);
+        }
         for (const Vec2& p : cmd.kind == DrawCommand::Kind::PushMask ? cmd.corners : quad) take(p);
     }
     if (x0 > x1) return {};
@@ -1247,6 +1263,10 @@ void SdlRenderer::draw(const DrawList& list, Color background) {
     if (windowPixels(ww, wh) && (!surface_ || surface_->w != ww || surface_->h != wh)) remake(ww, wh);  // resized
     stats_.devicesLost = std::exchange(devicesLost_, 0);
     if (!renderer_) return;
+    // Every picture of the list is in use, drawn this frame or not (unchanged, covered): none is let go
+    // for the budget, to be decoded on the main thread when its part of the screen is next drawn.
+    for (const DrawCommand& cmd : list.commands())
+        if (cmd.texture) cmd.texture->lastUsed.store(SpriteAsset::clock(), std::memory_order_relaxed);
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     Letterbox b = letterbox();
@@ -1254,6 +1274,7 @@ void SdlRenderer::draw(const DrawList& list, Color background) {
                     int(std::lround(kCanvasHeight * b.scale))};
     const int w = outputWidth(), h = outputHeight();
     const SDL_Color bg = toSdl(background);
+    covered_ = {list.commands().data(), Pass(*this, canvas, canvas).lastCovering(list).value_or(0)};
     // A GPU's output is not kept from frame to frame: it is drawn whole.
     const DamageTracker::Damage damage = surface_
                                              ? damage_.next(list, uint32_t(bg.r) << 16 | uint32_t(bg.g) << 8 | bg.b, w,
@@ -1274,6 +1295,7 @@ void SdlRenderer::draw(const DrawList& list, Color background) {
         unpresented_.push_back(a);
         ++stats_.areasDrawn;
     }
+    covered_ = {};
     stats_.textsDrawn = texts_->drawnThisFrame();
     if (!damage.none()) presented_ = false;
 }

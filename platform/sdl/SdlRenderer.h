@@ -23,6 +23,7 @@
 // In the end-of-frame stage the requested screen captures are written, then the frame is presented.
 #include <atomic>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/core/Subsystem.h"
@@ -132,6 +133,8 @@ private:
     // The picture a text command shows and the canvas corners it is drawn over (bottom left, top left,
     // top right, bottom right); null when it shows nothing.
     const TextCache::Picture* textPicture(const DrawCommand& cmd, Vec2 corners[4]);
+    static bool showsText(const DrawCommand& cmd);
+    void textCorners(const DrawCommand& cmd, const TextCache::Picture& picture, Vec2 corners[4]);
     // The output pixels a command can touch.
     DamageTracker::Area boundsOf(const DrawCommand& cmd);
     void drawArea(const DrawList& list, const SDL_Rect& canvas, const SDL_Rect& area, Color background);
@@ -149,6 +152,8 @@ private:
     bool presented_ = true;  // nothing drawn since the last present
     bool drawEveryFrame_ = true;
     bool textsAhead_ = true;  // a scene arrived whose texts are not asked for ahead yet
+    // While a list is drawn: its commands under its topmost cover.
+    std::span<const DrawCommand> covered_;
     bool software_ = false;
     bool frameDrawn_ = true;  // the engine's last frame is on the output
     std::atomic<bool> lost_{false};

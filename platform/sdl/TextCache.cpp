@@ -84,6 +84,11 @@ TextCache::Picture& TextCache::draw(Picture& p, const DrawCommand& cmd, float sc
     return p;
 }
 
+const TextCache::Picture* TextCache::find(const DrawCommand& cmd, float scale) const {
+    auto it = entries_.find(keyOf(cmd, scale));
+    return it == entries_.end() ? nullptr : &it->second;
+}
+
 SDL_Texture* TextCache::texture(const Picture& picture) {
     auto& p = const_cast<Picture&>(picture);  // every picture handed out lives in entries_
     if (p.texture || p.empty() || p.pixels.empty()) return p.texture;

@@ -48,6 +48,8 @@ public:
     };
     // The picture of a text command drawn at `scale` output pixels per box unit.
     const Picture& get(const DrawCommand& text, float scale);
+    // The picture if it is drawn already, else null (nothing is drawn here).
+    const Picture* find(const DrawCommand& text, float scale) const;
     // Its texture, made now if the picture has none yet; null when there is nothing to draw.
     SDL_Texture* texture(const Picture& picture);
     // Asks for a text's picture ahead of the frame that shows it; `soon`: before those asked for so far.

@@ -454,15 +454,17 @@ TEST_F(SdlRendererTest, APictureUnderTheTopmostCoverIsNotDecodedAndItsTextsAreDr
     Vec2 screen[4], label[4];
     box(screen, 0, 0, 1080, 1920);
     box(label, 100, 100, 600, 200);
-    auto scene = [&](bool covered) {
+    Sprite curtain = solid(2, 2, {0, 0, 255, 255});
+    auto scene = [&](bool covered, bool under = true) {
         DrawList list;
-        list.quad(backdrop, screen, Color::white());
-        list.text("Tap to Start", TextStyle{}, label, {600, 200});
-        if (covered) list.quad(solid(2, 2, {0, 0, 255, 255}), screen, Color::white());
+        if (under) list.quad(backdrop, screen, Color::white());
+        if (under) list.text("Tap to Start", TextStyle{}, label, {600, 200});
+        if (covered) list.quad(curtain, screen, Color::white());
         renderer->draw(list, Color::white());
         renderer->present();
         return renderer->stats();
     };
+    scene(true, false);  // the curtain alone, then the scene arrives under it
     SdlRenderer::Stats underCurtain = scene(true);
     EXPECT_EQ(underCurtain.commandsCovered, 2);
     EXPECT_EQ(underCurtain.textsDrawn, 0);
@@ -472,6 +474,24 @@ TEST_F(SdlRendererTest, APictureUnderTheTopmostCoverIsNotDecodedAndItsTextsAreDr
     int inked = 0;
     for (int x = 100; x < 700; ++x) inked += at(x, 200).r < 128;
     EXPECT_GT(inked, 20) << "the text drawn ahead does not show";
+}
+
+TEST_F(SdlRendererTest, PicturesOfAnUnchangedOrCoveredPartOfTheScreenStayInUse) {
+    Sprite shown = solid(4, 4, {255, 0, 0, 255}), covered = solid(4, 4, {0, 255, 0, 255});
+    Vec2 screen[4], small[4];
+    box(screen, 0, 0, 1080, 1920);
+    box(small, 100, 100, 50, 50);
+    DrawList list;
+    list.quad(covered, small, Color::white());
+    list.quad(solid(2, 2, {0, 0, 255, 255}), screen, Color::white());
+    list.quad(shown, small, Color::white());
+    for (int frame = 0; frame < 3; ++frame) {  // the same frame: nothing is drawn again after the first
+        renderer->draw(list, Color::white());
+        renderer->present();
+    }
+    // The budget lets go pictures not used lately, to be decoded on the main thread when next drawn.
+    EXPECT_EQ(shown->lastUsed, SpriteAsset::clock() - 1);
+    EXPECT_EQ(covered->lastUsed, SpriteAsset::clock() - 1);
 }
 
 TEST(SdlRendererFrameTest, AClosedPanelsTextsAreDrawnAheadSoOpeningItDrawsNone) {
