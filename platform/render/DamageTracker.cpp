@@ -113,10 +113,17 @@ DamageTracker::Damage DamageTracker::next(const DrawList& list, uint32_t backgro
     bool changed = damage.whole;
     if (!damage.whole) {
         Areas areas{{0, 0, w, h}, {}};
-        auto touch = [&](const DrawCommand& c) {
-            changed = true;
-            if (c.kind == Kind::Triangles || c.kind == Kind::Text) areas.add(bounds(c));
+        std::vector<Area> parts;
+        auto addBounds = [&](const DrawCommand& c, bool asDrawn) {
+            parts.clear();
+            bounds(c, asDrawn, parts);
+            for (const Area& a : parts) areas.add(a);
         };
+        auto touch = [&](const DrawCommand& c, bool asDrawn) {
+            changed = true;
+            if (c.kind == Kind::Triangles || c.kind == Kind::Text) addBounds(c, asDrawn);
+        };
+        auto drawnAsNow = [&](size_t k) { return versions_[k] == versionOf(was[k]); };
         // Greedy matching: on a difference, look a little ahead on either side for the next match
         // (a command put in or taken out), else count the two as one changed command.
         constexpr size_t kLookahead = 24;
@@ -124,11 +131,11 @@ DamageTracker::Damage DamageTracker::next(const DrawList& list, uint32_t backgro
         int openWas = 0, openNow = 0;  // scopes opened minus closed by unmatched commands since the last match
         bool scopesDiffer = false;
         auto unmatchedWas = [&](size_t k) {
-            touch(was[k]);
+            touch(was[k], drawnAsNow(k));
             if ((openWas += depthChange(was[k].kind)) < 0) scopesDiffer = true;
         };
         auto unmatchedNow = [&](size_t k) {
-            touch(now[k]);
+            touch(now[k], true);
             if ((openNow += depthChange(now[k].kind)) < 0) scopesDiffer = true;
         };
         while (i < was.size() && j < now.size() && !scopesDiffer) {
@@ -140,8 +147,8 @@ DamageTracker::Damage DamageTracker::next(const DrawList& list, uint32_t backgro
             if (was[i].kind == Kind::PushClip && now[j].kind == Kind::PushClip) {
                 // A clip that moved: what it holds shows differently only within its old and new rectangles.
                 changed = true;
-                areas.add(bounds(was[i]));
-                areas.add(bounds(now[j]));
+                addBounds(was[i], true);
+                addBounds(now[j], true);
                 ++i, ++j;
                 continue;
             }
@@ -159,10 +166,14 @@ DamageTracker::Damage DamageTracker::next(const DrawList& list, uint32_t backgro
         damage.whole = scopesDiffer || openWas != 0 || openNow != 0 || areas.pixels() * 10 > (long long)w * h * 9;
         // A mask's layer is drawn through SDL and laid on as a whole: damage over one redraws all.
         for (const auto* side : {&was, &now})
-            for (const DrawCommand& c : *side)
-                if (!damage.whole && c.kind == Kind::PushMask)
-                    for (const Area& a : areas.list)
-                        if (overlap(a, bounds(c))) damage.whole = true;
+            for (const DrawCommand& c : *side) {
+                if (damage.whole || c.kind != Kind::PushMask) continue;
+                parts.clear();
+                bounds(c, false, parts);
+                for (const Area& a : areas.list)
+                    for (const Area& m : parts)
+                        if (overlap(a, m)) damage.whole = true;
+            }
         if (!damage.whole) damage.areas = std::move(areas.list);
     }
     if (changed) last_ = list;

@@ -29,8 +29,10 @@ public:
         std::vector<Area> areas;  // apart from one another; empty (and not whole): nothing changed
         bool none() const { return !whole && areas.empty(); }
     };
-    // The output pixels a drawing command, a clip rectangle or a mask's picture can touch.
-    using Bounds = std::function<Area(const DrawCommand&)>;
+    // Adds the output pixels a drawing command, a clip rectangle or a mask's picture can touch, as
+    // one or more areas (a picture's clear parts may be left out when `pixelsAsDrawn`: the picture
+    // holds the pixels the command drew).
+    using Bounds = std::function<void(const DrawCommand&, bool pixelsAsDrawn, std::vector<Area>&)>;
 
     // What must be drawn for `list` over `background` (any number naming it) on a w x h output, whose
     // pixels hold the last list given here; `list` becomes the last list.
@@ -38,7 +40,7 @@ public:
     // The output no longer holds the last list (it was lost, made again or drawn over): the next frame is whole.
     void forget();
 
-    static constexpr size_t kMaxAreas = 6;
+    static constexpr size_t kMaxAreas = 12;
 
 private:
     DrawList last_;

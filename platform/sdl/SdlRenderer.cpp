@@ -57,12 +57,27 @@ struct SpriteTexture {
         std::vector<RowSpan> rows;
     };
     std::vector<Tinted> tinted;
+    // A large picture blitted at another size than its own at one place frame after frame (a backdrop
+    // where the canvas is scaled to a window or a page) is scaled once into a copy of the output
+    // pixels it covers, which is then copied row by row.
+    struct ScaledBlit {
+        SDL_FRect dst;
+        Rect uv;
+        SDL_Color tint;  // of the draw, surface order
+        uint64_t version, used;
+        uint64_t since;  // first drawn so (a picture drawn in several parts of one frame is not held still)
+        SDL_Rect area;   // the output pixels the copy holds
+        std::vector<uint32_t> pixels;  // empty until seen on two frames running
+        std::vector<RowSpan> rows;
+    };
+    std::vector<ScaledBlit> scaledBlits;
     // Bytes held beside the sprite's own pixels: textures and copies.
     size_t bytes() const {
         size_t n = texture ? size_t(w) * h * 4 : 0;
         for (auto& sc : scaled)
             if (sc.texture) n += size_t(sc.w) * sc.h * 4;
         for (auto& t : tinted) n += t.pixels.size() * 4;
+        for (auto& b : scaledBlits) n += b.pixels.size() * 4;
         return n;
     }
     void destroyTextures() {
@@ -260,10 +275,11 @@ struct SdlRenderer::Source {
 static SpriteTexture& slotOf(const SpriteAsset& s, const std::shared_ptr<int>& alive) {
     auto* cached = static_cast<SpriteTexture*>(s.rendererTexture.get());
     if (cached && cached->owner.lock() == alive) return *cached;
-    auto slot = std::shared_ptr<SpriteTexture>(new SpriteTexture{nullptr, alive, 0, 0, 0, {}, {}}, [](SpriteTexture* st) {
-        if (!st->owner.expired()) st->destroyTextures();
-        delete st;
-    });
+    auto slot =
+        std::shared_ptr<SpriteTexture>(new SpriteTexture{nullptr, alive, 0, 0, 0, {}, {}, {}}, [](SpriteTexture* st) {
+            if (!st->owner.expired()) st->destroyTextures();
+            delete st;
+        });
     s.rendererTexture = slot;
     return *slot;
 }
@@ -505,9 +521,12 @@ struct SdlRenderer::Pass {
         Rect uv{std::min(tl.uv.x, br.uv.x), std::min(tl.uv.y, br.uv.y), std::fabs(br.uv.x - tl.uv.x), std::fabs(br.uv.y - tl.uv.y)};
         ++r.stats_.geometryCalls;
         if (r.surface_ && layers.size() == 1 && (!src.textured() || src.pixels.data)) {
-            SDL_Color tint = surfaceOrder(c);
+            const SDL_Color drawn = surfaceOrder(c);
+            SDL_Color tint = drawn;
             Pixels copy;
-            blit(blitPixels(src, tint, copy), dst, uv, mirrorX, mirrorY, tint);
+            const Pixels* px = blitPixels(src, tint, copy);
+            if (!blitScaledOnce(src, drawn, px, tint, dst, uv, mirrorX || mirrorY))
+                blit(px, dst, uv, mirrorX, mirrorY, tint);
             return;
         }
         SDL_Texture* texture = r.textureFor(src);
@@ -554,6 +573,76 @@ struct SdlRenderer::Pass {
             if (copied) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         }
     }
+
+    // Blits a large picture's copy scaled once (see SpriteTexture::ScaledBlit) when it has one: pixels
+    // `px` (of the sprite drawn in colour `drawn`, to be blitted in `tint`) at dst. Each output pixel
+    // of the copy holds the picture pixel the blit below picks for it, so it draws the same colours.
+    bool blitScaledOnce(const Source& src, SDL_Color drawn, const Pixels* px, SDL_Color tint, const SDL_FRect& dst,
+                        const Rect& uv, bool mirrored) {
+        SDL_Surface* out = r.surface_;
+        if (!src.sprite || !px || !px->rows || !untinted(tint) || mirrored || dst.w <= 0 || dst.h <= 0 ||
+            dst.w * dst.h * 8 < float(out->w) * float(out->h) ||
+            (std::fabs(uv.w * px->w - dst.w) < 1e-3f && std::fabs(uv.h * px->h - dst.h) < 1e-3f))
+            return false;
+        const SpriteAsset& s = *src.sprite;
+        SpriteTexture& slot = slotOf(s, r.alive_);
+        const uint64_t now = SpriteAsset::clock();
+        auto same = [&](const SpriteTexture::ScaledBlit& b) {
+            return b.dst.x == dst.x && b.dst.y == dst.y && b.dst.w == dst.w && b.dst.h == dst.h && b.uv == uv &&
+                   b.tint.r == drawn.r && b.tint.g == drawn.g && b.tint.b == drawn.b && b.tint.a == drawn.a;
+        };
+        auto it = std::find_if(slot.scaledBlits.begin(), slot.scaledBlits.end(), same);
+        if (it == slot.scaledBlits.end()) {
+            // A copy or two per picture; one that moves every frame takes the place of one not drawn lately.
+            if (slot.scaledBlits.size() >= kScaledBlitsPerPicture) {
+                auto idle = std::find_if(slot.scaledBlits.begin(), slot.scaledBlits.end(),
+                                         [&](auto& b) { return b.used + 1 < now; });
+                if (idle == slot.scaledBlits.end()) return false;
+                slot.scaledBlits.erase(idle);
+                s.rendererBytes = slot.bytes();
+            }
+            slot.scaledBlits.push_back({dst, uv, drawn, s.version, now, now, {}, {}, {}});
+            return false;
+        }
+        const bool seenBefore = it->used + 1 >= now && it->since < now;
+        if (it->used + 1 < now) it->since = now;
+        it->used = now;
+        if (it->version != s.version) {  // the picture changed: scaled again once it holds still
+            it->version = s.version;
+            it->since = now;
+            std::vector<uint32_t>().swap(it->pixels);
+            s.rendererBytes = slot.bytes();
+            return false;
+        }
+        if (it->pixels.empty()) {
+            if (!seenBefore) return false;
+            // The pixels the blit below picks, for every output pixel it covers on the surface.
+            const int x0 = std::max(0, int(std::lround(dst.x))), x1 = std::min(out->w, int(std::lround(dst.x + dst.w)));
+            const int y0 = std::max(0, int(std::lround(dst.y))), y1 = std::min(out->h, int(std::lround(dst.y + dst.h)));
+            if (x0 >= x1 || y0 >= y1) return false;
+            const int w = x1 - x0, h = y1 - y0;
+            const float u0 = uv.x * px->w, du = uv.w * px->w / dst.w, v0 = uv.y * px->h, dv = uv.h * px->h / dst.h;
+            std::vector<int> col(static_cast<size_t>(w));
+            for (int x = x0; x < x1; ++x)
+                col[size_t(x - x0)] = std::clamp(int(u0 + (x + 0.5f - dst.x) * du), 0, px->w - 1);
+            it->pixels.resize(size_t(w) * h);
+            for (int y = y0; y < y1; ++y) {
+                const int sy = std::clamp(int(v0 + (y + 0.5f - dst.y) * dv), 0, px->h - 1);
+                const uint32_t* row = px->data + size_t(sy) * px->w;
+                uint32_t* to = &it->pixels[size_t(y - y0) * w];
+                for (int i = 0; i < w; ++i) to[i] = row[col[size_t(i)]];
+            }
+            it->rows = rowSpans(it->pixels.data(), w, h);
+            it->area = {x0, y0, w, h};
+            s.rendererBytes = slot.bytes();
+            ++r.stats_.picturesScaled;
+        }
+        const Pixels copy{it->pixels.data(), it->area.w, it->area.h, it->rows.data()};
+        const SDL_FRect at{float(it->area.x), float(it->area.y), float(it->area.w), float(it->area.h)};
+        blit(&copy, at, {0, 0, 1, 1}, false, false, tint);
+        return true;
+    }
+    static constexpr size_t kScaledBlitsPerPicture = 2;
 
     // Nearest-pixel scaled blit (or fill, without pixels) onto the headless surface, within the clip.
     void blit(const Pixels* src, const SDL_FRect& dst, const Rect& uv, bool mirrorX, bool mirrorY, SDL_Color c) {
@@ -911,6 +1000,20 @@ struct SdlRenderer::Pass {
         return true;
     }
 
+    // Triangles that cannot reach the clip (a part of the frame redrawn alone) are passed over
+    // without looking at their picture.
+    bool outsideClip(const std::vector<Vertex>& vs) const {
+        if (vs.empty()) return true;
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        for (const Vertex& v : vs) {
+            const Vec2 p = toOutput(v.position);
+            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        }
+        const SDL_Rect& c = clip();
+        constexpr float kMargin = 2;
+        return x1 + kMargin < c.x || x0 - kMargin > c.x + c.w || y1 + kMargin < c.y || y0 - kMargin > c.y + c.h;
+    }
+
     // Draws the list from command `first` on; the pictures of those before it count as drawn.
     void run(const DrawList& list, size_t first = 0) {
         const auto& commands = list.commands();
@@ -924,7 +1027,7 @@ struct SdlRenderer::Pass {
             const DrawCommand& cmd = commands[k];
             switch (cmd.kind) {
                 case DrawCommand::Kind::Triangles:
-                    if (!hidden()) {
+                    if (!hidden() && !outsideClip(cmd.vertices)) {
                         Source src;
                         if (!cmd.texture || r.sourceOf(cmd.texture, src)) triangles(src, cmd.vertices, cmd.indices);
                     }
@@ -1202,8 +1305,53 @@ bool SdlRenderer::windowPixels(int& w, int& h) const {
     return w > 0 && h > 0;
 }
 
-DamageTracker::Area SdlRenderer::boundsOf(const DrawCommand& cmd) {
-    if (cmd.kind == DrawCommand::Kind::Pop) return {};
+// Pixels are picked and edges rounded within a pixel of the exact bounds; filtering reaches one more.
+static constexpr float kBoundsMargin = 2;
+
+static DamageTracker::Area outputArea(float x0, float y0, float x1, float y1) {
+    constexpr float kFar = 1 << 20;
+    x0 = std::clamp(x0 - kBoundsMargin, -kFar, kFar), x1 = std::clamp(x1 + kBoundsMargin, -kFar, kFar);
+    y0 = std::clamp(y0 - kBoundsMargin, -kFar, kFar), y1 = std::clamp(y1 + kBoundsMargin, -kFar, kFar);
+    const int ix = int(std::floor(x0)), iy = int(std::floor(y0));
+    return {ix, iy, int(std::ceil(x1)) - ix, int(std::ceil(y1)) - iy};
+}
+
+bool SdlRenderer::pictureBounds(const DrawCommand& cmd, std::vector<DamageTracker::Area>& out) {
+    // One upright, unmirrored quad of a picture in memory (the clouds' strip, a backdrop, a button).
+    const auto& vs = cmd.vertices;
+    const auto& is = cmd.indices;
+    if (!cmd.texture || !cmd.texture->decoded() || is.size() != 6 || is[3] != is[0] || is[4] != is[2] ||
+        std::max({is[0], is[1], is[2], is[5]}) >= vs.size())
+        return false;
+    const Vertex &bl = vs[is[0]], &tl = vs[is[1]], &tr = vs[is[2]], &br = vs[is[5]];
+    const SpriteAsset& s = *cmd.texture;
+    if (!Pass::upright(bl, tl, tr, br) || s.pixels().size() < size_t(s.width) * s.height * 4) return false;
+    const Vec2 a = canvasToOutput(tl.position), b = canvasToOutput(br.position);
+    const float u0 = tl.uv.x * s.width, u1 = br.uv.x * s.width, v0 = tl.uv.y * s.height, v1 = br.uv.y * s.height;
+    if (!(a.x < b.x && a.y < b.y && u0 < u1 && v0 < v1)) return false;
+    // In bands of output rows, only the columns where the picture's rows there are not clear.
+    const std::vector<RowSpan>& rows = s.rows();
+    constexpr int kBand = 24;
+    const float rowsPerPixel = (v1 - v0) / (b.y - a.y), pixelsPerColumn = (b.x - a.x) / (u1 - u0);
+    for (float y = a.y; y < b.y; y += kBand) {
+        const float y1 = std::min(b.y, y + kBand);
+        const int r0 = std::clamp(int(std::floor(v0 + (y - a.y) * rowsPerPixel)) - 1, 0, s.height - 1);
+        const int r1 = std::clamp(int(std::ceil(v0 + (y1 - a.y) * rowsPerPixel)) + 1, 0, s.height - 1);
+        int begin = s.width, end = 0;
+        for (int r = r0; r <= r1; ++r)
+            if (rows[size_t(r)].begin < rows[size_t(r)].end)
+                begin = std::min(begin, rows[size_t(r)].begin), end = std::max(end, rows[size_t(r)].end);
+        const float from = std::max(float(begin), std::floor(u0)), to = std::min(float(end), std::ceil(u1));
+        if (from < to)
+            out.push_back(
+                outputArea(a.x + (from - u0) * pixelsPerColumn - 1, y, a.x + (to - u0) * pixelsPerColumn + 1, y1));
+    }
+    return true;
+}
+
+void SdlRenderer::boundsOf(const DrawCommand& cmd, bool pixelsAsDrawn, std::vector<DamageTracker::Area>& out) {
+    if (cmd.kind == DrawCommand::Kind::Pop) return;
+    if (cmd.kind == DrawCommand::Kind::Triangles && pixelsAsDrawn && pictureBounds(cmd, out)) return;
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
     auto take = [&](Vec2 canvas) {
         const Vec2 p = canvasToOutput(canvas);
@@ -1217,26 +1365,20 @@ DamageTracker::Area SdlRenderer::boundsOf(const DrawCommand& cmd) {
     } else {
         Vec2 quad[4];
         if (cmd.kind == DrawCommand::Kind::Text) {
-            if (!showsText(cmd)) return {};
+            if (!showsText(cmd)) return;
             // A text not drawn yet under the frame's cover shows nothing now: it is drawn ahead, in
             // the frames' spare time, rather than here to learn its bounds.
             const TextCache::Picture* pic = texts_->find(cmd, textScale(cmd));
-            if (!pic && &cmd >= covered_.data() && &cmd < covered_.data() + covered_.size()) return {};
+            if (!pic && &cmd >= covered_.data() && &cmd < covered_.data() + covered_.size()) return;
             if (!pic) pic = &texts_->get(cmd, textScale(cmd));
-            if (pic->empty()) return {};
+            if (pic->empty()) return;
             textCorners(cmd, *pic, quad);
         } else if (cmd.kind == DrawCommand::Kind::PushClip) {
             box(quad, cmd.clip);
         }
         for (const Vec2& p : cmd.kind == DrawCommand::Kind::PushMask ? cmd.corners : quad) take(p);
     }
-    if (x0 > x1) return {};
-    // Pixels are picked and edges rounded within a pixel of the exact bounds; filtering reaches one more.
-    constexpr float kMargin = 2, kFar = 1 << 20;
-    x0 = std::clamp(x0 - kMargin, -kFar, kFar), x1 = std::clamp(x1 + kMargin, -kFar, kFar);
-    y0 = std::clamp(y0 - kMargin, -kFar, kFar), y1 = std::clamp(y1 + kMargin, -kFar, kFar);
-    const int ix = int(std::floor(x0)), iy = int(std::floor(y0));
-    return {ix, iy, int(std::ceil(x1)) - ix, int(std::ceil(y1)) - iy};
+    if (x0 <= x1) out.push_back(outputArea(x0, y0, x1, y1));
 }
 
 void SdlRenderer::drawArea(const DrawList& list, const SDL_Rect& canvas, const SDL_Rect& area, Color background) {
@@ -1276,10 +1418,12 @@ void SdlRenderer::draw(const DrawList& list, Color background) {
     const SDL_Color bg = toSdl(background);
     covered_ = {list.commands().data(), Pass(*this, canvas, canvas).lastCovering(list).value_or(0)};
     // A GPU's output is not kept from frame to frame: it is drawn whole.
-    const DamageTracker::Damage damage = surface_
-                                             ? damage_.next(list, uint32_t(bg.r) << 16 | uint32_t(bg.g) << 8 | bg.b, w,
-                                                            h, [this](const DrawCommand& cmd) { return boundsOf(cmd); })
-                                             : DamageTracker::Damage{true, {}};
+    const DamageTracker::Damage damage =
+        surface_ ? damage_.next(list, uint32_t(bg.r) << 16 | uint32_t(bg.g) << 8 | bg.b, w, h,
+                                [this](const DrawCommand& cmd, bool asDrawn, std::vector<DamageTracker::Area>& out) {
+                                    boundsOf(cmd, asDrawn, out);
+                                })
+                 : DamageTracker::Damage{true, {}};
     if (damage.whole) {
         if (canvas.x > 0 || canvas.y > 0) {  // black bars around the canvas
             SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);

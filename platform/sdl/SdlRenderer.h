@@ -97,6 +97,7 @@ public:
         int textsDrawn = 0;       // texts rasterised (not served from the cache)
         int texturesUploaded = 0;
         int picturesTinted = 0;   // pictures tinted once into a copy drawn untinted from then on
+        int picturesScaled = 0;   // large pictures scaled once into a copy drawn at its own size from then on
         int commandsCovered = 0;  // commands not drawn, under an opaque picture over the whole screen
         int masks = 0;
         int areasDrawn = 0;   // parts of the output redrawn: none when nothing changed
@@ -135,8 +136,10 @@ private:
     const TextCache::Picture* textPicture(const DrawCommand& cmd, Vec2 corners[4]);
     static bool showsText(const DrawCommand& cmd);
     void textCorners(const DrawCommand& cmd, const TextCache::Picture& picture, Vec2 corners[4]);
-    // The output pixels a command can touch.
-    DamageTracker::Area boundsOf(const DrawCommand& cmd);
+    // The output pixels a command can touch, as one area or a few (see DamageTracker::Bounds).
+    void boundsOf(const DrawCommand& cmd, bool pixelsAsDrawn, std::vector<DamageTracker::Area>& out);
+    // A picture's drawn pixels, in bands of rows without its clear parts; false for any other command.
+    bool pictureBounds(const DrawCommand& cmd, std::vector<DamageTracker::Area>& out);
     void drawArea(const DrawList& list, const SDL_Rect& canvas, const SDL_Rect& area, Color background);
 
     SDL_Renderer* renderer_ = nullptr;

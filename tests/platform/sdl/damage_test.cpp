@@ -19,9 +19,9 @@ Sprite picture(int w, int h, uint8_t alpha, uint32_t seed) {
     std::vector<uint8_t> px(size_t(w) * h * 4);
     for (size_t i = 0; i < px.size(); i += 4) {
         px[i] = uint8_t(random()), px[i + 1] = uint8_t(random()), px[i + 2] = uint8_t(random());
-        // Opaque, clear and see-through runs, so every blit path shows.
-        const int x = int(i / 4) % w;
-        px[i + 3] = alpha == 255 ? 255 : x < w / 4 ? 0 : x < w / 2 ? 255 : alpha;
+        // Opaque, clear and see-through runs, and clear rows, so every blit path shows.
+        const int x = int(i / 4) % w, y = int(i / 4) / w;
+        px[i + 3] = alpha == 255 ? 255 : x < w / 4 || y % 10 < 3 ? 0 : x < w / 2 ? 255 : alpha;
     }
     return makeSprite("picture", w, h, std::move(px));
 }

@@ -408,6 +408,35 @@ TEST_F(SdlRendererTest, APictureDrawnWithOneTintIsTintedOnceAndDrawsTheSameColou
     EXPECT_EQ(renderer->stats().picturesTinted, 3);
 }
 
+TEST_F(SdlRendererTest, ALargePictureDrawnAtAnotherSizeIsScaledOnceAndDrawsTheSameColours) {
+    // Opaque, see-through and clear texels, in rows the blit copies and rows it blends.
+    Sprite ramp = solid(37, 23, {0, 0, 0, 0});
+    uint8_t* p = ramp->editPixels().data();
+    for (int i = 0; i < 37 * 23; ++i)
+        p[i * 4] = uint8_t(i * 7), p[i * 4 + 1] = uint8_t(255 - i), p[i * 4 + 2] = uint8_t(i * 3),
+              p[i * 4 + 3] = uint8_t(i % 37 < 9    ? 0
+                                     : i % 37 < 25 ? 255
+                                                   : i);
+    DrawList list;
+    Vec2 c[4];
+    box(c, 30.4f, 100.7f, 800.3f, 900.2f);  // larger, at no whole pixel
+    list.quad(ramp, c, Color::white());
+    box(c, 200, 700, 870, 1000);  // smaller, under a tint drawn once as a copy too
+    list.quad(ramp, c, Color{1, 0.8f, 0.6f, 0.9f});
+    auto frame = [&] {
+        draw(list, Color{0.2f, 0.4f, 0.9f});
+        renderer->present();
+        return shot->pixels();
+    };
+    const std::vector<uint8_t> blended = frame();
+    frame();
+    EXPECT_EQ(renderer->stats().picturesScaled, 1) << "the untinted one, seen again";
+    frame();
+    EXPECT_EQ(renderer->stats().picturesScaled, 1) << "the tinted one, once its tinted copy is made";
+    EXPECT_TRUE(frame() == blended) << "the copies draw exactly what picking each pixel drew";
+    EXPECT_EQ(renderer->stats().picturesScaled, 0);
+}
+
 TEST_F(SdlRendererTest, WhatAnOpaquePictureOverTheWholeScreenCoversIsNotDrawn) {
     Sprite opaque = solid(2, 2, {0, 0, 255, 255}), seeThrough = solid(2, 2, {0, 0, 255, 255});
     seeThrough->editPixels()[3] = 128;  // the top left texel half see-through
