@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "DriverClient.h"
@@ -63,6 +64,20 @@ protected:
             drag(centreOf(e2e::node(*game, item)), centreOf(e2e::node(*game, place)));
             e2e::wait(*game, settle);
         }
+    }
+
+    // The bin or box named `right` (carrying `target`), and the first thing (carrying `item`) named
+    // `other` and the first named `right`; null where there is none.
+    std::tuple<json, json, json> targetAndThings(int model, const char* target, const char* item, const char* other,
+                                                 const char* right) {
+        json bin, first, second;
+        for (const json& t : with(target, model))
+            if (t["name"] == right) bin = t;
+        for (const json& i : with(item, model)) {
+            if (first.is_null() && i["name"] == other) first = i;
+            if (second.is_null() && i["name"] == right) second = i;
+        }
+        return {bin, first, second};
     }
 
     // Things (carrying the `item` component) a bin or box has taken: its children, or sorted ("Placed").
@@ -148,12 +163,7 @@ TEST_F(TidyMechanicsE2E, ARefusedThingGoesBackAndTheRightOneDroppedThereIsTaken)
         SCOPED_TRACE(c.target);
         DriverClient& g = atLevel(c.index);
         json target, wrong, right;
-        for (const json& t : with(c.target, c.model))
-            if (t["name"] == c.right) target = t;
-        for (const json& i : with(c.item, c.model)) {
-            if (wrong.is_null() && i["name"] == c.wrong) wrong = i;
-            if (right.is_null() && i["name"] == c.right) right = i;
-        }
+        std::tie(target, wrong, right) = targetAndThings(c.model, c.target, c.item, c.wrong, c.right);
         ASSERT_FALSE(target.is_null() || wrong.is_null() || right.is_null());
         auto taken = [&] { return takenBy(target, c.item); };
         const int before = taken();
@@ -185,12 +195,7 @@ TEST_F(TidyMechanicsE2E, AThingLetGoOverATargetsEdgeLeavesTheOverlapToTheTarget)
         SCOPED_TRACE(c.target);
         DriverClient& g = atLevel(c.index);
         json target, loose, right;
-        for (const json& t : with(c.target, c.model))
-            if (t["name"] == c.right) target = t;
-        for (const json& i : with(c.item, c.model)) {
-            if (loose.is_null() && i["name"] == c.loose) loose = i;
-            if (right.is_null() && i["name"] == c.right) right = i;
-        }
+        std::tie(target, loose, right) = targetAndThings(c.model, c.target, c.item, c.loose, c.right);
         ASSERT_FALSE(target.is_null() || loose.is_null() || right.is_null());
         const double x = centreOf(target)[0], top = target["rect"][1], h = loose["rect"][3];
         drag(centreOf(loose), {x, top - h / 4});
