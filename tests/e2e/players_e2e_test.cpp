@@ -69,34 +69,23 @@ public:
 
     json next(DriverClient& game) {
         const int roll = pick(0, 99);
+        const json all = controls(game);
         if (kind_ == Kind::Blind) {
             if (roll >= 95) return {{"cmd", "step"}, {"frames", pick(1, 3)}};
-            // It wants the game quiet: it leaves the music and sound switches alone.
-            json stay = json::array(), switches = json::array();
-            for (const json& c : controls(game))
-                if (runs(c, "Controller")) switches.push_back(c);
-                else if (!runs(c, "Back") && !runs(c, "Home")) stay.push_back(c);
-            if (roll >= 70) return tapOn(stay);
-            for (;;) {
-                const int x = pick(0, 1079), y = pick(kTopBar, 1919);
-                bool onSwitch = false;
-                for (const json& c : switches) {
-                    const json& r = c["rect"];
-                    onSwitch |= x >= r[0].get<double>() && x <= r[0].get<double>() + r[2].get<double>() &&
-                                y >= r[1].get<double>() && y <= r[1].get<double>() + r[3].get<double>();
-                }
-                if (!onSwitch) return tapAt(x, y);
-            }
+            json stay = json::array();
+            for (const json& c : all)
+                if (!runs(c, "Back") && !runs(c, "Home")) stay.push_back(c);
+            return roll >= 70 ? tapOn(stay, all) : tapAround(all, kTopBar);
         }
         if (kind_ == Kind::Greedy && roll < 50) {
             json offers = json::array();
-            for (const json& c : controls(game))
+            for (const json& c : all)
                 for (const char* offer : kOffers)
                     if (runs(c, offer)) {
                         offers.push_back(c);
                         break;
                     }
-            if (!offers.empty()) return tapOn(offers);
+            if (!offers.empty()) return tapOn(offers, all);
         }
         if (roll < 45) {
             const json things = e2e::nodes(game, {{"component", kDraggables[pick(0, std::size(kDraggables) - 1)]}});
@@ -110,24 +99,44 @@ public:
         }
         if (roll < 55) return {{"cmd", "key"}, {"key", "escape"}};
         if (roll < 58) return {{"cmd", "window"}, {"focused", pick(0, 1) == 1}};
-        if (roll < 80) return tapOn(controls(game));
+        if (roll < 80) return tapOn(all, all);
         if (roll < 90) return {{"cmd", "wait"}, {"seconds", pick(1, 20) / 10.0}};
-        return tapAt(pick(0, 1079), pick(0, 1919));
+        return tapAround(all, 0);
     }
 
 private:
     int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
     static json tapAt(double x, double y) { return {{"cmd", "tap"}, {"x", x}, {"y", y}}; }
-    // The controls on screen, but the one that quits the game (a player who quits has left).
     static json controls(DriverClient& game) {
         json out = json::array();
         for (const json& c : e2e::nodes(game, {{"component", "Button"}}))
-            if (onScreen(c) && !runs(c, "Exityes")) out.push_back(c);
+            if (onScreen(c)) out.push_back(c);
         return out;
     }
-    json tapOn(const json& list) {
-        if (list.empty()) return tapAt(pick(0, 1079), pick(0, 1919));
-        const std::vector<double> at = e2e::centreOf(list[size_t(pick(0, int(list.size()) - 1))]);
+    // What this player never presses: the control that quits the game (a player who quits has
+    // left), and for the blind tapper, who wants the game quiet, the music and sound switches.
+    bool avoids(const json& control) const {
+        return runs(control, "Exityes") || (kind_ == Kind::Blind && runs(control, "Controller"));
+    }
+    // A random point below `top` on none of the controls this player avoids.
+    json tapAround(const json& all, int top) {
+        for (;;) {
+            const int x = pick(0, 1079), y = pick(top, 1919);
+            bool avoided = false;
+            for (const json& c : all) {
+                const json& r = c["rect"];
+                avoided |= avoids(c) && x >= r[0].get<double>() && x <= r[0].get<double>() + r[2].get<double>() &&
+                           y >= r[1].get<double>() && y <= r[1].get<double>() + r[3].get<double>();
+            }
+            if (!avoided) return tapAt(x, y);
+        }
+    }
+    json tapOn(const json& list, const json& all) {
+        json wanted = json::array();
+        for (const json& c : list)
+            if (!avoids(c)) wanted.push_back(c);
+        if (wanted.empty()) return tapAround(all, 0);
+        const std::vector<double> at = e2e::centreOf(wanted[size_t(pick(0, int(wanted.size()) - 1))]);
         return tapAt(at[0], at[1]);
     }
 
@@ -215,7 +224,11 @@ TEST_P(PlayersE2E, PlaysWithoutCrashStuckScreenFightingPanelsSoundOnMuteOrLostPr
         for (int move = 0; move < moves && !HasFailure(); ++move) {
             const json command = player.next(game);
             const json answer = game.send(command);
-            ASSERT_EQ(answer["ok"], true) << "move " << move << ": " << command.dump() << " -> " << answer.dump();
+            if (answer["ok"] != true) {
+                const std::string log = game.log();
+                FAIL() << "move " << move << ": " << command.dump() << " -> " << answer.dump() << "\n"
+                       << log.substr(log.size() > 6000 ? log.size() - 6000 : 0);
+            }
             const std::vector<std::string> up = panelsUp(game);
             EXPECT_LE(up.size(), 1u) << "move " << move << " (" << command.dump()
                                      << ") left panels fighting: " << json(up).dump();
