@@ -1,6 +1,7 @@
 #pragma once
 // Random draws as the game uses them: integers from low inclusive to high exclusive,
-// floats with both ends inclusive. One seedable generator for the process.
+// floats with both ends inclusive. One seedable generator for the process; the same seed draws the
+// same numbers on every platform.
 #include <cstdint>
 #include <random>
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
@@ -160,4 +162,27 @@ TEST(RandomTest, IntegerRangeExcludesHighFloatRangeIncludesBoth) {
     }
     EXPECT_TRUE(sawLow);
     EXPECT_EQ(Random::range(5, 5), 5);
+}
+
+// Seeded, the integer draws are these on every platform: the desktop's since the first seeded runs
+// (the page's C++ library drew others through its own std::uniform_int_distribution).
+TEST(RandomTest, ASeedDrawsTheSameIntegersOnEveryPlatform) {
+    struct Case {
+        int low, high;
+        std::vector<int> draws;
+    };
+    const Case cases[] = {
+        {0, 5, {0, 0, 2, 0, 1, 4}},
+        {-3, 7, {1, -3, 2, 3, -3, 2}},
+        {0, 2, {1, 0, 0, 0, 0, 1}},
+        {10, 1000000007, {474593814, 269939513, 286041824, 748990789, 458124559, 306186685}},
+        {INT_MIN, INT_MAX, {-765538829, -1661404670, -1634865589, -1850620010, 836491759, 634782100}},
+        {-100, -99, {-100, -100, -100, -100, -100, -100}},
+    };
+    Random::seed(1);
+    for (const Case& c : cases) {
+        std::vector<int> drawn;
+        for (size_t i = 0; i < c.draws.size(); ++i) drawn.push_back(Random::range(c.low, c.high));
+        EXPECT_EQ(drawn, c.draws) << c.low << " to " << c.high;
+    }
 }
