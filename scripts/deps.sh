@@ -32,8 +32,8 @@ case "${1:-play}" in
   test) PACKAGES=("${PLAY[@]}" "${TEST[@]}") ;;
   bench) PACKAGES=("${PLAY[@]}" "${BENCH[@]}") ;;
   # emscripten; the tools that fetch and unpack Debian's source packages and write SQLite's single
-  # file; the font cutter; Chromium for ./test web, driven from node.
-  web) PACKAGES=(emscripten dpkg-dev tcl fonttools chromium)
+  # file; the font cutter; zopfli for the page's gzip copies; Chromium for ./test web, driven from node.
+  web) PACKAGES=(emscripten dpkg-dev tcl fonttools zopfli chromium)
        command -v npm >/dev/null || PACKAGES+=(npm) ;;
   *) echo "usage: scripts/deps.sh [play|test|bench|web]" >&2; exit 2 ;;
 esac
