@@ -1,6 +1,7 @@
 // A notch or a rounded corner never covers a control: started with a safe area smaller than the
 // screen, every control on screen lies inside it, on the home menu and on each play scene, the skip
-// offer in its corner included; the home title hangs below the notch; so do the messages.
+// offer in its corner included; the home title hangs below the notch; so do the messages; and the
+// jigsaw's board and tray fit under its top bar.
 #include <gtest/gtest.h>
 
 #include <algorithm>
