@@ -184,13 +184,13 @@ size_t Resources::heldPictureBytes() {
     return total;
 }
 
-void Resources::keepPicturesWithin(size_t bytes, uint64_t recentTicks) {
+void Resources::keepPicturesWithin(size_t bytes, uint64_t keepFrom) {
     size_t held = heldPictureBytes();
     if (held <= bytes) return;
-    const uint64_t now = SpriteAsset::clock();
     std::vector<SpriteAsset*> idle;
     for (auto& [path, s] : spriteCache())
-        if (s && !s->keepDecoded && (s->decoded() || s->rendererBytes) && s->lastUsed + recentTicks < now) idle.push_back(s.get());
+        if (s && !s->keepDecoded && (s->decoded() || s->rendererBytes) && s->lastUsed < keepFrom)
+            idle.push_back(s.get());
     std::sort(idle.begin(), idle.end(), [](auto* a, auto* b) { return a->lastUsed < b->lastUsed; });
     size_t freed = 0;
     for (SpriteAsset* s : idle) {

@@ -32,8 +32,8 @@ public:
     // those already named but not decoded start now), so frames that show them need not wait.
     static void setDecodeAhead(bool on);
     // Lets the least recently used pictures' pixels go until those held fit in `bytes` (pictures used
-    // in the last `recentTicks` ticks of the picture clock stay). They are decoded again when next drawn.
-    static void keepPicturesWithin(size_t bytes, uint64_t recentTicks);
+    // at or after tick `keepFrom` of the picture clock stay). They are decoded again when next drawn.
+    static void keepPicturesWithin(size_t bytes, uint64_t keepFrom);
     // Bytes the cache's pictures hold: decoded pixels and the renderer's copies.
     static size_t heldPictureBytes();
 

@@ -53,7 +53,8 @@ struct SpriteTexture {
     struct Tinted {
         SDL_Color tint;  // surface order
         uint64_t version, used;
-        std::vector<uint32_t> pixels;  // empty until seen on two frames running
+        uint64_t since;                // the first of the frames running it has been drawn on
+        std::vector<uint32_t> pixels;  // empty until drawn so on kTintHoldFrames frames running
         std::vector<RowSpan> rows;
     };
     std::vector<Tinted> tinted;
@@ -453,8 +454,9 @@ struct SdlRenderer::Pass {
     }
     static constexpr size_t kScaledPerPicture = 12;
 
-    // The headless picture tinted by c once, when it is drawn with that tint on two frames running (or
-    // twice in one) and its pixels stay the same; null: draw it tinted as it is.
+    // The headless picture tinted by c once, when it is drawn with that tint on kTintHoldFrames frames
+    // running and its pixels stay the same; null: draw it tinted as it is. (Drawn twice in one frame
+    // says nothing: a frame drawn in parts draws a picture across two of them twice.)
     const Pixels* tintedOnce(const Source& src, SDL_Color c, Pixels& out) {
         if (!src.sprite || !src.pixels.data || !src.pixels.rows || c.a == 0) return nullptr;
         const SpriteAsset& s = *src.sprite;
@@ -471,10 +473,10 @@ struct SdlRenderer::Pass {
                 slot.tinted.erase(idle);
                 s.rendererBytes = slot.bytes();
             }
-            slot.tinted.push_back({c, s.version, now, {}, {}});
+            slot.tinted.push_back({c, s.version, now, now, {}, {}});
             return nullptr;
         }
-        const bool seenBefore = it->used + 1 >= now;
+        if (it->used + 1 < now) it->since = now;
         it->used = now;
         if (it->version != s.version) {  // the picture changed: tinted again once it holds still
             it->version = s.version;
@@ -483,7 +485,7 @@ struct SdlRenderer::Pass {
             return nullptr;
         }
         if (it->pixels.empty()) {
-            if (!seenBefore) return nullptr;
+            if (now - it->since + 1 < kTintHoldFrames) return nullptr;
             const size_t n = size_t(src.pixels.w) * src.pixels.h;
             it->pixels.resize(n);
             tintPixels(it->pixels.data(), src.pixels.data, n, c);
@@ -499,6 +501,9 @@ struct SdlRenderer::Pass {
         return &out;
     }
     static constexpr size_t kTintsPerPicture = 4;
+    // A fade's steps are not worth a copy each (a level's finished picture fading in, 1000 x 1000,
+    // was tinted into a fresh copy on each of its 30 frames, four of them held at a time).
+    static constexpr uint64_t kTintHoldFrames = 3;
 
     // The pixels to blit for a draw in colour c: the picture's own or a copy tinted once (then c turns white).
     const Pixels* blitPixels(const Source& src, SDL_Color& c, Pixels& tinted) {
@@ -1464,10 +1469,14 @@ void SdlRenderer::render(Engine& engine) {
     textsAhead_ = false;
 }
 
-void SdlRenderer::sceneLoaded(Engine&) { textsAhead_ = true; }
+void SdlRenderer::sceneLoaded(Engine&) {
+    textsAhead_ = true;
+    sceneStart_ = SpriteAsset::clock();
+}
 
-void SdlRenderer::endOfFrame(Engine&) {
+void SdlRenderer::endOfFrame(Engine& engine) {
     capture_.writePending();
+    leavingScene_ = engine.scenes().loadPending();
     present();
 }
 
@@ -1481,7 +1490,11 @@ void SdlRenderer::present() {
     presented_ = true;
     texts_->endFrame();
     SpriteAsset::tick();
-    Resources::keepPicturesWithin(kPictureBudgetBytes, kPictureRecentFrames);
+    // A scene about to be built beside this one: what this frame did not draw may go before the
+    // next scene's pictures are decoded.
+    const uint64_t now = SpriteAsset::clock();
+    const uint64_t recent = leavingScene_ ? 1 : kPictureRecentFrames;
+    Resources::keepPicturesWithin(kPictureBudgetBytes, std::max(sceneStart_, now > recent ? now - recent : 0));
     // Layer textures a frame did not use are let go.
     std::erase_if(pool_, [](Pooled& p) {
         if (!p.used) SDL_DestroyTexture(p.texture);

@@ -107,7 +107,8 @@ public:
     const Stats& stats() const { return stats_; }
 
     // Decoded pictures are kept within this many bytes, least recently drawn let go first; those drawn
-    // in the last few seconds always stay.
+    // in the last second always stay, but not those only the scene before showed (a level's start
+    // held the home menu's seven level pictures, 27 MB, beside its own).
     static constexpr size_t kPictureBudgetBytes = 32u << 20;
     static constexpr uint64_t kPictureRecentFrames = 60;
 
@@ -157,6 +158,8 @@ private:
     bool textsAhead_ = true;  // a scene arrived whose texts are not asked for ahead yet
     // While a list is drawn: its commands under its topmost cover.
     std::span<const DrawCommand> covered_;
+    uint64_t sceneStart_ = 0;    // the picture clock when the scene arrived
+    bool leavingScene_ = false;  // another scene is built after this frame
     bool software_ = false;
     bool frameDrawn_ = true;  // the engine's last frame is on the output
     std::atomic<bool> lost_{false};

@@ -206,7 +206,7 @@ TEST(ResourcesTest, TheBudgetLetsIdlePicturesGoButNotOneKeptDecoded) {
     a->pixels(), b->pixels();
     b->keepDecoded = true;
     for (int i = 0; i < 20; ++i) SpriteAsset::tick();
-    Resources::keepPicturesWithin(0, 10);
+    Resources::keepPicturesWithin(0, SpriteAsset::clock() - 10);
     EXPECT_FALSE(a->decoded());
     EXPECT_TRUE(b->decoded());
     EXPECT_FALSE(a->opaque());  // the star has clear corners: remembered, not decoded again to tell

@@ -392,7 +392,9 @@ TEST_F(SdlRendererTest, APictureDrawnWithOneTintIsTintedOnceAndDrawsTheSameColou
     const std::vector<uint8_t> blended = frame();
     EXPECT_EQ(renderer->stats().picturesTinted, 0) << "a tint seen once is blended as it is";
     const std::vector<uint8_t> second = frame();
-    EXPECT_EQ(renderer->stats().picturesTinted, 3) << "seen again: a copy for each tint";
+    EXPECT_EQ(renderer->stats().picturesTinted, 0) << "held for two frames (a step of a slow fade): still blended";
+    EXPECT_TRUE(frame() == blended);
+    EXPECT_EQ(renderer->stats().picturesTinted, 3) << "held for three: a copy for each tint";
     const std::vector<uint8_t> copied = frame();
     EXPECT_EQ(renderer->stats().picturesTinted, 0);
     EXPECT_TRUE(second == blended);
@@ -431,6 +433,7 @@ TEST_F(SdlRendererTest, ALargePictureDrawnAtAnotherSizeIsScaledOnceAndDrawsTheSa
     const std::vector<uint8_t> blended = frame();
     frame();
     EXPECT_EQ(renderer->stats().picturesScaled, 1) << "the untinted one, seen again";
+    frame();
     frame();
     EXPECT_EQ(renderer->stats().picturesScaled, 1) << "the tinted one, once its tinted copy is made";
     EXPECT_TRUE(frame() == blended) << "the copies draw exactly what picking each pixel drew";
