@@ -145,3 +145,17 @@ TEST(SafeAreaPlayAreaE2E, TheJigsawsBoardAndTrayFitUnderItsTopBar) {
         EXPECT_LE(r[0].get<double>() + r[2].get<double>(), kX + kW + 0.5);
     }
 }
+
+// Beside rounded corners the odd one out's top bar keeps its back control, score and clock apart as
+// on a full screen (the score lay under the clock's end and the back control's).
+TEST(SafeAreaPlayAreaE2E, TheOddOneOutTopBarKeepsItsPiecesApart) {
+    DriverClient game({"--scene", "OddOneOut", "--safe-area", kSafeArea});
+    wait(game, 1.5);
+    tap(game, {{"onClick", "OddOneOutTutorial.OddIdentification"}});  // past the first visit's lesson
+    wait(game, 1);
+    std::vector<json> row;
+    for (const char* name : {"BackBtn", "ScorePill", "TimerPill"}) row.push_back(one(game, {{"name", name}})["rect"]);
+    for (size_t i = 0; i + 1 < row.size(); ++i)
+        EXPECT_LE(row[i][0].get<double>() + row[i][2].get<double>(), row[i + 1][0].get<double>()) << "piece " << i;
+    EXPECT_LE(row.back()[0].get<double>() + row.back()[2].get<double>(), kX + kW);
+}
