@@ -184,6 +184,11 @@ void WindowHost::handle(const SDL_Event& ev) {
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_MAXIMIZED:
                 case SDL_WINDOWEVENT_SHOWN: setMinimised(false); break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    // The window system lost what the window showed (it was covered): the frame is
+                    // drawn and presented whole, as only changed parts are otherwise.
+                    if (renderer_) renderer_->redrawWhole();
+                    break;
                 case SDL_WINDOWEVENT_CLOSE:
                     closed_ = true;
                     engine_.requestQuit();

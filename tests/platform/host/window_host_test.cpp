@@ -147,6 +147,23 @@ TEST_F(WindowHostTest, FocusAndMinimiseReachComponentsAndClosingQuits) {
     EXPECT_TRUE(engine.quitRequested());
 }
 
+TEST_F(WindowHostTest, AnExposedWindowIsDrawnAndPresentedWhole) {
+    SdlRenderer* renderer = host->renderer();
+    DrawList list;
+    Vec2 c[4] = {{0, 0}, {0, 100}, {100, 100}, {100, 0}};
+    list.quad(nullptr, c, Color{1, 0, 0});
+    renderer->draw(list, Color::black());
+    renderer->present();
+    renderer->draw(list, Color::black());
+    EXPECT_EQ(renderer->stats().areasDrawn, 0) << "nothing changed";
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_EXPOSED;
+    send(e);
+    renderer->draw(list, Color::black());
+    EXPECT_TRUE(renderer->stats().whole);
+}
+
 TEST(WindowHostLetterboxTest, AWideWindowShowsTheCanvasCentredBetweenBars) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     Engine engine;
