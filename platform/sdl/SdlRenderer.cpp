@@ -1128,10 +1128,13 @@ static bool hasGpu() {
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, bool vsync) {
     Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    if (!hasGpu() && !std::getenv("SDL_RENDER_DRIVER")) {
+    const bool gpu = hasGpu();
+    // Without a GPU the window's own pixels are never put through OpenGL drawn by the CPU, whichever
+    // renderer draws them (SDL's software renderer, if the player chose it, would otherwise start one).
+    if (!gpu) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!gpu && !std::getenv("SDL_RENDER_DRIVER")) {
         // Drawn as headless, into a surface of the window's size whose changed parts are copied to
         // the window: SDL's software renderer scaled and blended every pixel of every frame.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         auto r = std::unique_ptr<SdlRenderer>(new SdlRenderer(nullptr, nullptr, window));
         int w = 0, h = 0;
         if (r->windowPixels(w, h)) r->remake(w, h);

@@ -673,8 +673,8 @@ TEST(SdlRendererWindowTest, APictureScaledAndColouredOnceLooksAsWhenSdlColoursIt
     SDL_Window* window = SDL_CreateWindow("test", 0, 0, 270, 480, SDL_WINDOW_HIDDEN);
     ASSERT_NE(window, nullptr) << SDL_GetError();
     {
-        // SDL's own software renderer, as a player may choose it (its window surface not through OpenGL).
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        // SDL's own software renderer, as a player may choose it (without a GPU its window surface is
+        // not put through OpenGL: under ASan that leaked inside Mesa).
         setenv("SDL_RENDER_DRIVER", "software", 1);
         std::unique_ptr<SdlRenderer> renderer = SdlRenderer::createForWindow(window, false);
         unsetenv("SDL_RENDER_DRIVER");
