@@ -96,7 +96,7 @@ void FruitMerge::StartGame() {
 }
 
 void FruitMerge::drawNextFruit() {
-    nextFruitType = FruitType(std::uniform_int_distribution<int>(kFirstFruit, kLargestSpawned)(fruitDraws_));
+    nextFruitType = FruitType(engine::Random::range(fruitDraws_, kFirstFruit, kLargestSpawned + 1));
     if (engine::Image* image = nextFruitImage.get()) {
         image->sprite = engine::Resources::sprite("MergeItems/Art/" + std::to_string(int(nextFruitType)));
         // From small to full size each time: a pop that starts while the last one runs still ends full.

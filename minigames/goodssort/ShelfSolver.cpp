@@ -8,6 +8,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/core/Random.h"
+
 namespace {
 
 using Shelf = ShelfSolver::Shelf;
@@ -184,7 +186,7 @@ int ShelfSolver::onePlyMoves(const Shelves& start, uint32_t seed, int limit) {
         }
         if (choices.empty()) return -1;
         previous = keyOf(p);
-        p = std::move(choices[std::uniform_int_distribution<size_t>(0, choices.size() - 1)(draw)]);
+        p = std::move(choices[size_t(engine::Random::range(draw, 0, int(choices.size())))]);
     }
     return done(p) ? limit : -1;
 }

@@ -186,3 +186,25 @@ TEST(RandomTest, ASeedDrawsTheSameIntegersOnEveryPlatform) {
         EXPECT_EQ(drawn, c.draws) << c.low << " to " << c.high;
     }
 }
+
+#if defined(__GLIBCXX__)
+// A game's own generators draw through Random::range too, the desktop's library's way: here, built with
+// that library, every draw equals its std::uniform_int_distribution's.
+template <class Generator>
+void expectTheDesktopLibrarysDraws() {
+    const std::pair<int, int> ranges[] = {{0, 1}, {0, 5}, {-3, 7}, {1, 6}, {10, 1000000007}, {INT_MIN, INT_MAX}};
+    for (const auto& [low, high] : ranges) {
+        for (uint32_t seed : {1u, 42u, 0xdeadbeefu}) {
+            Generator ours(seed), theirs(seed);
+            std::uniform_int_distribution<int> library(low, high - 1);
+            for (int i = 0; i < 200; ++i)
+                ASSERT_EQ(Random::range(ours, low, high), library(theirs)) << low << " to " << high;
+        }
+    }
+}
+
+TEST(RandomTest, AGamesOwnGeneratorDrawsAsTheDesktopsLibraryDoes) {
+    expectTheDesktopLibrarysDraws<std::mt19937>();
+    expectTheDesktopLibrarysDraws<std::mt19937_64>();
+}
+#endif
