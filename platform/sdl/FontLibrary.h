@@ -43,7 +43,7 @@ public:
     static bool joinsPrevious(uint32_t codepoint);
 
     // The mode the game draws with (README, "Frames and memory": chosen by look and cost).
-    static constexpr Hinting kHinting = Hinting::Normal;
+    static constexpr Hinting kHinting = Hinting::None;
 
 private:
     static constexpr int kEmojiSize = 109;  // Noto Color Emoji's bitmap strike
