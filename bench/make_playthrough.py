@@ -1,16 +1,21 @@
 #!/usr/bin/env python3
-"""Writes bench/playthrough.jsonl: the driver commands of the scripted play-through.
+"""Writes the driver commands of the two scripted routes the frame benchmark (bench/run.sh) replays.
 
-It plays the game once headless from a fresh install (seed 1), asking the game where things are,
-and keeps only the commands that act (waits, taps, drags, pointer moves, keys, screenshots), so the
-script replays the same play without asking anything. The play: home, the level panel, the mini-game
-panel, the first seven tidy levels to their results (the first with the tutorial a new player gets),
-home, and a visit to each mini-game from its panel.
+Each is played once headless (seed 1), asking the game where things are, and only the commands that
+act are kept (waits, taps, drags, pointer moves, keys, screenshots), so the script replays the same
+play without asking anything.
+- bench/playthrough.jsonl, from a fresh install: home, the level panel, the mini-game panel, the
+  first seven tidy levels to their results (the first with the tutorial a new player gets), home,
+  and a visit to each mini-game from its panel.
+- bench/minigame_route.jsonl, from the save the play-through leaves: tidy levels 8 to 18 played to
+  their results, then every mini-game opened from its panel and played for a while with its own
+  gestures (shelves sorted, shapes dropped, pieces dragged and turned, fruit dropped, cells tapped).
 
 Usage: bench/make_playthrough.py [GAME_BINARY]   (default: build/default/tidyup)
 Run it again when a level, the home menu or a panel moves things about.
 """
 import json
+import math
 import os
 import subprocess
 import sys
@@ -192,45 +197,160 @@ def play_tutorial(game):
     game.wait(1.5)  # "Let Play The Game", then the level
 
 
+def play_level(g, index):
+    """The next tidy level from home (the index-th a player meets) to its result, then home."""
+    g.tap_on(onClick="LoadGameScene")
+    if index == 0:
+        play_tutorial(g)
+    g.wait(3)  # curtain, slide-in and pop-in
+    if g.find(onClick="TransitionEffect.RateLater"):
+        g.tap_on(onClick="TransitionEffect.RateLater")
+        g.wait(1.2)
+    model = level_shown(g)
+    if model < 0:
+        sys.exit(f"make_playthrough: no level shows at index {index}")
+    LevelPlayer(g, model).play()
+    g.wait(4)  # a closing animation, then the result panel's sequence
+    if not g.find(path="TransCanvas/Panel/Result"):
+        sys.exit(f"make_playthrough: level {model} (index {index}) did not reach its result")
+    if index == 0:
+        g.send({"cmd": "screenshot", "path": "playthrough.png"})
+    g.tap_on(onClick="TransitionEffect.GoHome")
+    g.wait(2)
+
+
+def play_through(g):
+    g.wait(2.5)
+    # The level panel and the mini-game panel, each opened and closed.
+    for opener in ("OpenLevelPnl", "OpenMiniGamePnl"):
+        g.tap_on(onClick=opener)
+        g.wait(3.5)
+        g.send({"cmd": "key", "key": "escape"})
+        g.wait(1.5)
+    for index in range(LEVELS):
+        play_level(g, index)
+    # Each mini-game from its panel, a few seconds of it, then home.
+    for cmd in MINI_GAME_VISITS:
+        g.send(cmd)
+
+
+def tap_if_shown(g, **query):
+    found = g.find(**query)
+    if found:
+        g.pointer("tap", centre(found[0]))
+        g.wait(0.8)
+    return bool(found)
+
+
+def play_goods_sort(g):
+    for _ in range(4):
+        items, shelves = g.find(component="DragObject"), g.find(component="DropObject")
+        if not items or len(shelves) < 2:
+            return
+        item = items[0]
+        shelf = next((s for s in shelves if not item["path"].startswith(s["path"] + "/")), shelves[-1])
+        g.drag(centre(item), centre(shelf), 0.4)
+        g.wait(0.8)
+
+
+def play_hexagon(g):
+    spots = ([540, 700], [420, 900], [660, 900])
+    for shape, spot in zip(g.find(component="ShapesDrag"), spots):
+        g.drag(centre(shape), spot, 0.5)
+        g.wait(0.8)
+
+
+def play_jigsaw(g):
+    for piece, cell in zip(g.find(component="Drag"), g.find(component="Compare")):
+        g.drag(centre(piece), centre(cell), 0.5)
+        g.wait(0.8)
+
+
+def play_rotation(g):
+    tap_if_shown(g, onClick="RotatorGameController.SkipTutorial")
+    # The finger carried round the picture's middle, as a piece is turned.
+    for radius in (160, 260):
+        at = lambda degrees: [540 + radius * math.cos(math.radians(degrees)), 900 - radius * math.sin(math.radians(degrees))]
+        g.pointer("down", at(30))
+        for step in range(1, 13):
+            g.pointer("move", at(30 + 10 * step))
+        g.pointer("up", at(150))
+        g.wait(0.6)
+
+
+def play_fruit_merge(g):
+    for x in (300, 540, 780, 420, 660, 540):
+        g.pointer("tap", [x, 560])
+        g.wait(0.9)
+
+
+def play_odd_one_out(g):
+    tap_if_shown(g, onClick="OddOneOutTutorial.OddIdentification")
+    tap_if_shown(g, text="Tap to Start")
+    for _ in range(5):
+        cells = g.find(onClick="OddOneOut.OddIdentification")
+        if not cells:
+            return
+        g.pointer("tap", centre(cells[len(cells) // 2]))
+        g.wait(0.6)
+
+
+# By the mini-game panel's cells, named 0 to 5 in its order.
+MINI_GAMES = [("Goods sort", play_goods_sort), ("Hexagon Puzzle", play_hexagon), ("JigsawGame", play_jigsaw),
+              ("RotationLevel", play_rotation), ("2048 Merge", play_fruit_merge), ("OddOneOut", play_odd_one_out)]
+
+
+def scene(g):
+    return g.send({"cmd": "scene"}, keep=False).get("scene")
+
+
+def mini_game_route(g):
+    g.wait(2.5)
+    for index in range(LEVELS, 18):
+        play_level(g, index)
+    for cell, (name, play) in enumerate(MINI_GAMES):
+        g.tap_on(onClick="OpenMiniGamePnl")
+        g.wait(1.5)
+        g.tap_on(name=str(cell), tag="MiniGame")
+        g.wait(3)  # curtain, then the game's own start
+        if scene(g) != name:
+            sys.exit(f"make_playthrough: mini-game cell {cell} opened {scene(g)}, not {name}")
+        play(g)
+        g.wait(2)
+        g.send({"cmd": "key", "key": "escape"})
+        g.wait(2.5)
+        if scene(g) != "Home":
+            tap_if_shown(g, onClick="TransitionEffect.GoHome")
+            g.wait(2)
+        if scene(g) != "Home":
+            sys.exit(f"make_playthrough: {name} did not go home")
+
+
+def write(script, name):
+    with open(os.path.join(ROOT, "bench", name), "w") as out:
+        for cmd in script:
+            out.write(json.dumps(cmd) + "\n")
+        out.write(json.dumps({"cmd": "quit"}) + "\n")
+
+
+def record(binary, data, route):
+    g = Game(binary, data)
+    route(g)
+    g.send({"cmd": "quit"}, keep=False)
+    g.proc.wait()
+    return g.script
+
+
 def main():
     binary = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build/default/tidyup")
     with tempfile.TemporaryDirectory() as data:
-        g = Game(binary, data)
-        g.wait(2.5)
-        # The level panel and the mini-game panel, each opened and closed.
-        for opener in ("OpenLevelPnl", "OpenMiniGamePnl"):
-            g.tap_on(onClick=opener)
-            g.wait(3.5)
-            g.send({"cmd": "key", "key": "escape"})
-            g.wait(1.5)
-        for index in range(LEVELS):
-            g.tap_on(onClick="LoadGameScene")
-            if index == 0:
-                play_tutorial(g)
-            g.wait(3)  # curtain, slide-in and pop-in
-            if g.find(onClick="TransitionEffect.RateLater"):
-                g.tap_on(onClick="TransitionEffect.RateLater")
-                g.wait(1.2)
-            model = level_shown(g)
-            if model < 0:
-                sys.exit(f"make_playthrough: no level shows at index {index}")
-            LevelPlayer(g, model).play()
-            g.wait(4)  # a closing animation, then the result panel's sequence
-            if not g.find(path="TransCanvas/Panel/Result"):
-                sys.exit(f"make_playthrough: level {model} (index {index}) did not reach its result")
-            if index == 0:
-                g.send({"cmd": "screenshot", "path": "playthrough.png"})
-            g.tap_on(onClick="TransitionEffect.GoHome")
-            g.wait(2)
-        # Each mini-game from its panel, a few seconds of it, then home.
-        for cmd in MINI_GAME_VISITS:
-            g.send(cmd)
-        g.send({"cmd": "quit"}, keep=False)
-        g.proc.wait()
-    with open(os.path.join(ROOT, "bench/playthrough.jsonl"), "w") as out:
-        for cmd in g.script:
-            out.write(json.dumps(cmd) + "\n")
-        out.write(json.dumps({"cmd": "quit"}) + "\n")
+        first = record(binary, data, play_through)
+        write(first, "playthrough.jsonl")
+        # The second route starts from the save the first leaves, in a fresh process, as bench/run.sh replays it.
+        for f in os.listdir(data):
+            if f.endswith(".png"):
+                os.remove(os.path.join(data, f))
+        write(record(binary, data, mini_game_route), "minigame_route.jsonl")
 
 
 if __name__ == "__main__":

@@ -3,8 +3,9 @@
 #   - the Google Benchmark binary (hot paths: busy UI frame in software, physics, tweens, ...)
 #   - cold start to the first presented frame, headless and in a window under Xvfb, beside the bare
 #     SDL program (opens a window, clears, presents) measured in the same run
-#   - the frames of a scripted play-through (p50, p95, p99, max, frames over budget, the worst ones)
-#     and its peak resident memory, headless and in a window
+#   - the frames of two scripted routes (p50, p95, p99, max, frames over budget, the worst ones) and
+#     their peak resident memory, headless and in a window: the play-through, and a route through
+#     tidy levels 8-18 and every mini-game
 #   - the share of a core the idle home menu takes in a window, beside a bare SDL loop presenting at 60 Hz
 #   - the exit (from the quit command to the process's end) in a window, beside the bare SDL program's
 #   - the drawing floor: SDL's software renderer clearing and copying one full-screen picture
@@ -115,12 +116,12 @@ frames_of() {  # label, frame log, peak KB
   echo "    worst frames (frame, ms, scene):"
   sort -k2 -g -r "$log" | awk 'NR <= 5 { frame = $1; ms = $2; $1 = $2 = ""; sub(/^ +/, ""); printf "      %6d %8.2f  %s\n", frame, ms, $0 }'
 }
-play_through() {  # folder, game arguments...
-  local dir="$1"
-  shift
+play_through() {  # folder, route, game arguments...
+  local dir="$1" route="$2"
+  shift 2
   mkdir -p "$dir"
   (cd "$dir" && /usr/bin/time -o "$dir/peak" -f %M "$game" --drive --data-dir "$dir/data" --seed 1 --frame-log "$dir/frames" "$@" \
-     < "$root/bench/playthrough.jsonl" > /dev/null 2> "$dir/log") || true
+     < "$root/bench/$route" > /dev/null 2> "$dir/log") || true
 }
 echo
 echo "== frames of the scripted play-through, every frame drawn"
@@ -128,11 +129,25 @@ echo "== frames of the scripted play-through, every frame drawn"
 # copying one full-screen picture onto it (median of 300 frames).
 draw_floor="$("$build/bench/bare_sdl_draw_floor")"
 echo "  drawing floor (bare SDL software renderer, clear + one full-screen copy at 1080 x 1920): $draw_floor ms"
-play_through "$data/headless" --headless
+play_through "$data/headless" playthrough.jsonl --headless
 unset TIDY_DRAW_EVERY_FRAME
 frames_of "headless, 1080 x 1920, software" "$data/headless/frames" "$(tail -n 1 "$data/headless/peak")"
-play_through "$data/window" "${window[@]}"
+play_through "$data/window" playthrough.jsonl "${window[@]}"
 frames_of "window under Xvfb, 540 x 960, its own renderer" "$data/window/frames" "$(tail -n 1 "$data/window/peak")"
+
+# The second route (bench/minigame_route.jsonl, from the same script): from the save the play-through
+# leaves (made here by replaying it headless, undrawn), tidy levels 8-18 played to their results, then
+# every mini-game opened from its panel and played for a while with its own gestures.
+echo
+echo "== frames of the route through tidy levels 8-18 and every mini-game, every frame drawn"
+"$game" --headless --drive --data-dir "$data/saved" --seed 1 < "$root/bench/playthrough.jsonl" > /dev/null 2>&1 || true
+for run in mini_headless mini_window; do mkdir -p "$data/$run" && cp -r "$data/saved" "$data/$run/data"; done
+export TIDY_DRAW_EVERY_FRAME=1
+play_through "$data/mini_headless" minigame_route.jsonl --headless
+unset TIDY_DRAW_EVERY_FRAME
+frames_of "headless, 1080 x 1920, software" "$data/mini_headless/frames" "$(tail -n 1 "$data/mini_headless/peak")"
+play_through "$data/mini_window" minigame_route.jsonl "${window[@]}"
+frames_of "window under Xvfb, 540 x 960, its own renderer" "$data/mini_window/frames" "$(tail -n 1 "$data/mini_window/peak")"
 
 # The home menu left alone in a window: the share of one core it takes over five seconds, after two
 # seconds to settle; beside a bare SDL loop presenting a full-window picture at 60 Hz, measured the same way.
