@@ -30,10 +30,11 @@ public:
         wake_.notify_all();
         for (auto& t : threads_) t.join();
     }
-    void add(Sprite s) {
+    void add(Sprite s, bool soon) {
         {
             std::lock_guard lock(mutex_);
-            queue_.push_back(std::move(s));
+            if (soon) queue_.push_front(std::move(s));
+            else queue_.push_back(std::move(s));
         }
         wake_.notify_one();
     }
@@ -78,6 +79,7 @@ void SpriteAsset::decodeNow() const {
     }
     readRows();
     lastUsed.store(clock(), std::memory_order_relaxed);
+    askedSoon_.store(false, std::memory_order_relaxed);
     undecoded_.store(false, std::memory_order_release);
 }
 
@@ -140,12 +142,14 @@ float SpriteAsset::alphaAt(float u, float v) const {
     return pixels[(size_t(y) * width + x) * 4 + 3] / 255.0f;
 }
 
-void decodeAhead(const Sprite& sprite) {
+void decodeAhead(const Sprite& sprite, bool soon) {
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-    (void)sprite;  // a page without worker threads decodes each picture when it is first drawn
+    (void)sprite, (void)soon;  // a page without worker threads decodes each picture when it is first drawn
 #else
     static Decoders decoders;
-    if (sprite && !sprite->decoded()) decoders.add(sprite);
+    if (!sprite || sprite->decoded()) return;
+    if (soon && sprite->askedSoon_.exchange(true, std::memory_order_relaxed)) return;  // at the front already
+    decoders.add(sprite, soon);
 #endif
 }
 

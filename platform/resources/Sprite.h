@@ -77,13 +77,16 @@ private:
     std::function<bool(std::vector<uint8_t>&)> decode_;
     mutable std::mutex decoding_;
     mutable std::atomic<bool> undecoded_{false};
+    mutable std::atomic<bool> askedSoon_{false};  // queued at the front since its last decode
+    friend void decodeAhead(const std::shared_ptr<SpriteAsset>& sprite, bool soon);
 };
 
 using Sprite = std::shared_ptr<SpriteAsset>;
 
 // Starts decoding a picture read from a file on a worker thread (a few work side by side); a picture
-// already in memory is left alone.
-void decodeAhead(const Sprite& sprite);
+// already in memory is left alone. `soon`: before the pictures queued so far (one a frame is about to
+// show, under the loading curtain), once until it is decoded.
+void decodeAhead(const Sprite& sprite, bool soon = false);
 
 // Makes a sprite from pixels (for pictures drawn by code, screen captures and tests).
 Sprite makeSprite(std::string name, int width, int height, std::vector<uint8_t> rgba);

@@ -1414,9 +1414,13 @@ void SdlRenderer::draw(const DrawList& list, Color background) {
     stats_.devicesLost = std::exchange(devicesLost_, 0);
     if (!renderer_) return;
     // Every picture of the list is in use, drawn this frame or not (unchanged, covered): none is let go
-    // for the budget, to be decoded on the main thread when its part of the screen is next drawn.
+    // for the budget, to be decoded on the main thread when its part of the screen is next drawn. One
+    // not decoded yet (under the loading curtain) goes before the pictures the scene only named.
     for (const DrawCommand& cmd : list.commands())
-        if (cmd.texture) cmd.texture->lastUsed.store(SpriteAsset::clock(), std::memory_order_relaxed);
+        if (cmd.texture) {
+            cmd.texture->lastUsed.store(SpriteAsset::clock(), std::memory_order_relaxed);
+            if (!cmd.texture->decoded()) decodeAhead(cmd.texture, true);
+        }
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     Letterbox b = letterbox();

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <filesystem>
+#include <thread>
 
 #include <unistd.h>
 
@@ -475,11 +477,13 @@ TEST_F(SdlRendererTest, WhatAnOpaquePictureOverTheWholeScreenCoversIsNotDrawn) {
 }
 
 TEST_F(SdlRendererTest, APictureUnderTheTopmostCoverIsNotDecodedAndItsTextsAreDrawnAhead) {
-    int decodes = 0;
+    // Covered, it is decoded ahead on a worker thread, never on the thread that draws.
+    std::atomic<int> decodesHere{0};
+    const auto drawing = std::this_thread::get_id();
     auto backdrop = std::make_shared<SpriteAsset>();
     backdrop->width = backdrop->height = 2;
     backdrop->decodeLater([&](std::vector<uint8_t>& out) {
-        ++decodes;
+        if (std::this_thread::get_id() == drawing) ++decodesHere;
         out.assign(16, 255);
         return true;
     });
@@ -500,12 +504,13 @@ TEST_F(SdlRendererTest, APictureUnderTheTopmostCoverIsNotDecodedAndItsTextsAreDr
     SdlRenderer::Stats underCurtain = scene(true);
     EXPECT_EQ(underCurtain.commandsCovered, 2);
     EXPECT_EQ(underCurtain.textsDrawn, 0);
-    EXPECT_EQ(decodes, 0) << "the backdrop was decoded to learn whether it covers the screen";
+    EXPECT_EQ(decodesHere, 0) << "the backdrop was decoded to learn whether it covers the screen";
     EXPECT_EQ(scene(false).textsDrawn, 0) << "the covered text was not drawn ahead";
     shot = renderer->readPixels();
     int inked = 0;
     for (int x = 100; x < 700; ++x) inked += at(x, 200).r < 128;
     EXPECT_GT(inked, 20) << "the text drawn ahead does not show";
+    backdrop->pixels();  // decoded by now, so no worker runs the decoder on this test's counters later
 }
 
 TEST_F(SdlRendererTest, PicturesOfAnUnchangedOrCoveredPartOfTheScreenStayInUse) {
