@@ -198,6 +198,12 @@ inline __m128i blend4(__m128i d, __m128i s, __m128i tint) {
                                          two(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
     return _mm_or_si128(out, _mm_set1_epi32(int(0xFF000000u)));
 }
+
+// Four source pixels all clear (a turned picture's corners, the gaps in a cloud) leave the output as it is.
+inline bool clear4(__m128i s) {
+    const __m128i alpha = _mm_and_si128(s, _mm_set1_epi32(int(0xFF000000u)));
+    return _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_setzero_si128())) == 0xFFFF;
+}
 #endif
 
 // A row of straight-alpha ARGB source pixels (picked by column) over opaque ARGB, tinted by c.
@@ -209,6 +215,7 @@ void blendRow(uint32_t* __restrict d, const uint32_t* __restrict s, const int* c
     for (; i + 4 <= n; i += 4) {
         const __m128i sp = Contiguous ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i))
                                       : _mm_setr_epi32(int(s[col[i]]), int(s[col[i + 1]]), int(s[col[i + 2]]), int(s[col[i + 3]]));
+        if (clear4(sp)) continue;
         __m128i* out = reinterpret_cast<__m128i*>(d + i);
         _mm_storeu_si128(out, blend4<Tinted>(_mm_loadu_si128(out), sp, tint));
     }
@@ -217,12 +224,48 @@ void blendRow(uint32_t* __restrict d, const uint32_t* __restrict s, const int* c
 }
 
 // A row of a turned picture: the source walks through the picture along (u, v) += (du, dv) per pixel.
+// Four at a time, the source pixels picked one by one with the same steps as the single ones.
 template <bool Tinted>
 void blendTurnedRow(uint32_t* __restrict d, const uint32_t* __restrict s, int w, int h, float u, float v, float du,
                     float dv, int n, SDL_Color c) {
-    for (int i = 0; i < n; ++i, u += du, v += dv) {
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i tint = lanesOf(c);
+    for (; i + 4 <= n; i += 4) {
+        alignas(16) uint32_t picked[4];
+        for (int k = 0; k < 4; ++k, u += du, v += dv) {
+            int x = std::clamp(int(u), 0, w - 1), y = std::clamp(int(v), 0, h - 1);
+            picked[k] = s[size_t(y) * w + x];
+        }
+        const __m128i sp = _mm_load_si128(reinterpret_cast<const __m128i*>(picked));
+        if (clear4(sp)) continue;
+        __m128i* out = reinterpret_cast<__m128i*>(d + i);
+        _mm_storeu_si128(out, blend4<Tinted>(_mm_loadu_si128(out), sp, tint));
+    }
+#endif
+    for (; i < n; ++i, u += du, v += dv) {
         int x = std::clamp(int(u), 0, w - 1), y = std::clamp(int(v), 0, h - 1);
         blendPixel<Tinted>(d[i], s[size_t(y) * w + x], c);
+    }
+}
+
+// Surface words (R, G, B, A in memory) as a window's 32-bit words with red in bits 16-23 and blue in
+// bits 0-7 (ARGB8888, or XRGB8888 whose top byte is not shown): red and blue change places. SDL's
+// general converter took a sixth of an idle frame for it.
+void swapRedAndBlue(uint32_t* __restrict d, const uint32_t* __restrict s, int n) {
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i keep = _mm_set1_epi32(int(0xFF00FF00u)), low = _mm_set1_epi32(0xFF);
+    for (; i + 4 <= n; i += 4) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        const __m128i rb =
+            _mm_or_si128(_mm_and_si128(_mm_srli_epi32(p, 16), low), _mm_slli_epi32(_mm_and_si128(p, low), 16));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_or_si128(_mm_and_si128(p, keep), rb));
+    }
+#endif
+    for (; i < n; ++i) {
+        const uint32_t p = s[i];
+        d[i] = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | (p & 0xFFu) << 16;
     }
 }
 
@@ -1526,11 +1569,19 @@ void SdlRenderer::presentToWindow() {
     SDL_Surface* shown = SDL_GetWindowSurface(window_);
     if (!shown || shown->w != surface_->w || shown->h != surface_->h) return;  // resized: the next frame is drawn whole
     const int bytes = shown->format->BytesPerPixel;
+    const Uint32 format = shown->format->format;
+    const bool swapped = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
     for (const SDL_Rect& r : rects) {
         const auto* from =
             static_cast<const uint8_t*>(surface_->pixels) + size_t(r.y) * surface_->pitch + size_t(r.x) * 4;
         auto* to = static_cast<uint8_t*>(shown->pixels) + size_t(r.y) * shown->pitch + size_t(r.x) * bytes;
-        SDL_ConvertPixels(r.w, r.h, kHeadlessFormat, from, surface_->pitch, shown->format->format, to, shown->pitch);
+        if (!swapped) {
+            SDL_ConvertPixels(r.w, r.h, kHeadlessFormat, from, surface_->pitch, format, to, shown->pitch);
+            continue;
+        }
+        for (int y = 0; y < r.h; ++y)
+            swapRedAndBlue(reinterpret_cast<uint32_t*>(to + size_t(y) * shown->pitch),
+                           reinterpret_cast<const uint32_t*>(from + size_t(y) * surface_->pitch), r.w);
     }
     SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size()));
 #endif

@@ -372,6 +372,39 @@ TEST_F(SdlRendererTest, SpritesAreBlitFromTheirOwnPixelsAndMadeTexturesOnlyForSd
     EXPECT_EQ(at(50, 50), (Rgba{0, 255, 255, 255}));
 }
 
+TEST_F(SdlRendererTest, APictureTurnedAQuarterDrawsThePixelsOfTheSamePictureTurnedBeforehand) {
+    // 9 x 11, every pixel another colour and alpha; column 2 clear on most rows (a run of clear pixels
+    // along a turned row) and rows of 11 (four at a time, then the rest one by one).
+    constexpr int w = 9, h = 11;
+    Sprite picture = solid(w, h, {0, 0, 0, 0}), turned = solid(h, w, {0, 0, 0, 0});
+    for (int py = 0; py < h; ++py)
+        for (int px = 0; px < w; ++px) {
+            const int i = py * w + px;
+            const uint8_t rgba[4] = {uint8_t(i * 37), uint8_t(255 - i * 11), uint8_t(i * 5 + 40),
+                                     uint8_t(px == 2 && py < 9 ? 0 : i * 29 % 256)};
+            std::copy(rgba, rgba + 4, &picture->editPixels()[size_t(i) * 4]);
+            // Its pixel (px, py) lies at (py, w - 1 - px) of the picture turned beforehand.
+            std::copy(rgba, rgba + 4, &turned->editPixels()[(size_t(w - 1 - px) * h + py) * 4]);
+        }
+    constexpr float x = 200, y = 300;
+    const Color tints[] = {Color::white(), Color{0.5f, 1, 0.9f, 0.7f}};
+    for (const Color& tint : tints) {
+        DrawList upright;
+        Vec2 c[4];
+        box(c, x, y, h, w);
+        upright.quad(turned, c, tint);
+        draw(upright, Color{0.2f, 0.4f, 0.9f});
+        const std::vector<uint8_t> expected = shot->pixels();
+        // The same box with its corners moved a quarter round: the picture's top row runs up its left edge.
+        DrawList quarter;
+        const Vertex bl{{x + h, y}, tint, {0, 1}}, tl{{x, y}, tint, {0, 0}}, tr{{x, y + w}, tint, {1, 0}},
+            br{{x + h, y + w}, tint, {1, 1}};
+        quarter.triangles(picture, {bl, tl, tr, br}, {0, 1, 2, 0, 2, 3});
+        draw(quarter, Color{0.2f, 0.4f, 0.9f});
+        EXPECT_TRUE(shot->pixels() == expected) << "tint alpha " << tint.a;
+    }
+}
+
 TEST_F(SdlRendererTest, APictureDrawnWithOneTintIsTintedOnceAndDrawsTheSameColours) {
     // Every alpha from clear to opaque, in colours that round differently under each tint.
     Sprite ramp = solid(32, 8, {0, 0, 0, 0});
