@@ -1456,14 +1456,6 @@ void SdlRenderer::draw(const DrawList& list, Color background) {
     if (windowPixels(ww, wh) && (!surface_ || surface_->w != ww || surface_->h != wh)) remake(ww, wh);  // resized
     stats_.devicesLost = std::exchange(devicesLost_, 0);
     if (!renderer_) return;
-    // Every picture of the list is in use, drawn this frame or not (unchanged, covered): none is let go
-    // for the budget, to be decoded on the main thread when its part of the screen is next drawn. One
-    // not decoded yet (under the loading curtain) goes before the pictures the scene only named.
-    for (const DrawCommand& cmd : list.commands())
-        if (cmd.texture) {
-            cmd.texture->lastUsed.store(SpriteAsset::clock(), std::memory_order_relaxed);
-            if (!cmd.texture->decoded()) decodeAhead(cmd.texture, true);
-        }
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     Letterbox b = letterbox();
@@ -1472,6 +1464,17 @@ void SdlRenderer::draw(const DrawList& list, Color background) {
     const int w = outputWidth(), h = outputHeight();
     const SDL_Color bg = toSdl(background);
     covered_ = {list.commands().data(), Pass(*this, canvas, canvas).lastCovering(list).value_or(0)};
+    // Every picture on screen is in use, drawn this frame or not (unchanged): none is let go for the
+    // budget, to be decoded on the main thread when its part of the screen is next drawn. Those under
+    // the cover count too unless the scene is leaving behind it (see present). One not decoded yet (a
+    // level under the loading curtain) goes before the pictures the scene only named.
+    coveredPictures_.clear();
+    for (const DrawCommand& cmd : list.commands()) {
+        if (!cmd.texture) continue;
+        if (&cmd < covered_.data() + covered_.size()) coveredPictures_.push_back(cmd.texture);
+        else cmd.texture->lastUsed.store(SpriteAsset::clock(), std::memory_order_relaxed);
+        if (!cmd.texture->decoded()) decodeAhead(cmd.texture, true);
+    }
     // A GPU's output is not kept from frame to frame: it is drawn whole.
     const DamageTracker::Damage damage =
         surface_ ? damage_.next(list, uint32_t(bg.r) << 16 | uint32_t(bg.g) << 8 | bg.b, w, h,
@@ -1540,6 +1543,10 @@ void SdlRenderer::present() {
     presented_ = true;
     texts_->endFrame();
     SpriteAsset::tick();
+    // The old scene under the loading curtain is not shown again: its pictures may go at the switch.
+    if (!leavingScene_)
+        for (const Sprite& s : coveredPictures_) s->lastUsed.store(SpriteAsset::clock() - 1, std::memory_order_relaxed);
+    coveredPictures_.clear();
     // A scene about to be built beside this one: what this frame did not draw may go before the
     // next scene's pictures are decoded.
     const uint64_t now = SpriteAsset::clock();

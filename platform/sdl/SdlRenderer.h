@@ -158,6 +158,7 @@ private:
     bool textsAhead_ = true;  // a scene arrived whose texts are not asked for ahead yet
     // While a list is drawn: its commands under its topmost cover.
     std::span<const DrawCommand> covered_;
+    std::vector<Sprite> coveredPictures_;  // the last list's pictures under its cover
     uint64_t sceneStart_ = 0;    // the picture clock when the scene arrived
     bool leavingScene_ = false;  // another scene is built after this frame
     bool software_ = false;

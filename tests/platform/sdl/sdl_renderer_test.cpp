@@ -546,7 +546,7 @@ TEST_F(SdlRendererTest, APictureUnderTheTopmostCoverIsNotDecodedAndItsTextsAreDr
     backdrop->pixels();  // decoded by now, so no worker runs the decoder on this test's counters later
 }
 
-TEST_F(SdlRendererTest, PicturesOfAnUnchangedOrCoveredPartOfTheScreenStayInUse) {
+TEST_F(SdlRendererTest, PicturesOfAnUnchangedOrCoveredPartOfTheScreenStayInUseTillTheSceneLeaves) {
     Sprite shown = solid(4, 4, {255, 0, 0, 255}), covered = solid(4, 4, {0, 255, 0, 255});
     Vec2 screen[4], small[4];
     box(screen, 0, 0, 1080, 1920);
@@ -557,11 +557,18 @@ TEST_F(SdlRendererTest, PicturesOfAnUnchangedOrCoveredPartOfTheScreenStayInUse) 
     list.quad(shown, small, Color::white());
     for (int frame = 0; frame < 3; ++frame) {  // the same frame: nothing is drawn again after the first
         renderer->draw(list, Color::white());
-        renderer->present();
+        renderer->endOfFrame(engine);
     }
     // The budget lets go pictures not used lately, to be decoded on the main thread when next drawn.
     EXPECT_EQ(shown->lastUsed, SpriteAsset::clock() - 1);
     EXPECT_EQ(covered->lastUsed, SpriteAsset::clock() - 1);
+    // The frame asking for the next scene: the curtain's and what is above it stay, what it hides may go.
+    engine.scenes().load("Next");
+    renderer->draw(list, Color::white());
+    renderer->endOfFrame(engine);
+    EXPECT_EQ(shown->lastUsed, SpriteAsset::clock() - 1);
+    EXPECT_EQ(list.commands()[1].texture->lastUsed, SpriteAsset::clock() - 1);
+    EXPECT_LT(covered->lastUsed, SpriteAsset::clock() - 1);
 }
 
 TEST(SdlRendererFrameTest, AClosedPanelsTextsAreDrawnAheadSoOpeningItDrawsNone) {
@@ -820,6 +827,10 @@ TEST(SdlRendererFrameTest, AnAreaOfTheCanvasIsReadTopRowFirstAtMostTheSizeAsked)
     EXPECT_EQ(px(25, 50), (Rgba{0, 0, 255, 255}));  // the background between
     EXPECT_EQ(px(25, 75), (Rgba{255, 0, 0, 255}));  // red, below
     EXPECT_EQ(px(2, 75), (Rgba{0, 0, 255, 255}));   // beside it
+    Sprite whole = capture->readCanvasArea({0, 0, 1080, 1920}, 1920);  // read as it is, not copied again
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->width, 1080);
+    EXPECT_TRUE(whole->pixels() == capture->readScreen()->pixels());
 
     Log::Capture log;
     Log::setQuiet(true);
