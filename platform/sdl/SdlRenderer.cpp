@@ -22,6 +22,7 @@ extern "C" void tidy_present(const void* pixels, int width, int height, const in
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MipLevels.h"
 #include "platform/render/RenderWalker.h"
 #include "platform/resources/Resources.h"
 
@@ -72,6 +73,15 @@ struct SpriteTexture {
         std::vector<RowSpan> rows;
     };
     std::vector<ScaledBlit> scaledBlits;
+    // A picture blitted at half its size or less is picked from a copy halved once or more (mips[0]
+    // is the half), made when first drawn so and again when its pixels change.
+    struct Mip {
+        int w, h;
+        std::vector<uint32_t> pixels;
+        std::vector<RowSpan> rows;
+    };
+    std::vector<Mip> mips;
+    uint64_t mipsVersion = 0;
     // Bytes held beside the sprite's own pixels: textures and copies.
     size_t bytes() const {
         size_t n = texture ? size_t(w) * h * 4 : 0;
@@ -79,6 +89,7 @@ struct SpriteTexture {
             if (sc.texture) n += size_t(sc.w) * sc.h * 4;
         for (auto& t : tinted) n += t.pixels.size() * 4;
         for (auto& b : scaledBlits) n += b.pixels.size() * 4;
+        for (auto& m : mips) n += m.pixels.size() * 4;
         return n;
     }
     void destroyTextures() {
@@ -319,11 +330,11 @@ struct SdlRenderer::Source {
 static SpriteTexture& slotOf(const SpriteAsset& s, const std::shared_ptr<int>& alive) {
     auto* cached = static_cast<SpriteTexture*>(s.rendererTexture.get());
     if (cached && cached->owner.lock() == alive) return *cached;
-    auto slot =
-        std::shared_ptr<SpriteTexture>(new SpriteTexture{nullptr, alive, 0, 0, 0, {}, {}, {}}, [](SpriteTexture* st) {
-            if (!st->owner.expired()) st->destroyTextures();
-            delete st;
-        });
+    auto slot = std::shared_ptr<SpriteTexture>(new SpriteTexture{nullptr, alive, 0, 0, 0, {}, {}, {}, {}, 0},
+                                               [](SpriteTexture* st) {
+                                                   if (!st->owner.expired()) st->destroyTextures();
+                                                   delete st;
+                                               });
     s.rendererTexture = slot;
     return *slot;
 }
@@ -572,7 +583,8 @@ struct SdlRenderer::Pass {
             const SDL_Color drawn = surfaceOrder(c);
             SDL_Color tint = drawn;
             Pixels copy;
-            const Pixels* px = blitPixels(src, tint, copy);
+            const Pixels* px = mipFor(src, uv.w, uv.h, dst.w, dst.h, copy);
+            if (!px) px = blitPixels(src, tint, copy);
             if (!blitScaledOnce(src, drawn, px, tint, dst, uv, mirrorX || mirrorY))
                 blit(px, dst, uv, mirrorX, mirrorY, tint);
             return;
@@ -620,6 +632,38 @@ struct SdlRenderer::Pass {
             SDL_SetTextureAlphaMod(texture, 255);
             if (copied) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         }
+    }
+
+    // The level of a sprite's mips to blit a part uv w x h of it from, drawn over w x h output pixels;
+    // null when that is the picture itself (drawn at more than half its size) or it has no pixels.
+    // Tints are applied as the level is blitted.
+    const Pixels* mipFor(const Source& src, float uvW, float uvH, float drawnW, float drawnH, Pixels& out) {
+        if (!src.sprite || !src.pixels.data) return nullptr;
+        const Pixels& full = src.pixels;
+        const int level = MipLevels::levelFor(full.w, full.h, uvW * full.w, uvH * full.h, drawnW, drawnH);
+        if (level == 0) return nullptr;
+        const SpriteAsset& s = *src.sprite;
+        SpriteTexture& slot = slotOf(s, r.alive_);
+        if (slot.mipsVersion != s.version) {
+            slot.mips.clear();
+            slot.mipsVersion = s.version;
+        }
+        const size_t before = slot.mips.size();
+        while (slot.mips.size() < size_t(level)) {
+            const uint32_t* above = slot.mips.empty() ? full.data : slot.mips.back().pixels.data();
+            const int w = slot.mips.empty() ? full.w : slot.mips.back().w,
+                      h = slot.mips.empty() ? full.h : slot.mips.back().h;
+            SpriteTexture::Mip m{MipLevels::sizeAt(w, 1), MipLevels::sizeAt(h, 1), MipLevels::halve(above, w, h), {}};
+            m.rows = rowSpans(m.pixels.data(), m.w, m.h);
+            slot.mips.push_back(std::move(m));
+        }
+        if (slot.mips.size() != before) {
+            s.rendererBytes = slot.bytes();
+            r.stats_.mipsMade += int(slot.mips.size() - before);
+        }
+        const SpriteTexture::Mip& m = slot.mips[size_t(level - 1)];
+        out = {m.pixels.data(), m.w, m.h, m.rows.data()};
+        return &out;
     }
 
     // Blits a large picture's copy scaled once (see SpriteTexture::ScaledBlit) when it has one: pixels
@@ -784,14 +828,16 @@ struct SdlRenderer::Pass {
         ++r.stats_.geometryCalls;
         SDL_Color c = surfaceOrder(toSdl(bl.color));
         if (c.a == 0) return;
+        // Output pixels p = o + U s + V t for s, t in [0, 1]: U along the bottom edge, V up the left.
+        const Vec2 o = toOutput(bl.position), U = toOutput(br.position) - o, V = toOutput(tl.position) - o;
         Pixels copy;
-        const Pixels* src = blitPixels(source, c, copy);
+        const Vec2 uvS = br.uv - bl.uv, uvT = tl.uv - bl.uv;
+        const Pixels* src = mipFor(source, uvS.length(), uvT.length(), U.length(), V.length(), copy);
+        if (!src) src = blitPixels(source, c, copy);
         if (queued) {  // what SDL still holds goes first
             SDL_RenderFlush(r.renderer_);
             queued = false;
         }
-        // Output pixels p = o + U s + V t for s, t in [0, 1]: U along the bottom edge, V up the left.
-        const Vec2 o = toOutput(bl.position), U = toOutput(br.position) - o, V = toOutput(tl.position) - o;
         const float det = U.x * V.y - U.y * V.x;
         if (std::fabs(det) < 1e-3f) return;
         // (s, t) of a point: the inverse of [U V].
@@ -803,7 +849,7 @@ struct SdlRenderer::Pass {
         const int y0 = std::max({cl.y, 0, int(std::floor(minY))}), y1 = std::min({cl.y + cl.h, out->h, int(std::ceil(maxY))});
         const int cx0 = std::max(cl.x, 0), cx1 = std::min(cl.x + cl.w, out->w);
         // Picture pixels at (s, t): the picture's own axes between the corners' uv.
-        const Vec2 uv0 = bl.uv, uvS = br.uv - bl.uv, uvT = tl.uv - bl.uv;
+        const Vec2 uv0 = bl.uv;
         const float w = src ? float(src->w) : 0, h = src ? float(src->h) : 0;
         const bool tinted = !untinted(c);
         const uint32_t colour = 0xFF000000u | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
@@ -1456,6 +1502,14 @@ void SdlRenderer::draw(const DrawList& list, Color background) {
     if (windowPixels(ww, wh) && (!surface_ || surface_->w != ww || surface_->h != wh)) remake(ww, wh);  // resized
     stats_.devicesLost = std::exchange(devicesLost_, 0);
     if (!renderer_) return;
+    // Every picture of the list is in use, drawn this frame or not (unchanged, covered): none is let go
+    // for the budget, to be decoded on the main thread when its part of the screen is next drawn. One
+    // not decoded yet (under the loading curtain) goes before the pictures the scene only named.
+    for (const DrawCommand& cmd : list.commands())
+        if (cmd.texture) {
+            cmd.texture->lastUsed.store(SpriteAsset::clock(), std::memory_order_relaxed);
+            if (!cmd.texture->decoded()) decodeAhead(cmd.texture, true);
+        }
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     Letterbox b = letterbox();
@@ -1464,17 +1518,6 @@ void SdlRenderer::draw(const DrawList& list, Color background) {
     const int w = outputWidth(), h = outputHeight();
     const SDL_Color bg = toSdl(background);
     covered_ = {list.commands().data(), Pass(*this, canvas, canvas).lastCovering(list).value_or(0)};
-    // Every picture on screen is in use, drawn this frame or not (unchanged): none is let go for the
-    // budget, to be decoded on the main thread when its part of the screen is next drawn. Those under
-    // the cover count too unless the scene is leaving behind it (see present). One not decoded yet (a
-    // level under the loading curtain) goes before the pictures the scene only named.
-    coveredPictures_.clear();
-    for (const DrawCommand& cmd : list.commands()) {
-        if (!cmd.texture) continue;
-        if (&cmd < covered_.data() + covered_.size()) coveredPictures_.push_back(cmd.texture);
-        else cmd.texture->lastUsed.store(SpriteAsset::clock(), std::memory_order_relaxed);
-        if (!cmd.texture->decoded()) decodeAhead(cmd.texture, true);
-    }
     // A GPU's output is not kept from frame to frame: it is drawn whole.
     const DamageTracker::Damage damage =
         surface_ ? damage_.next(list, uint32_t(bg.r) << 16 | uint32_t(bg.g) << 8 | bg.b, w, h,
@@ -1543,10 +1586,6 @@ void SdlRenderer::present() {
     presented_ = true;
     texts_->endFrame();
     SpriteAsset::tick();
-    // The old scene under the loading curtain is not shown again: its pictures may go at the switch.
-    if (!leavingScene_)
-        for (const Sprite& s : coveredPictures_) s->lastUsed.store(SpriteAsset::clock() - 1, std::memory_order_relaxed);
-    coveredPictures_.clear();
     // A scene about to be built beside this one: what this frame did not draw may go before the
     // next scene's pictures are decoded.
     const uint64_t now = SpriteAsset::clock();

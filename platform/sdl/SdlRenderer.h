@@ -98,6 +98,7 @@ public:
         int texturesUploaded = 0;
         int picturesTinted = 0;   // pictures tinted once into a copy drawn untinted from then on
         int picturesScaled = 0;   // large pictures scaled once into a copy drawn at its own size from then on
+        int mipsMade = 0;         // halved copies made of pictures drawn at half their size or less
         int commandsCovered = 0;  // commands not drawn, under an opaque picture over the whole screen
         int masks = 0;
         int areasDrawn = 0;   // parts of the output redrawn: none when nothing changed
@@ -158,7 +159,6 @@ private:
     bool textsAhead_ = true;  // a scene arrived whose texts are not asked for ahead yet
     // While a list is drawn: its commands under its topmost cover.
     std::span<const DrawCommand> covered_;
-    std::vector<Sprite> coveredPictures_;  // the last list's pictures under its cover
     uint64_t sceneStart_ = 0;    // the picture clock when the scene arrived
     bool leavingScene_ = false;  // another scene is built after this frame
     bool software_ = false;

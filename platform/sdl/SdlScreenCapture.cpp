@@ -51,10 +51,6 @@ Sprite SdlScreenCapture::readCanvasArea(Rect area, int maxSide) {
     const float step = std::max(1.0f, std::max(area.w, area.h) / float(maxSide));  // canvas pixels per picture pixel
     const int w = std::max(1, int(area.w / step)), h = std::max(1, int(area.h / step));
     const SdlRenderer::Letterbox box = renderer_.letterbox();
-    // The whole canvas of a headless output: the screen as read (no second 8 MB copy of it).
-    if (step == 1 && box.scale == 1 && box.x == 0 && box.y == 0 && area.x == 0 && area.y == 0 && w == screen->width &&
-        h == screen->height)
-        return screen;
     const std::vector<uint8_t>& from = screen->pixels();
     std::vector<uint8_t> pixels(size_t(w) * h * 4);
     for (int y = 0; y < h; ++y) {

@@ -546,7 +546,7 @@ TEST_F(SdlRendererTest, APictureUnderTheTopmostCoverIsNotDecodedAndItsTextsAreDr
     backdrop->pixels();  // decoded by now, so no worker runs the decoder on this test's counters later
 }
 
-TEST_F(SdlRendererTest, PicturesOfAnUnchangedOrCoveredPartOfTheScreenStayInUseTillTheSceneLeaves) {
+TEST_F(SdlRendererTest, PicturesOfAnUnchangedOrCoveredPartOfTheScreenStayInUse) {
     Sprite shown = solid(4, 4, {255, 0, 0, 255}), covered = solid(4, 4, {0, 255, 0, 255});
     Vec2 screen[4], small[4];
     box(screen, 0, 0, 1080, 1920);
@@ -557,18 +557,11 @@ TEST_F(SdlRendererTest, PicturesOfAnUnchangedOrCoveredPartOfTheScreenStayInUseTi
     list.quad(shown, small, Color::white());
     for (int frame = 0; frame < 3; ++frame) {  // the same frame: nothing is drawn again after the first
         renderer->draw(list, Color::white());
-        renderer->endOfFrame(engine);
+        renderer->present();
     }
     // The budget lets go pictures not used lately, to be decoded on the main thread when next drawn.
     EXPECT_EQ(shown->lastUsed, SpriteAsset::clock() - 1);
     EXPECT_EQ(covered->lastUsed, SpriteAsset::clock() - 1);
-    // The frame asking for the next scene: the curtain's and what is above it stay, what it hides may go.
-    engine.scenes().load("Next");
-    renderer->draw(list, Color::white());
-    renderer->endOfFrame(engine);
-    EXPECT_EQ(shown->lastUsed, SpriteAsset::clock() - 1);
-    EXPECT_EQ(list.commands()[1].texture->lastUsed, SpriteAsset::clock() - 1);
-    EXPECT_LT(covered->lastUsed, SpriteAsset::clock() - 1);
 }
 
 TEST(SdlRendererFrameTest, AClosedPanelsTextsAreDrawnAheadSoOpeningItDrawsNone) {
@@ -827,10 +820,6 @@ TEST(SdlRendererFrameTest, AnAreaOfTheCanvasIsReadTopRowFirstAtMostTheSizeAsked)
     EXPECT_EQ(px(25, 50), (Rgba{0, 0, 255, 255}));  // the background between
     EXPECT_EQ(px(25, 75), (Rgba{255, 0, 0, 255}));  // red, below
     EXPECT_EQ(px(2, 75), (Rgba{0, 0, 255, 255}));   // beside it
-    Sprite whole = capture->readCanvasArea({0, 0, 1080, 1920}, 1920);  // read as it is, not copied again
-    ASSERT_TRUE(whole);
-    EXPECT_EQ(whole->width, 1080);
-    EXPECT_TRUE(whole->pixels() == capture->readScreen()->pixels());
 
     Log::Capture log;
     Log::setQuiet(true);
@@ -850,4 +839,33 @@ TEST(PngTest, RefusesAnEmptyPictureWithALogLine) {
     Log::setQuiet(false);
     EXPECT_TRUE(log.contains("PNG"));
     EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST_F(SdlRendererTest, APictureDrawnAtHalfItsSizeOrLessIsAveragedNotPicked) {
+    // Stripes one pixel wide: picked nearest they show one colour, averaged the grey between.
+    Sprite stripes = solid(64, 64, {0, 0, 0, 255});
+    uint8_t* p = stripes->editPixels().data();
+    for (int i = 0; i < 64 * 64; i += 2) p[i * 4] = p[i * 4 + 1] = p[i * 4 + 2] = 200;
+    DrawList list;
+    Vec2 c[4];
+    box(c, 100, 100, 32, 32);  // half
+    list.quad(stripes, c, Color::white());
+    box(c, 300, 100, 16, 16);  // a quarter, tinted
+    list.quad(stripes, c, Color{1, 0.5f, 1, 1});
+    box(c, 500, 100, 64, 64);  // its own size
+    list.quad(stripes, c, Color::white());
+    draw(list, Color{0, 0, 1});
+    EXPECT_EQ(at(110, 110), (Rgba{100, 100, 100, 255}));
+    EXPECT_EQ(at(305, 105), (Rgba{100, 50, 100, 255}));
+    EXPECT_EQ(at(510, 110), (Rgba{200, 200, 200, 255})) << "drawn at its size it keeps its own pixels";
+    EXPECT_EQ(at(511, 110), (Rgba{0, 0, 0, 255}));
+    EXPECT_EQ(renderer->stats().mipsMade, 2);
+    EXPECT_GT(stripes->rendererBytes, size_t(32 * 32 * 4)) << "the halves count in the picture budget";
+
+    // New pixels are halved again.
+    for (int i = 0; i < 64 * 64; ++i) p[i * 4] = 0;
+    ++stripes->version;
+    draw(list, Color{0, 0, 1});
+    EXPECT_EQ(at(110, 110), (Rgba{0, 100, 100, 255}));
+    EXPECT_EQ(renderer->stats().mipsMade, 2);
 }
